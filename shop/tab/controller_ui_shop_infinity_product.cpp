@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 
@@ -31,18 +32,19 @@ void Controller_UI_Shop_Infinity_Product::AddChild() {
   const CellAsset asset = view->m_Prefabs.front();
   for (std::size_t i = 0; i < products.size(); ++i) {
     // The last cell takes the template's own rectangle; the others are measured as laid out.
-    const eng::Rect rect = i + 1 == products.size() ? TemplateRect(*view, asset) : eng::Rect();
+    const eng::Rect rect = i + 1 == products.size() ? TemplateRect(asset) : eng::Rect();
     view->AddChild(asset, rect, CellDatas{rt::Box(products[i]), rt::Box(listener)});
     if (!alive) return;
   }
 }
 
-eng::Rect Controller_UI_Shop_Infinity_Product::TemplateRect(InfinityScrollView& view, const CellAsset& asset) {
-  eng::SceneObject* cell = view.Spawn(asset);
+eng::Rect Controller_UI_Shop_Infinity_Product::TemplateRect(const CellAsset& asset) {
+  // A fresh copy, not one of the list's pooled cells, which keep the layout they last had.
+  eng::SceneObject* cell = asset ? eng::Instantiate(*asset) : nullptr;
   if (!cell) return eng::Rect();
   const eng::LayoutRect* layout = eng::LayoutRect::Of(cell);
   const eng::Vector2 size = layout ? layout->Size() : eng::Vector2();
-  view.Recycle(cell);
+  eng::DestroyImmediate(cell);
   return eng::Rect(0, 0, size.x, size.y);
 }
 

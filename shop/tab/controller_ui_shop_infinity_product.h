@@ -23,7 +23,7 @@ class Controller_UI_Shop_Infinity_Product
   void AddChild() override;
   const std::vector<Shared::dashboard_product>& DataList() const { return _dataList; }
   // The rectangle of a fresh cell of the template, before any layout (empty without one).
-  static eng::Rect TemplateRect(InfinityScrollView& view, const CellAsset& asset);
+  static eng::Rect TemplateRect(const CellAsset& asset);
 
  private:
   std::vector<Shared::dashboard_product> _dataList;

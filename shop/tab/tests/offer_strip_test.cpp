@@ -18,6 +18,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_page_view.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/banner_ui_lobby_event.h"
@@ -75,12 +76,19 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
       root->AddComponent<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>();
       return root;
     });
-    // The carousel without banner templates: it is made, filled and told of the list popup.
+    // The carousel: it is made, filled and told of the list popup; of the banners only the
+    // personal cashback's has a template.
     Template("g-carousel", "Container_UI_Lobby_Event_Banner", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Carousel");
       root->AddComponent<eng::LayoutRect>();
       auto* carousel = root->AddComponent<Corvel::UI::Container_UI_Lobby_Event_Banner>();
       carousel->BannerRoot = eng::SceneObject::Create("BannerRoot", root);
+      eng::SceneObject* view = eng::SceneObject::Create("Scroll", carousel->BannerRoot.Get());
+      view->AddComponent<eng::LayoutRect>()->SetSizeDelta({1000, 300});
+      auto* scroll = view->AddComponent<eng::ScrollView>();
+      eng::SceneObject* content = eng::SceneObject::Create("Content", view);
+      scroll->SetContent(content->AddComponent<eng::LayoutRect>());
+      carousel->BannerScrollSnap = view->AddComponent<eng::SnapPageView>();
       return root;
     });
     // A running personal cashback's banner in the carousel.
@@ -437,6 +445,7 @@ TEST_F(OfferStripTest, ARunningPersonalCashbacksChangeUpdatesItsBannerInPlace) {
   Answer(kList, S::dashboard_shop_product_list());
   Shop_UI_Lobby_Tab* tab = MakeTab();
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
   tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
   ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
   Corvel::UI::Container_UI_Lobby_Event_Banner* carousel = strip->BannerContainer();

@@ -131,7 +131,7 @@ TEST_F(ProductInfinityListTest, TheLastCellTakesTheTemplatesRectangleAndTheOther
   Controller_UI_Shop_Infinity_Product* list = MakeList();
   auto* view = list->GetComponent<InfinityScrollView>();
   view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/FittedProductCell.prefab", "FittedProductCell")};
-  EXPECT_EQ(Controller_UI_Shop_Infinity_Product::TemplateRect(*view, view->m_Prefabs.front()).height, 100.0f);
+  EXPECT_EQ(Controller_UI_Shop_Infinity_Product::TemplateRect(view->m_Prefabs.front()).height, 100.0f);
   for (std::size_t count : {3u, 1u}) {
     SCOPED_TRACE(count);
     std::vector<S::dashboard_product> products;

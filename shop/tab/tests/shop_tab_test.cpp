@@ -772,12 +772,12 @@ TEST_F(ShopTabTest, ThePromoBlockShowsForAnOpenPromoLobbyAndFollowsTheLobbyRecor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Manager_Client_Info::Instance().Info_User_Lobby().Set(c.record);
+    Manager_Client_Info::Instance().Info_User_Lobby().Apply(c.record);
     EXPECT_EQ(tab->_rootPromoCode->ActiveSelf(), c.shown);
   }
   // A hidden tab does not follow the record; the next set-up decides again.
   tab->OnReleased();
-  Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby(true, -1));
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(lobby(true, -1));
   EXPECT_FALSE(tab->_rootPromoCode->ActiveSelf());
   tab->RefreshProduct(false);
   ASSERT_TRUE(TickUntil([&] { return tab->_rootPromoCode->ActiveSelf(); }));
