@@ -140,6 +140,18 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     return tab;
   }
   static float Height(const Banner_UI_Shop_Special_Product& strip) { return strip.Root->SizeDelta().y; }
+  // A tab set up and then selected, without offers or products, each of its strip's requests
+  // answered; none when they are not.
+  Shop_UI_Lobby_Tab* MakeShownTab() {
+    Answer(kOffers, Offers(false, false));
+    Answer(kList, S::dashboard_shop_product_list());
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+    if (!TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); })) return nullptr;
+    tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+    if (!TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); })) return nullptr;
+    return tab;
+  }
   static void CashBarred(bool barred) {
     auto block = rt::New<S::BlockInfo>();
     block->blockType = barred ? 3 : 0;
@@ -314,13 +326,9 @@ TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsS
 namespace offer_strip_test {
 
 TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
-  Answer(kOffers, Offers(false, false));
-  Answer(kList, S::dashboard_shop_product_list());
-  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Shop_UI_Lobby_Tab* tab = MakeShownTab();
+  ASSERT_NE(tab, nullptr);
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
-  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
-  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
   ASSERT_EQ(Height(*strip), 150.0f);
   auto& data = Corvel::Data::Manager_Client_Info::Instance();
   // Offers arrive in the client data by another road; the strip shows them once refreshed.
@@ -441,13 +449,9 @@ TEST_F(OfferStripTest, ARunningPersonalCashbacksChangeUpdatesItsBannerInPlace) {
     return record;
   };
   data.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{cashback(1)}));
-  Answer(kOffers, Offers(false, false));
-  Answer(kList, S::dashboard_shop_product_list());
-  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Shop_UI_Lobby_Tab* tab = MakeShownTab();
+  ASSERT_NE(tab, nullptr);
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
-  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
-  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
   Corvel::UI::Container_UI_Lobby_Event_Banner* carousel = strip->BannerContainer();
   ASSERT_NE(carousel, nullptr);
   ASSERT_EQ(carousel->BannerCount(), 1);

@@ -147,6 +147,18 @@ class BundleOfferPopupTest : public OfferPopupTest {
            Corvel::UIKit::Manager_Indicator::Look() == Corvel::UIKit::IndicatorOption::Clean();
   }
 
+  // Opens the steps bought, buyable and locked, buys the second (the server answering the
+  // third as buyable) and runs until the third plays its unlock; none when it never does.
+  Popup_UI_Special_Sequential_Product* BuyTheSecondStepUntilTheThirdUnlocks() {
+    Popup_UI_Special_Sequential_Product* popup =
+        OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
+    script_->Answer(kCard, Bought());
+    script_->Answer(kOffers, Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
+    Step(popup, 1).BuyButton->Press();
+    const bool unlocking = RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; });
+    return unlocking ? popup : nullptr;
+  }
+
   // Presses the step's buy button with the server answering the purchase and then the list
   // with the new statuses, and follows what happens until the steps are laid out anew
   // (the step `newTarget` becoming buyable, or every step bought when it is -1) or the
@@ -355,13 +367,9 @@ TEST_F(BundleOfferPopupTest, APopupGoneWhenTheSequenceEndsIsLeftAlone) {
   }
   // The unlocking step destroyed while its unlock waits: the others are laid out anew.
   {
-    Popup_UI_Special_Sequential_Product* popup =
-        OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
+    Popup_UI_Special_Sequential_Product* popup = BuyTheSecondStepUntilTheThirdUnlocks();
+    ASSERT_NE(popup, nullptr);
     const eng::ObjPtr<Popup_UI_Special_Sequential_Product> held(popup);
-    script_->Answer(kCard, Bought());
-    script_->Answer(kOffers, Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
-    Step(popup, 1).BuyButton->Press();
-    ASSERT_TRUE(RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; }));
     eng::DestroyImmediate(Step(popup, 2).GetSceneObject());
     ASSERT_TRUE(RunUntil([&] { return !CleanBlockerShown(); }));
     Settle(3);
@@ -374,13 +382,9 @@ TEST_F(BundleOfferPopupTest, APopupGoneWhenTheSequenceEndsIsLeftAlone) {
   }
   // Destroyed while the unlock waits: the sequence ends and the blocker goes.
   {
-    Popup_UI_Special_Sequential_Product* popup =
-        OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
+    Popup_UI_Special_Sequential_Product* popup = BuyTheSecondStepUntilTheThirdUnlocks();
+    ASSERT_NE(popup, nullptr);
     const eng::ObjPtr<Popup_UI_Special_Sequential_Product> held(popup);
-    script_->Answer(kCard, Bought());
-    script_->Answer(kOffers, Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
-    Step(popup, 1).BuyButton->Press();
-    ASSERT_TRUE(RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; }));
     eng::DestroyImmediate(popup->GetSceneObject());
     Settle(30);
     EXPECT_FALSE(held);
