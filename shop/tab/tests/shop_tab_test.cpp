@@ -9,6 +9,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
+#include "ui/kit/scroll_ui_move.h"
 
 #include <atomic>
 #include <functional>
@@ -793,6 +794,37 @@ TEST_F(ShopTabTest, PausingAndResumingTheScrollTurnTheTabsScrollerOffAndOn) {
   EXPECT_FALSE(tab->ShopScrollRect->Enabled());
   tab->OnResumeScroll();
   EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+}
+
+}  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+// Releasing jumps the tab's scroller to the top at once; reselecting scrolls there animated.
+TEST_F(ShopTabTest, ReleasingJumpsToTheTopAndReselectingGlidesThere) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
+  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 400});
+  auto* content = eng::SceneObject::Create("Content", scroll)->AddComponent<eng::LayoutRect>();
+  content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+  tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
+  tab->ShopScrollRect->SetHorizontal(false);
+  tab->ShopScrollRect->SetContent(content);
+  tab->_moveScroll = scroll->AddComponent<Corvel::UI::Component::Scroll_UI_Move>();
+  ASSERT_TRUE(AwaitCards(tab, 7));
+
+  content->SetAnchoredPosition({0, 900});
+  tab->OnReselected();
+  driver_.Tick();
+  EXPECT_GT(content->AnchoredPosition().y, 1.0f) << "still gliding after a frame";
+  ASSERT_TRUE(TickUntil([&] { return !tab->_moveScroll->IsMoving(); }));
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f);
+
+  content->SetAnchoredPosition({0, 900});
+  tab->OnReleased();
+  driver_.Tick();
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "at the top after one frame";
 }
 
 }  // namespace shop_tab_test
