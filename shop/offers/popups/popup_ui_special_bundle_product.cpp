@@ -90,11 +90,11 @@ void Product_UI_Popup_Pickone::Set(std::shared_ptr<Data::Info_Special_Product> p
 
 rt::Decimal Product_UI_Popup_Pickone::GetSaleValue(const Data::Info_Special_Product* productInfo) const {
   if (!productInfo) return rt::Decimal();
-  return OfferPopupParts::GetSaleValue(productInfo->product_id, productInfo->deposit, productInfo->bonus_cash);
+  return OfferPopupSteps::GetSaleValue(productInfo->product_id, productInfo->deposit, productInfo->bonus_cash);
 }
 
 void Product_UI_Popup_Pickone::SetSaleTag() {
-  if (SaleValueText) SaleValueText->SetText(OfferPopupParts::SaleValueText(GetSaleValue(_productInfo.get())));
+  if (SaleValueText) SaleValueText->SetText(OfferPopupSteps::SaleValueText(GetSaleValue(_productInfo.get())));
 }
 
 void Product_UI_Popup_Pickone::SetBuyButton() {
@@ -105,14 +105,14 @@ void Product_UI_Popup_Pickone::SetBuyButton() {
     });
   }
   if (BuyButtonText && _productInfo) {
-    BuyButtonText->SetText(OfferPopupParts::BuyButtonText(*_productInfo, BuyButtonLocalizeKey));
+    BuyButtonText->SetText(OfferPopupSteps::BuyButtonText(*_productInfo, BuyButtonLocalizeKey));
   }
 }
 
 void Product_UI_Popup_Pickone::SetBuyButtonExtraInfo() {
   if (!_productInfo) return;
   eng::SceneObject* button = BuyButton ? BuyButton->GetSceneObject() : nullptr;
-  OfferPopupParts::SetCashbackRibbon(_depositExtraInfo, button, nullptr, *_productInfo, true);
+  OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, nullptr, *_productInfo, true);
 }
 
 void Product_UI_Popup_Pickone::ResetPickoneProduct() { _refreshListener.Stop(); }
@@ -128,7 +128,7 @@ void Product_UI_Popup_Pickone::RemapReferences(const eng::ObjectRemap& remap) {
 // --- Popup_UI_Special_Pickone_Product ---
 
 void Popup_UI_Special_Pickone_Product::Init(int32_t eventIndex) {
-  const auto bundle = OfferPopupParts::TakeOrClose(*this, OfferPopupParts::FindBundle(eventIndex));
+  const auto bundle = OfferPopupSteps::TakeOrClose(*this, OfferPopupSteps::FindBundle(eventIndex));
   if (!bundle) return;
   _bundleOfferProductId = bundle->bundle_id;
   SetBundleProduct(*bundle);
@@ -151,11 +151,11 @@ void Popup_UI_Special_Pickone_Product::SetBundleProduct(const Data::Info_Special
 }
 
 void Popup_UI_Special_Pickone_Product::SetAvailableDescText(const Data::Info_Special_Bundle_Offer& bundle) {
-  OfferPopupParts::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
+  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
 }
 
 std::shared_ptr<Data::Info_Special_Product> Popup_UI_Special_Pickone_Product::GetChildProductInfo(int32_t productId) {
-  return OfferPopupParts::FindBundleChild(productId);
+  return OfferPopupSteps::FindBundleChild(productId);
 }
 
 Product_UI_Popup_Pickone* Popup_UI_Special_Pickone_Product::GetProductComponent(int32_t index) {
@@ -164,7 +164,7 @@ Product_UI_Popup_Pickone* Popup_UI_Special_Pickone_Product::GetProductComponent(
 }
 
 void Popup_UI_Special_Pickone_Product::OnClickBuy(const std::shared_ptr<Data::Info_Special_Product>& productInfo) {
-  OfferPopupParts::Purchase(this, productInfo, _bundleOfferProductId, true, &OfferPopupParts::CloseAsBought);
+  OfferPopupSteps::Purchase(this, productInfo, _bundleOfferProductId, true, &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Pickone_Product::OnExit() {
@@ -231,28 +231,28 @@ void Product_UI_Sequential::SetBuyButtonStatus(bool isTargetProduct, Shared::PUR
 }
 
 void Product_UI_Sequential::SetAvailableDescText(const Data::Info_Special_Product& productInfo) {
-  OfferPopupParts::SetAvailableDescText(AvailableText.Get(), productInfo.purchase_limit_count,
+  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), productInfo.purchase_limit_count,
                                         productInfo.purchase_count);
 }
 
 void Product_UI_Sequential::SetSaleValue(Shared::PURCHASE_STATUS status, int32_t productId, const rt::Decimal& deposit,
                                          const rt::Decimal& bonusCash) {
   if (!SaleValueRoot) return;
-  const rt::Decimal sale = OfferPopupParts::GetSaleValue(productId, deposit, bonusCash);
+  const rt::Decimal sale = OfferPopupSteps::GetSaleValue(productId, deposit, bonusCash);
   const bool open = status == Shared::PURCHASE_STATUS::PURCHASABLE || status == Shared::PURCHASE_STATUS::CANNOT_PURCHASABLE;
   const bool shown = sale > rt::Decimal() && open;
   SaleValueRoot->SetActive(shown);
-  if (shown && SaleValueText) SaleValueText->SetText(OfferPopupParts::SaleValueText(sale));
+  if (shown && SaleValueText) SaleValueText->SetText(OfferPopupSteps::SaleValueText(sale));
 }
 
 void Product_UI_Sequential::SetBuyButtonText(const Data::Info_Special_Product& productInfo) {
   // The step's own key has no default.
-  if (BuyButtonText) BuyButtonText->SetText(OfferPopupParts::PriceLabel(productInfo, BuyButtonStringKey));
+  if (BuyButtonText) BuyButtonText->SetText(OfferPopupSteps::PriceLabel(productInfo, BuyButtonStringKey));
 }
 
 void Product_UI_Sequential::SetBuyButtonExtraInfo(const Data::Info_Special_Product& productInfo) {
   eng::SceneObject* button = BuyButton ? BuyButton->GetSceneObject() : nullptr;
-  OfferPopupParts::SetCashbackRibbon(_depositExtraInfo, button, nullptr, productInfo, false);
+  OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, nullptr, productInfo, false);
 }
 
 void Product_UI_Sequential::RefreshBuyButtonExtraInfo() {
@@ -304,7 +304,7 @@ void Product_UI_Sequential::RemapReferences(const eng::ObjectRemap& remap) {
 // --- Popup_UI_Special_Sequential_Product ---
 
 void Popup_UI_Special_Sequential_Product::Init(int32_t eventIndex) {
-  const auto bundle = OfferPopupParts::TakeOrClose(*this, OfferPopupParts::FindBundle(eventIndex));
+  const auto bundle = OfferPopupSteps::TakeOrClose(*this, OfferPopupSteps::FindBundle(eventIndex));
   if (!bundle) return;
   _purchaseProduct = false;
   _bundleOfferProductId = eventIndex;
@@ -320,19 +320,19 @@ void Popup_UI_Special_Sequential_Product::SetBundleProduct(const Data::Info_Spec
   _targetProductInfo = nullptr;
   _targetProductId = 0;
   for (const Shared::bundle_element& element : elements) {
-    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE && OfferPopupParts::FindBundleChild(element.product_id)) {
+    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE && OfferPopupSteps::FindBundleChild(element.product_id)) {
       _targetProductId = element.product_id;
     }
   }
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    if (auto child = OfferPopupParts::FindBundleChild(elements[i].product_id)) {
+    if (auto child = OfferPopupSteps::FindBundleChild(elements[i].product_id)) {
       SetProduct(static_cast<int32_t>(i), std::move(child), elements[i].sequential_status);
     }
   }
 }
 
 void Popup_UI_Special_Sequential_Product::SetAvailableDescText(const Data::Info_Special_Bundle_Offer& bundle) {
-  OfferPopupParts::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
+  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
 }
 
 void Popup_UI_Special_Sequential_Product::SetProduct(int32_t index, std::shared_ptr<Data::Info_Special_Product> productInfo,
@@ -363,7 +363,7 @@ Product_UI_Sequential* Popup_UI_Special_Sequential_Product::GetTargetProductUi(i
 void Popup_UI_Special_Sequential_Product::OnClickBuy() {
   const eng::ObjPtr<Popup_UI_Special_Sequential_Product> self(this);
   // The popup plays the collect effect itself.
-  OfferPopupParts::Purchase(this, _targetProductInfo, _bundleOfferProductId, false,
+  OfferPopupSteps::Purchase(this, _targetProductInfo, _bundleOfferProductId, false,
                             [self](Popup_UI_Base_Event&, const std::shared_ptr<Shared::Reward_Product>& answer) {
                               if (Popup_UI_Special_Sequential_Product* shown = self.Get()) shown->OnComplete(answer);
                             });
@@ -386,7 +386,7 @@ eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPt
   // A popup closed meanwhile keeps what the player saw: no new layout.
   if (!popup_ui_special_bundle_product_detail::IsShown(popup)) co_return;
   UIKit::Block_Indicator blocker(UIKit::IndicatorOption::Clean(), PurchaseBlockerName);
-  const auto bundle = OfferPopupParts::FindBundle(popup->BundleOfferProductId());
+  const auto bundle = OfferPopupSteps::FindBundle(popup->BundleOfferProductId());
   if (!bundle) {
     popup->Remove();
     co_return;

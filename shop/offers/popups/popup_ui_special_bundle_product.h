@@ -23,7 +23,7 @@
 #include "engine/tasks/task.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "net/protocol/shop_products.h"
-#include "shop/offers/popups/offer_popup_parts.h"
+#include "shop/offers/popups/offer_popup_steps.h"
 
 namespace eng {
 class Animator;
@@ -52,7 +52,7 @@ class Prize_UI_Special_Product_Common;
 // One choice of the pick-one popup.
 class Product_UI_Popup_Pickone {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupParts::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   using BuyCallback = std::function<void(const std::shared_ptr<Data::Info_Special_Product>&)>;
 
   // Set in the template.
@@ -96,7 +96,7 @@ class Product_UI_Popup_Pickone {
 class Popup_UI_Special_Pickone_Product
     : public eng::Cloneable<Popup_UI_Special_Pickone_Product, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupParts::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
 
   std::vector<Product_UI_Popup_Pickone> PrizeList;
   eng::ObjPtr<eng::Label> AvailableText;

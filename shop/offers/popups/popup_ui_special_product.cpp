@@ -29,9 +29,9 @@ using Shared::REWARD_TYPE;
 
 void SetSaleValue(eng::SceneObject* root, eng::Label* text, const Shared::dashboard_product& product) {
   if (!root) return;
-  const rt::Decimal sale = OfferPopupParts::GetSaleValue(product.product_id, product.deposit, product.bonus_cash);
+  const rt::Decimal sale = OfferPopupSteps::GetSaleValue(product.product_id, product.deposit, product.bonus_cash);
   root->SetActive(sale > rt::Decimal());
-  if (text) text->SetText(OfferPopupParts::SaleValueText(sale));
+  if (text) text->SetText(OfferPopupSteps::SaleValueText(sale));
 }
 
 // Interactable while purchases are left; only then does the button buy.
@@ -39,7 +39,7 @@ template <class Popup>
 void SetBuyButtonStatus(Popup* popup, const Shared::dashboard_product& product) {
   eng::Button* button = popup->BuyButton.Get();
   if (!button) return;
-  const bool buyable = OfferPopupParts::CanPurchase(product.purchase_limit_count, product.purchase_count);
+  const bool buyable = OfferPopupSteps::CanPurchase(product.purchase_limit_count, product.purchase_count);
   button->SetInteractable(buyable);
   if (!buyable) return;
   const eng::ObjPtr<Popup> self(popup);
@@ -51,12 +51,12 @@ void SetBuyButtonStatus(Popup* popup, const Shared::dashboard_product& product) 
 // The steps both offer popups take after their prizes: sale badge, limit line, buy button and
 // its label, then (after the caller's own step) the terms link.
 template <class Popup>
-void SetOfferParts(Popup* popup, const Data::Info_Special_Product& product) {
+void SetOfferDetails(Popup* popup, const Data::Info_Special_Product& product) {
   SetSaleValue(popup->SaleValueRoot.Get(), popup->SaleValueText.Get(), product);
-  OfferPopupParts::SetAvailableDescText(popup->AvailableText.Get(), product.purchase_limit_count, product.purchase_count);
+  OfferPopupSteps::SetAvailableDescText(popup->AvailableText.Get(), product.purchase_limit_count, product.purchase_count);
   SetBuyButtonStatus(popup, product);
   if (popup->BuyButtonText) {
-    popup->BuyButtonText->SetText(OfferPopupParts::BuyButtonText(product, popup->BuyButtonLocalizeKey));
+    popup->BuyButtonText->SetText(OfferPopupSteps::BuyButtonText(product, popup->BuyButtonLocalizeKey));
   }
 }
 
@@ -116,7 +116,7 @@ void Prize_UI_Special_Product::RemapReferences(const eng::ObjectRemap& remap) {
 // --- Popup_UI_Special_Product ---
 
 void Popup_UI_Special_Product::Init(int32_t eventIndex) {
-  _productInfo = OfferPopupParts::TakeOrClose(*this, OfferPopupParts::FindOffer(eventIndex));
+  _productInfo = OfferPopupSteps::TakeOrClose(*this, OfferPopupSteps::FindOffer(eventIndex));
   if (!_productInfo) return;
   const Data::Info_Special_Product& product = *_productInfo;
   const int32_t prizes = Prize_UI_Special_Product_Common::GetProductPrizeCount(product);
@@ -125,12 +125,12 @@ void Popup_UI_Special_Product::Init(int32_t eventIndex) {
     layout.SetVisible(fits);
     if (fits) layout.SetPrizeInfo(product);
   }
-  popup_ui_special_product_detail::SetOfferParts(this, product);
+  popup_ui_special_product_detail::SetOfferDetails(this, product);
   SetTermsLink(product.terms_text.Value(), product.terms_url.Value());
 }
 
 void Popup_UI_Special_Product::OnClickBuy() {
-  OfferPopupParts::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupParts::CloseAsBought);
+  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Product::RemapReferences(const eng::ObjectRemap& remap) {
@@ -151,11 +151,11 @@ void Popup_UI_Special_VIP_Product::OnEnter() {
 // --- Popup_UI_Special_Product_Common ---
 
 void Popup_UI_Special_Product_Common::Init(int32_t eventIndex) {
-  _productInfo = OfferPopupParts::TakeOrClose(*this, OfferPopupParts::FindOffer(eventIndex));
+  _productInfo = OfferPopupSteps::TakeOrClose(*this, OfferPopupSteps::FindOffer(eventIndex));
   if (!_productInfo) return;
   const Data::Info_Special_Product& product = *_productInfo;
   if (Prize) Prize->SetPrizeInfo(product);
-  popup_ui_special_product_detail::SetOfferParts(this, product);
+  popup_ui_special_product_detail::SetOfferDetails(this, product);
   SetBuyButtonExtraInfo(product);
   SetTermsLink(product.terms_text.Value(), product.terms_url.Value());
   ShowRemainTimeRoot(true);
@@ -189,15 +189,15 @@ void Popup_UI_Special_Product_Common::RefreshBuyButtonExtraInfo() {
 void Popup_UI_Special_Product_Common::SetBuyButtonExtraInfo(const Data::Info_Special_Product& product) {
   const bool hadRibbon = _depositExtraInfo.Get() != nullptr;
   eng::SceneObject* button = BuyButtonRect ? BuyButtonRect->GetSceneObject() : nullptr;
-  if (OfferPopupParts::SetCashbackRibbon(_depositExtraInfo, button, BuyButtonRect.Get(), product, true)) {
-    OfferPopupParts::MoveButtonY(BuyButtonRect.Get(), EnableCashbackButtonPosY);
+  if (OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, BuyButtonRect.Get(), product, true)) {
+    OfferPopupSteps::MoveButtonY(BuyButtonRect.Get(), EnableCashbackButtonPosY);
   } else if (hadRibbon) {
-    OfferPopupParts::MoveButtonY(BuyButtonRect.Get(), BaseButtonPosY);
+    OfferPopupSteps::MoveButtonY(BuyButtonRect.Get(), BaseButtonPosY);
   }
 }
 
 void Popup_UI_Special_Product_Common::OnClickBuy() {
-  OfferPopupParts::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupParts::CloseAsBought);
+  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Product_Common::RemapReferences(const eng::ObjectRemap& remap) {

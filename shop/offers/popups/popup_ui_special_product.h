@@ -18,7 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "events/popups/popup_ui_base_event.h"
-#include "shop/offers/popups/offer_popup_parts.h"
+#include "shop/offers/popups/offer_popup_steps.h"
 
 namespace eng {
 class Button;
@@ -59,7 +59,7 @@ struct Prize_UI_Special_Product {
 
 class Popup_UI_Special_Product : public eng::Cloneable<Popup_UI_Special_Product, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupParts::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   static constexpr int32_t EmptyBundleOfferId = 0;
 
   // Set in the template; the sale badge and the limit line may be absent.
@@ -90,7 +90,7 @@ class Popup_UI_Special_VIP_Product : public eng::Cloneable<Popup_UI_Special_VIP_
 class Popup_UI_Special_Product_Common
     : public eng::Cloneable<Popup_UI_Special_Product_Common, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupParts::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   static constexpr int32_t EmptyBundleOfferId = 0;
 
   // Set in the template; the sale badge and the limit line may be absent.

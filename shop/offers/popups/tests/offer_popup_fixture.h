@@ -1,7 +1,7 @@
 // The set-up of the offer popups' tests, over the out-game flows' fixture (window stack, the
 // wrapper on the loopback game server, boxes answered): the popups' texts, the cashback ribbon
 // and the cash-back collect popup's asset paths, a fixed server time, offers and bundles held
-// in the client data, and the popups' templates built from named parts.
+// in the client data, and the popups' templates built from named children.
 #pragma once
 
 #include <memory>

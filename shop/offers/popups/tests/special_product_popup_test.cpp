@@ -26,7 +26,7 @@ using Corvel::UI::Popup::Popup_UI_Special_Product_Secret_Pack;
 using Corvel::UI::Popup::Popup_UI_Special_VIP_Product;
 using Corvel::UI::Popup::Prize_UI_Special_Product;
 
-// The common popup's parts; the buy button sits at (5, -92) without a ribbon.
+// The common popup's children; the buy button sits at (5, -92) without a ribbon.
 template <class T>
 std::function<eng::SceneObject*()> CommonPopup(const char* name) {
   return [name] {

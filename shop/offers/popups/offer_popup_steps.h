@@ -3,8 +3,8 @@
 // cashback ribbon over the buy button, the purchase through the out-game driver and the
 // listening to the lobby events' refresh.
 //
-//   const rt::Decimal sale = OfferPopupParts::GetSaleValue(offer.product_id, offer.deposit, offer.bonus_cash);
-//   OfferPopupParts::SetAvailableDescText(AvailableText.Get(), offer.purchase_limit_count, offer.purchase_count);
+//   const rt::Decimal sale = OfferPopupSteps::GetSaleValue(offer.product_id, offer.deposit, offer.bonus_cash);
+//   OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), offer.purchase_limit_count, offer.purchase_count);
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,7 @@ namespace Corvel::UI::Popup {
 
 class Popup_UI_Base_Event;
 
-struct OfferPopupParts {
+struct OfferPopupSteps {
   static constexpr const char* DefaultBuyButtonLocalizeKey = "offer_maindeal_button_01";
 
   // The client data's records by id (none when not held): a special offer, a bundle, one of the
@@ -91,7 +91,7 @@ struct OfferPopupParts {
 };
 
 template <class Popup, class Record>
-std::shared_ptr<Record> OfferPopupParts::TakeOrClose(Popup& popup, std::shared_ptr<Record> record) {
+std::shared_ptr<Record> OfferPopupSteps::TakeOrClose(Popup& popup, std::shared_ptr<Record> record) {
   if (!record) {
     popup.Remove();
     return nullptr;
