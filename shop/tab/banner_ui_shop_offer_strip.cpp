@@ -14,6 +14,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/shop_products.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 
@@ -208,7 +209,9 @@ void Banner_UI_Shop_Special_Product::OnReleaseTab() {
   if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) carousel->OnReleaseTab();
 }
 
-void Banner_UI_Shop_Special_Product::OnClickOpenEventPopup(const InfoRef& bannerInfo) { (void)bannerInfo; }
+void Banner_UI_Shop_Special_Product::OnClickOpenEventPopup(const InfoRef& bannerInfo) {
+  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(bannerInfo);
+}
 
 void Banner_UI_Shop_Special_Product::OnClose() { NotifyListPopup(false); }
 

@@ -81,7 +81,8 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   void OnReleaseTab();
   UI::Container_UI_Lobby_Event_Banner* BannerContainer() const { return _productBannerContainer.Get(); }
 
-  // The list popup's and the carousel's banner button: left to the lobby event popups.
+  // The list popup's and the carousel's banner button: the lobby event popups open that
+  // banner's popup (an offer's by its picture's name, with its id); nothing without a banner.
   void OnClickOpenEventPopup(const InfoRef& bannerInfo) override;
   void OnClose() override;
   // Another lobby tab closes the list popup.

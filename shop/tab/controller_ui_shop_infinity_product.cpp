@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/assets/object_template.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
+
 namespace Corvel::UI::LobbyTab::Shop {
 
 void Controller_UI_Shop_Infinity_Product::Set(std::vector<Shared::dashboard_product> dataList,
@@ -26,10 +30,22 @@ void Controller_UI_Shop_Infinity_Product::AddChild() {
   const std::vector<Shared::dashboard_product> products = _dataList;
   ILobbyTab_Shop* const listener = _listener;
   const CellAsset asset = view->m_Prefabs.front();
-  for (const Shared::dashboard_product& product : products) {
-    view->AddChild(asset, eng::Rect(), CellDatas{rt::Box(product), rt::Box(listener)});
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    // The last cell takes the template's own rectangle; the others are measured as laid out.
+    const eng::Rect rect = i + 1 == products.size() ? TemplateRect(asset) : eng::Rect();
+    view->AddChild(asset, rect, CellDatas{rt::Box(products[i]), rt::Box(listener)});
     if (!alive) return;
   }
+}
+
+eng::Rect Controller_UI_Shop_Infinity_Product::TemplateRect(const CellAsset& asset) {
+  // A fresh copy, not one of the list's pooled cells, which keep the layout they last had.
+  eng::SceneObject* cell = asset ? eng::Instantiate(*asset) : nullptr;
+  if (!cell) return eng::Rect();
+  const eng::LayoutRect* layout = eng::LayoutRect::Of(cell);
+  const eng::Vector2 size = layout ? layout->Size() : eng::Vector2();
+  eng::DestroyImmediate(cell);
+  return eng::Rect(0, 0, size.x, size.y);
 }
 
 }  // namespace Corvel::UI::LobbyTab::Shop

@@ -1,6 +1,7 @@
 // A feeder of deposit cards for an infinite list: it holds the products and the shop tab and
 // adds one cell per product, from the list's first cell asset, with the product and the tab as
-// the cell's data.
+// the cell's data. The list measures each cell as laid out, except the last, which takes the
+// cell template's own rectangle.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,8 @@ class Controller_UI_Shop_Infinity_Product
   void Clear(bool destroy);
   void AddChild() override;
   const std::vector<Shared::dashboard_product>& DataList() const { return _dataList; }
+  // The rectangle of a fresh cell of the template, before any layout (empty without one).
+  static eng::Rect TemplateRect(const CellAsset& asset);
 
  private:
   std::vector<Shared::dashboard_product> _dataList;

@@ -7,6 +7,7 @@
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/fx/particle_system.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
@@ -198,6 +199,18 @@ void Product_UI_Shop::OnClick() {
   _listener->OnClickProduct(product);
 }
 
+void Product_UI_Shop::StartMostPopularEffect() {
+  eng::ParticleSystem* effect = effectMostPopular.Get();
+  if (!effect) return;
+  effect->GetSceneObject()->SetActive(true);
+  effect->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+  effect->Play();
+}
+
+void Product_UI_Shop::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName == "StartMostPopularEffect") StartMostPopularEffect();
+}
+
 void Product_UI_Shop::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(DepositCurrencyAmount);
   remap.Remap(ButtonDeposit);
@@ -212,6 +225,7 @@ void Product_UI_Shop::RemapReferences(const eng::ObjectRemap& remap) {
   }
   remap.Remap(goMostPopularLabel);
   remap.Remap(animator);
+  remap.Remap(effectMostPopular);
   remap.Remap(ButtonDepositRect);
   // A copy has no ribbon and no registration of its own yet.
   _depositExtraInfo = nullptr;

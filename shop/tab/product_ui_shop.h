@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
@@ -20,6 +21,7 @@
 namespace eng {
 class Animator;
 class Button;
+class ParticleSystem;
 class Image;
 class Label;
 class LayoutRect;
@@ -36,7 +38,7 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell> {
+class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell>, public eng::IAnimationEventReceiver {
  public:
   static constexpr const char* ProductIconName = "Shop_icon_Money_{0:00}";
   static constexpr int32_t ProductIconMin = 1;
@@ -62,6 +64,9 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell> {
   eng::ObjPtr<eng::SceneObject> goMostPopularLabel;
   std::string animMostPopular = "MostPopular";
   eng::ObjPtr<eng::Animator> animator;
+  // Left to the card's animation; no step of the card plays it.
+  std::string animOpenSoundCode = "S_STORE_DISCOUNT";
+  eng::ObjPtr<eng::ParticleSystem> effectMostPopular;
   // The deposit button's rectangle, parent of the cashback ribbon, and its height without and
   // with the ribbon.
   eng::ObjPtr<eng::LayoutRect> ButtonDepositRect;
@@ -86,6 +91,10 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell> {
   void Default();
   // The deposit button: the product goes to the tab, when there is one.
   void OnClick();
+  // The most-popular effect shown and played again from its start (nothing without one); the
+  // card's animation calls it through its clip event of that name.
+  void StartMostPopularEffect();
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
   // The picture name of the card at that position: 01 for the first, 06 from the sixth on.
   static std::string ProductImageName(int32_t index);

@@ -111,6 +111,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
 
   void ScrollToTop(bool lerp);
   void SetScrollEnable(bool enable);
+  void OnPauseScroll() { SetScrollEnable(false); }
+  void OnResumeScroll() { SetScrollEnable(true); }
 
   // The fan-page popup, through the out-game flow driver.
   void OnClicked_FanPage();

@@ -11,13 +11,21 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_page_view.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
+#include "lobby/lobby_event_popup_ports.h"
+#include "lobby/lobby_menus.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -44,6 +52,7 @@ S::special_product_list Offers(bool special, bool bundle) {
     offer.product_type = 1;  // a special offer
     offer.lobby_banner_show = true;
     offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
+    offer.image_name = rt::NStr(std::string("Offer"));
     list.special_offer_list = rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
   }
   if (bundle) {
@@ -51,6 +60,7 @@ S::special_product_list Offers(bool special, bool bundle) {
     offer.bundle_id = 9;
     offer.lobby_banner_show = true;
     offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
+    offer.image_name = rt::NStr(std::string("Bundle"));
     list.bundle_offer_list = rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{offer});
   }
   return list;
@@ -66,14 +76,38 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
       root->AddComponent<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>();
       return root;
     });
-    // The carousel without banner templates: it is made, filled and told of the list popup.
+    // The carousel: it is made, filled and told of the list popup; of the banners only the
+    // personal cashback's has a template.
     Template("g-carousel", "Container_UI_Lobby_Event_Banner", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Carousel");
       root->AddComponent<eng::LayoutRect>();
       auto* carousel = root->AddComponent<Corvel::UI::Container_UI_Lobby_Event_Banner>();
       carousel->BannerRoot = eng::SceneObject::Create("BannerRoot", root);
+      eng::SceneObject* view = eng::SceneObject::Create("Scroll", carousel->BannerRoot.Get());
+      view->AddComponent<eng::LayoutRect>()->SetSizeDelta({1000, 300});
+      auto* scroll = view->AddComponent<eng::ScrollView>();
+      eng::SceneObject* content = eng::SceneObject::Create("Content", view);
+      scroll->SetContent(content->AddComponent<eng::LayoutRect>());
+      carousel->BannerScrollSnap = view->AddComponent<eng::SnapPageView>();
       return root;
     });
+    // A running personal cashback's banner in the carousel.
+    Template("g-cashback-banner", "UI_Lobby_Event_Banner_AmazingCashback", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("CashbackBanner");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UI::Banner_UI_Lobby_Event>()->Root = root->GetComponent<eng::LayoutRect>();
+      return root;
+    });
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
+    // The offers' popups, under the event bundle by their pictures' names.
+    const std::string bundle = "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/";
+    map_.AddModify("g-offer-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Offer", "", "", false});
+    map_.AddModify("g-bundle-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Bundle", "", "", false});
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"UIShopBannerListPopup": "g-list", "Container_UI_Lobby_Event_Banner": "g-carousel"})");
     Start();
@@ -106,6 +140,23 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     return tab;
   }
   static float Height(const Banner_UI_Shop_Special_Product& strip) { return strip.Root->SizeDelta().y; }
+  // A tab set up and then selected, without offers or products, each of its strip's requests
+  // answered; none when they are not.
+  Shop_UI_Lobby_Tab* MakeShownTab() {
+    Answer(kOffers, Offers(false, false));
+    Answer(kList, S::dashboard_shop_product_list());
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+    if (!TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); })) return nullptr;
+    tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+    if (!TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); })) return nullptr;
+    return tab;
+  }
+  static void CashBarred(bool barred) {
+    auto block = rt::New<S::BlockInfo>();
+    block->blockType = barred ? 3 : 0;
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  }
 
   eng::ObjPtr<Shop_UI_Lobby_Tab> tab_;
 };
@@ -275,13 +326,9 @@ TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsS
 namespace offer_strip_test {
 
 TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
-  Answer(kOffers, Offers(false, false));
-  Answer(kList, S::dashboard_shop_product_list());
-  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Shop_UI_Lobby_Tab* tab = MakeShownTab();
+  ASSERT_NE(tab, nullptr);
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
-  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
-  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
   ASSERT_EQ(Height(*strip), 150.0f);
   auto& data = Corvel::Data::Manager_Client_Info::Instance();
   // Offers arrive in the client data by another road; the strip shows them once refreshed.
@@ -301,9 +348,7 @@ TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientData
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto block = rt::New<S::BlockInfo>();
-    block->blockType = c.cashBarred ? 3 : 0;
-    data.Info_User_Block().Set(block);
+    CashBarred(c.cashBarred);
     S::Payback_User cashback;
     cashback.paybackId = 5;
     cashback.paybackStep = c.step;
@@ -319,6 +364,122 @@ TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientData
   cashback.paybackId = 6;
   data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback));
   EXPECT_EQ(Height(*strip), 600.0f) << "a hidden tab does not listen";
+}
+
+}  // namespace offer_strip_test
+
+namespace offer_strip_test {
+
+namespace LE = Corvel::Outgame::LobbyEvent;
+
+TEST_F(OfferStripTest, AMissionEventBannerOfTheLobbyIsNotAnOfferAndLeavesTheStripCollapsed) {
+  auto& missions = *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  S::Mission_Event mission;
+  mission.eventIndex = 3;
+  mission.eventStartTime = rt::DateTime(2026, 12, 1, 0, 0, 0);
+  mission.eventEndTime = rt::DateTime(2027, 1, 30, 0, 0, 0);
+  missions.Apply(mission);
+  ASSERT_NE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::GetAllEventBannerInfoList(S::LOBBY_CLASSIFICATION_TYPE::ALL, {}),
+            nullptr)
+      << "the lobby shows the mission's banner";
+  Answer(kOffers, Offers(false, false));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  EXPECT_EQ(Height(*strip), 150.0f);
+  EXPECT_EQ(strip->ShownBannerCount(), 0u);
+  EXPECT_FALSE(strip->BannerContainerRoot->ActiveSelf());
+  missions.Reset();
+}
+
+TEST_F(OfferStripTest, ABannersButtonOpensItsOffersPopupThroughTheLobbysEventPopups) {
+  std::vector<std::string> opened;
+  LE::LobbyEventPopupPorts::SetPopupOpener([&](LE::LobbyEventPopupClass popupClass, const std::string& guid,
+                                               const UIParams& param) {
+    opened.push_back(std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid + " " +
+                     std::to_string(param.Get("EventIndex").Get<int32_t>()));
+  });
+  Answer(kOffers, Offers(true, true));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  const auto banners = Banner_UI_Shop_Special_Product::ProductBanners();
+  ASSERT_EQ(banners.size(), 2u);
+  // From the carousel and from the list popup alike; a press without banner info does nothing.
+  static_cast<Corvel::UI::Container_UI_Lobby_Event_Banner::IListener*>(strip)->OnClickOpenEventPopup(banners[0]);
+  static_cast<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener*>(strip)->OnClickOpenEventPopup(banners[1]);
+  strip->OnClickOpenEventPopup(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"g-offer-popup 41", "g-bundle-popup 9"}));
+  LE::LobbyEventPopupPorts::SetPopupOpener(nullptr);
+}
+
+TEST_F(OfferStripTest, TheStripHearsTheBottomMenusTabChangesUntilItIsDestroyed) {
+  auto* menu = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  const eng::ObjPtr<Corvel::Lobby::Bottom_Common_Menu> bar(menu);
+  Answer(kOffers, Offers(true, true));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  strip->OnClickOpenBannerListPopup(Banner_UI_Shop_Special_Product::ProductBanners()[0]);
+  ASSERT_NE(strip->BannerListPopup(), nullptr);
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  // The menu's own tab change reaches the strip, which closes the list.
+  bar->MoveToTab(Corvel::Lobby::eLobbyTabType::Quest);
+  driver_.Tick(2);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(eUILayer::BASE),
+            nullptr);
+  EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+  // Gone with its tab, the strip is no longer told (a dangling listener would be called here).
+  eng::DestroyImmediate(tab->GetSceneObject());
+  bar->MoveToTab(Corvel::Lobby::eLobbyTabType::Shop);
+  bar->MoveToTab(Corvel::Lobby::eLobbyTabType::League);
+  EXPECT_TRUE(bar);
+}
+
+TEST_F(OfferStripTest, ARunningPersonalCashbacksChangeUpdatesItsBannerInPlace) {
+  auto& data = Corvel::Data::Manager_Client_Info::Instance();
+  auto cashback = [](int32_t mileage) {
+    S::Payback_User record;
+    record.paybackId = 5;
+    record.paybackStep = 2;
+    record.endDatetime = rt::DateTime(2026, 12, 31, 10, 0, 0);
+    record.endDisplayTime = record.endDatetime;
+    record.mileage = rt::Decimal(mileage);
+    return record;
+  };
+  data.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{cashback(1)}));
+  Shop_UI_Lobby_Tab* tab = MakeShownTab();
+  ASSERT_NE(tab, nullptr);
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  Corvel::UI::Container_UI_Lobby_Event_Banner* carousel = strip->BannerContainer();
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_EQ(carousel->BannerCount(), 1);
+  const eng::ObjPtr<Corvel::UI::Banner_UI_Lobby_Event> banner(carousel->GetEventBannerByListIndex(0));
+  ASSERT_TRUE(banner);
+  auto mileageShown = [&] {
+    const auto* shown = dynamic_cast<const Corvel::Data::Info_User_Personal_Cashback*>(banner->Info().get());
+    return shown ? shown->mileage : rt::Decimal(-1);
+  };
+  EXPECT_EQ(mileageShown(), rt::Decimal(1));
+  const std::size_t requests = Requests(kOffers).size();
+
+  struct Case {
+    const char* name;
+    bool cashBarred;
+    int32_t mileage;
+    int32_t shown;
+  };
+  for (const Case& c : {Case{"cash barred", true, 2, 1}, Case{"allowed", false, 3, 3}}) {
+    SCOPED_TRACE(c.name);
+    CashBarred(c.cashBarred);
+    data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback(c.mileage)));
+    ASSERT_TRUE(banner) << "the banner is kept, not rebuilt";
+    EXPECT_EQ(carousel->GetEventBannerByListIndex(0), banner.Get());
+    EXPECT_EQ(mileageShown(), rt::Decimal(c.shown));
+  }
+  driver_.Tick(3);
+  EXPECT_EQ(Requests(kOffers).size(), requests) << "nothing is asked of the server";
 }
 
 }  // namespace offer_strip_test

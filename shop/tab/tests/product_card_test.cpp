@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/scene_object.h"
+#include "engine/fx/particle_system.h"
 #include "engine/text/label.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/frame_driver.h"
@@ -178,6 +180,42 @@ TEST_F(ProductCardTest, ACardDestroyedDuringItsMostPopularWaitEndsIt) {
   eng::DestroyImmediate(card->GetSceneObject());
   driver_.TickFor(0.5);
   EXPECT_FALSE(handle);
+}
+
+}  // namespace product_card_test
+
+namespace product_card_test {
+
+// The card's animation starts the most-popular effect through its clip event: the effect is
+// shown and played again from its start.
+TEST_F(ProductCardTest, TheMostPopularEffectIsShownAndRestartedByTheCardsAnimation) {
+  Product_UI_Shop* card = MakeCard();
+  card->SetData(Product(10, 0), nullptr, 0, 1);
+  card->StartMostPopularEffect();  // no effect: nothing happens
+  eng::SceneObject* fx = eng::SceneObject::Create("Effect", card->GetSceneObject());
+  auto* effect = fx->AddComponent<eng::ParticleSystem>();
+  effect->Main().duration = 5.0f;
+  fx->SetActive(false);
+  card->effectMostPopular = effect;
+  card->StartMostPopularEffect();
+  EXPECT_TRUE(fx->ActiveSelf());
+  EXPECT_TRUE(effect->IsPlaying());
+  driver_.TickFor(1.0);
+  const float playedFor = effect->Time();
+  ASSERT_GT(playedFor, 0.5f);
+
+  auto controller = std::make_shared<eng::AnimatorController>("Card");
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+  auto popular = std::make_shared<eng::AnimationClip>("Popular");
+  popular->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, 0.5f, 0));
+  popular->AddEvent({0.05f, "StartMostPopularEffect", ""});
+  controller->AddState("Popular", popular);
+  card->animator->SetRuntimeAnimatorController(controller);
+  card->animator->Play("Popular");
+  driver_.TickFor(0.1);
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_LT(effect->Time(), playedFor) << "played again from its start";
+  EXPECT_EQ(card->animOpenSoundCode, "S_STORE_DISCOUNT");
 }
 
 }  // namespace product_card_test

@@ -9,6 +9,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/ui/infinity_scroll_view.h"
@@ -109,6 +111,41 @@ TEST_F(ProductInfinityListTest, ACellWithoutAProductStaysEmpty) {
   EXPECT_TRUE(card->HasProduct());
   card->OnClick();  // no tab: nothing happens
   eng::DestroyImmediate(object);
+}
+
+// Cells measure themselves as laid out (here a fitted height of 160), except the last, which
+// takes the template's own rectangle (200 x 100).
+TEST_F(ProductInfinityListTest, TheLastCellTakesTheTemplatesRectangleAndTheOthersTheirLaidOutOne) {
+  eng::TemplateRegistry::Register("FittedProductCell", [] {
+    eng::SceneObject* cell = eng::SceneObject::Create("FittedProductCell");
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 100});
+    cell->AddComponent<eng::VerticalLayoutGroup>();
+    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    eng::SceneObject* body = eng::SceneObject::Create("Body", cell);
+    body->AddComponent<eng::LayoutRect>();
+    body->AddComponent<eng::LayoutElement>()->SetPreferredHeight(160);
+    cell->AddComponent<Product_UI_Shop>();
+    return cell;
+  });
+  Tab tab;
+  Controller_UI_Shop_Infinity_Product* list = MakeList();
+  auto* view = list->GetComponent<InfinityScrollView>();
+  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/FittedProductCell.prefab", "FittedProductCell")};
+  EXPECT_EQ(Controller_UI_Shop_Infinity_Product::TemplateRect(view->m_Prefabs.front()).height, 100.0f);
+  for (std::size_t count : {3u, 1u}) {
+    SCOPED_TRACE(count);
+    std::vector<S::dashboard_product> products;
+    for (std::size_t i = 0; i < count; ++i) products.push_back(Product(static_cast<int32_t>(i) + 1));
+    list->Set(products, &tab);
+    list->ReLoadData(true);
+    driver_.Tick(2);
+    std::vector<float> heights;
+    for (const auto& cell : view->CellArray()) heights.push_back(cell.rect.height);
+    std::vector<float> expected(count, 160.0f);
+    expected.back() = 100.0f;
+    EXPECT_EQ(heights, expected);
+    EXPECT_EQ(view->CellArray().back().rect.width, 200.0f);
+  }
 }
 
 }  // namespace product_infinity_list_test

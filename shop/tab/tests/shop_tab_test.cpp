@@ -9,6 +9,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
+#include "ui/kit/scroll_ui_move.h"
 
 #include <atomic>
 #include <functional>
@@ -736,6 +737,94 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
   ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
   EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
   EXPECT_FALSE(tab_);
+}
+
+}  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+TEST_F(ShopTabTest, ThePromoBlockShowsForAnOpenPromoLobbyAndFollowsTheLobbyRecordWhileTheTabIsShown) {
+  auto lobby = [](bool promo, int32_t promoSwitch) {
+    auto record = rt::New<S::LobbyInfo>();
+    record->isPromoCode = promo;
+    if (promoSwitch >= 0) {
+      S::Contents entry;
+      entry.key = rt::NStr(std::string("PROMO_CODE"));
+      entry.is_on = promoSwitch;
+      record->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
+    }
+    return record;
+  };
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  ASSERT_TRUE(AwaitCards(tab, 7));
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  AwaitLists(2);
+  struct Case {
+    const char* name;
+    rt::Ref<S::LobbyInfo> record;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"promo codes on", lobby(true, -1), true},
+      {"switched off by the server", lobby(true, 0), false},
+      {"switched on by the server", lobby(true, 1), true},
+      {"no promo codes", lobby(false, -1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Info_User_Lobby().Apply(c.record);
+    EXPECT_EQ(tab->_rootPromoCode->ActiveSelf(), c.shown);
+  }
+  // A hidden tab does not follow the record; the next set-up decides again.
+  tab->OnReleased();
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(lobby(true, -1));
+  EXPECT_FALSE(tab->_rootPromoCode->ActiveSelf());
+  tab->RefreshProduct(false);
+  ASSERT_TRUE(TickUntil([&] { return tab->_rootPromoCode->ActiveSelf(); }));
+}
+
+TEST_F(ShopTabTest, PausingAndResumingTheScrollTurnTheTabsScrollerOffAndOn) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
+  scroll->AddComponent<eng::LayoutRect>();
+  tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
+  tab->OnPauseScroll();
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  tab->OnResumeScroll();
+  EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+}
+
+}  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+// Releasing jumps the tab's scroller to the top at once; reselecting scrolls there animated.
+TEST_F(ShopTabTest, ReleasingJumpsToTheTopAndReselectingGlidesThere) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
+  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 400});
+  auto* content = eng::SceneObject::Create("Content", scroll)->AddComponent<eng::LayoutRect>();
+  content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+  tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
+  tab->ShopScrollRect->SetHorizontal(false);
+  tab->ShopScrollRect->SetContent(content);
+  tab->_moveScroll = scroll->AddComponent<Corvel::UI::Component::Scroll_UI_Move>();
+  ASSERT_TRUE(AwaitCards(tab, 7));
+
+  content->SetAnchoredPosition({0, 900});
+  tab->OnReselected();
+  driver_.Tick();
+  EXPECT_GT(content->AnchoredPosition().y, 1.0f) << "still gliding after a frame";
+  ASSERT_TRUE(TickUntil([&] { return !tab->_moveScroll->IsMoving(); }));
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f);
+
+  content->SetAnchoredPosition({0, 900});
+  tab->OnReleased();
+  driver_.Tick();
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "at the top after one frame";
 }
 
 }  // namespace shop_tab_test
