@@ -77,7 +77,10 @@ void Quest_UI_Lobby_Tab::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) 
 }
 
 void Quest_UI_Lobby_Tab::RefreshQuestList() {
-  if (UiQuestListRenewal()) ++_questListRefreshes;
+  Renewal_UI_Quest_List* list = UiQuestListRenewal();
+  if (!list) return;
+  ++_questListRefreshes;
+  list->RefreshQuestList();
 }
 
 void Quest_UI_Lobby_Tab::RefreshCanPlayGames(bool isShown) {
