@@ -117,8 +117,8 @@ class Tweens {
     return tween;
   }
   // A counter: an integer tween from a given start (not read) to `to`, telling onValue each
-  // new whole number it reaches, in order and once each (a frame that passes several tells
-  // the last of them); the first is told when it starts.
+  // new whole number a frame shows, in order and once each (a frame that passes several tells
+  // only the last of them).
   static std::shared_ptr<Tweener<int>> Counter(int from, int to, float duration, std::function<void(int)> onValue) {
     auto shown = std::make_shared<std::optional<int>>();
     return To<int>([from] { return from; },

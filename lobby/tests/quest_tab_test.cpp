@@ -115,7 +115,7 @@ TEST_F(QuestTabTest, TheQuestListHearsEveryTabStepAndTheMiniGameRowResetsOnRelea
   EXPECT_TRUE(list->CanUpdateUI());
   Q::Renewal_UI_Mini_Game_List* games = quest_->UiMiniGameListRenewal();
   eng::SceneObject* row = eng::SceneObject::Create("Row", games->GetSceneObject());
-  games->MiniGameListRoot = row;
+  games->MiniGameListRoot.IconRoot = row;
   row->GetTransform()->SetLocalPosition(eng::Vector3(-340, 0, 0));
   tab_->OnReleased();
   EXPECT_FALSE(list->CanUpdateUI());

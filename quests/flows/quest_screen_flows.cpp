@@ -44,7 +44,7 @@ struct AccountWatch {
   ~AccountWatch() {
     if (rateUs && Process_Outgame::IsValidInstance()) Process_Outgame::Instance().OnRateUsComplete -= rateUs;
     if (!observer || !Data::Manager_Client_Info::IsValidInstance()) return;
-    if (const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account()) account->RemoveObserver(observer);
+    Data::Manager_Client_Info::Instance().Info_User_Login_Account().RemoveObserver(observer);
   }
 };
 
@@ -86,8 +86,9 @@ eng::task::Task<void> QuestScreenFlows::ApplyComplete_Lobby_SeasonalReward(Seaso
 
 eng::task::Task<bool> QuestScreenFlows::ShowWaitingAdPopup(int32_t placement) {
   auto watched = std::make_shared<bool>(false);
-  co_await Process_Outgame::Instance().ShowWaitingAdPopup(placement, [watched] { *watched = true; },
-                                                          [watched] { *watched = false; });
+  std::function<void()> onSuccess = [watched] { *watched = true; };
+  std::function<void()> onFailed = [watched] { *watched = false; };
+  co_await Process_Outgame::Instance().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
   co_return *watched;
 }
 
@@ -109,10 +110,10 @@ std::shared_ptr<void> QuestScreenFlows::WatchAccountChanges(std::function<void()
     watch->rateUs = rt::Event<>::Handler(refresh);
     Process_Outgame::Instance().OnRateUsComplete += watch->rateUs;
   }
-  const auto& account = data.Info_User_Account();
-  if (account && !account->IsEmailVerified()) {
+  auto& account = data.Info_User_Login_Account();
+  if (!account.IsEmailVerified()) {
     watch->observer = std::make_shared<AccountObserver>(std::move(refresh));
-    account->AddObserver(watch->observer);
+    account.AddObserver(watch->observer);
   }
   return watch;
 }
