@@ -73,7 +73,10 @@ void Quest_UI_Lobby_Tab::OnUpdate(float deltaTime) {
 }
 
 void Quest_UI_Lobby_Tab::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {
-  if (Renewal_UI_Quest_List* list = UiQuestListRenewal()) list->SelectMissionCategoryTab(questType);
+  Renewal_UI_Quest_List* list = UiQuestListRenewal();
+  if (!list) return;
+  _requestedMissionCategory = questType;
+  list->SelectMissionCategoryTab(questType);
 }
 
 void Quest_UI_Lobby_Tab::RefreshQuestList() {

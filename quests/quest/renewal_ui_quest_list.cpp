@@ -241,9 +241,13 @@ eng::task::Task<void> Renewal_UI_Quest_List::ClaimMain(eng::ObjPtr<Renewal_UI_Qu
 eng::task::Task<void> Renewal_UI_Quest_List::ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self,
                                                           int32_t questMainIndex, int32_t questSubIndex, bool all) {
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
-  rt::Ref<Shared::Complete_Lobby_Seasonal> response =
-      all ? co_await flows->LobbySeasonalTabComplete()
-          : co_await flows->RequestComplete_Lobby_Seasonal(questMainIndex, questSubIndex);
+  rt::Ref<Shared::Complete_Lobby_Seasonal> response;
+  // (Not one conditional expression: g++ 12 mishandles a co_await in each branch of one.)
+  if (all) {
+    response = co_await flows->LobbySeasonalTabComplete();
+  } else {
+    response = co_await flows->RequestComplete_Lobby_Seasonal(questMainIndex, questSubIndex);
+  }
   if (!self) co_return;
   co_await CollectSeasonal(self, std::move(response));
 }

@@ -160,6 +160,23 @@ TEST_F(MiniGameListTest, ATapLogsAndOpensItsGameThroughTheOpenersAndTheSwitchOff
   EXPECT_EQ(opened, std::vector<std::string>{"ROULETTE"});
 }
 
+// The list goes while its loop waits, and an opener destroys the list that called it.
+TEST_F(MiniGameListTest, AListDestroyedWhileItsLoopWaitsOrFromItsOpenerLeavesNothingRunning) {
+  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
+  list->SetCanPlayGames(true);
+  Settle(3);
+  eng::DestroyImmediate(list->GetSceneObject());
+  Settle(60);
+
+  auto* opening = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
+  eng::ObjPtr<Q::Renewal_UI_Mini_Game_List> held(opening);
+  Q::MiniGameOpeners::Set(MINIGAME_TYPE::ROULETTE, [held] { eng::DestroyImmediate(held->GetSceneObject()); });
+  opening->SetCanPlayGames(true);
+  Icon(opening, 0)->OnClick();
+  EXPECT_FALSE(held);
+  Settle(60);
+}
+
 TEST_F(MiniGameListTest, TheTicketCountFollowsTheWalletAndTheCollectEffect) {
   auto* list = MakeList({});
   ASSERT_EQ(list->MiniGameListRoot.Icons().size(), 1u) << "only the coming-soon icon";

@@ -241,6 +241,32 @@ TEST_F(QuestListTest, BeforeAnyDataNothingShowsThenTheFirstCategoryAndSwitchingR
   EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY) << "no category of that type: nothing changes";
 }
 
+// The tutorial's callback may destroy the list it waits on; a claim's failure may come after
+// the list has gone.
+TEST_F(QuestListTest, AListDestroyedFromItsBuiltCallbackOrBeforeAClaimEndsIsLeftAlone) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5, {Goal(5, 2, 5, 5)})});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  eng::ObjPtr<Q::Renewal_UI_Quest_List> held(list);
+  int built = 0;
+  list->InitializeCallback = [held, &built] {
+    ++built;
+    eng::DestroyImmediate(held->GetSceneObject());
+  };
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return built == 1; }));
+  EXPECT_FALSE(held);
+
+  Q::Renewal_UI_Quest_List* claiming = MakeList();
+  claiming->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return claiming->CurrentTabPage() != nullptr; }));
+  script_->None(kComplete);
+  script_->ClearCalls();
+  claiming->OnClickCompleteSub(Corvel::Data::Mission_QuestTabType::Normal, 5, 2, false);
+  eng::DestroyImmediate(claiming->GetSceneObject());
+  ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("Complete_Lobby_Quest_V2").size() == 1; }));
+  Settle(20);
+}
+
 TEST_F(QuestListTest, PageUpdatesComeEveryHalfSecondAndATimerDuringALoadStartsNoOther) {
   ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)});
   Q::Renewal_UI_Quest_List* list = MakeList();
@@ -296,6 +322,35 @@ TEST_F(QuestListTest, ClaimsReachTheServerOnceAfterTheBadgeClearAndARefusalRedra
   EXPECT_EQ(script_->CallsOf("Complete_Lobby_Quest_V2"), std::vector<std::string>{"5,-1,false"});
   ASSERT_TRUE(RunUntil([&] { return Shown(page->Rows()[0]->CollectButtonRoot); }));
   EXPECT_EQ(StateOf(page->Rows()[0]->RewardAnim.Get()), "Progress") << "redrawn from the client data";
+}
+
+// A seasonal claim: the badge clear, the claim sent once, then its answer applied through the
+// seasonal reward collection (a refusal shows its box and draws the selection again).
+TEST_F(QuestListTest, ASeasonalClaimGoesToTheSeasonalRewardCollection) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  S::Complete_Lobby_Seasonal refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  script_->Answer("ILobbyService/Complete_Lobby_Seasonal", refused);
+  script_->ClearCalls();
+  list->OnClickCompleteSub(Corvel::Data::Mission_QuestTabType::Seasonal, 3, 2, false);
+  ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
+  Settle(10);
+  EXPECT_EQ(script_->Calls(),
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(3,2)", "GetMyWallet()"}));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the selection is drawn again";
+
+  // A claim that got no answer: nothing is applied, nothing more is sent, no box.
+  script_->ClearCalls();
+  boxes_.clear();
+  auto task = list->CollectSeasonalEventReward(nullptr);
+  ASSERT_TRUE(Run(task));
+  Settle(5);
+  EXPECT_TRUE(script_->Calls().empty());
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY);
 }
 
 TEST_F(QuestListTest, SelectingANewlyUnlockedCategoryMarksItSeenALockedOneChangesNothing) {
