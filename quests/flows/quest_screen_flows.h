@@ -8,7 +8,7 @@
 
 namespace Corvel::Quest {
 
-class QuestScreenFlows final : public IQuestScreenFlows {
+class QuestScreenFlows : public IQuestScreenFlows {
  public:
   eng::task::Task<void> GetLobbyQuest(std::function<void()> onComplete) override;
   eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds,

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/ref.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/minigame_records.h"
@@ -26,6 +27,9 @@ class LayoutRect;
 class SceneObject;
 }  // namespace eng
 
+namespace Corvel::Shared {
+struct MyWallet;
+}
 namespace Corvel::Data {
 class Info_Mini_Game;
 class IObserver;

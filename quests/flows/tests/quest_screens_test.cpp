@@ -129,6 +129,40 @@ TEST_F(QuestRowTest, AClaimPlaysTheRowsClipBehindTheBlockerThenTellsTheListener)
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 
+// The flows with a waiting-for-advertisement popup that the player leaves without the reward.
+struct NoWaitingAdvert final : Q::QuestScreenFlows {
+  std::vector<int32_t> asked;
+  eng::task::Task<bool> ShowWaitingAdPopup(int32_t placement) override {
+    asked.push_back(placement);
+    co_return false;
+  }
+};
+
+TEST_F(QuestRowTest, TheDoubledClaimAsksForTheMissionAdvertAndWithoutItClaimsNothing) {
+  Claims claims;
+  ads_->rewardedResults = {true};
+  Row* row = MakeRow(std::make_shared<S::QuestSubs>(Goal(5, 2, 5, 5, false, true)), &claims);
+  row->DoubleAdButton->Press();
+  ASSERT_TRUE(RunUntil([&] { return !claims.calls.empty(); }, 5));
+  EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{3}) << "complete_mission";
+  EXPECT_EQ(claims.calls, std::vector<std::string>{"5,2,ads"});
+
+  auto flows = std::make_shared<NoWaitingAdvert>();
+  Q::QuestScreenPorts::SetFlows(flows);
+  ads_->rewardedResults = {false};
+  Claims none;
+  Row* unwatched = MakeRow(std::make_shared<S::QuestSubs>(Goal(5, 3, 5, 5, false, true)), &none);
+  eng::LogCapture logs;
+  unwatched->OnClickDoubleAdSub();
+  ASSERT_TRUE(RunUntil([&] { return !flows->asked.empty(); }, 5));
+  Settle(10);
+  EXPECT_EQ(flows->asked, std::vector<int32_t>{3}) << "the waiting popup for the same placement";
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[任务奖励翻倍] 播放广告失败"));
+  EXPECT_TRUE(none.calls.empty());
+  EXPECT_TRUE(Shown(unwatched->DoubleAdButtonRoot)) << "both buttons are still offered";
+  EXPECT_TRUE(Shown(unwatched->CollectButtonRoot));
+}
+
 class NormalPageTest : public QuestScreensTest {
  protected:
   Q::Page_UI_Quest_Normal_Tab* ShowPage(const S::Mission_Quest& quest, Q::Renewal_UI_Quest_List** made = nullptr) {
@@ -265,6 +299,24 @@ TEST_F(QuestListTest, AListDestroyedFromItsBuiltCallbackOrBeforeAClaimEndsIsLeft
   eng::DestroyImmediate(claiming->GetSceneObject());
   ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("Complete_Lobby_Quest_V2").size() == 1; }));
   Settle(20);
+}
+
+TEST_F(QuestListTest, AReloadKeepsTheSelectedCategoryOnceTheMissionTutorialIsOver) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5), Quest(6, S::QUEST_TYPE::WEEKLY, 2, 1, 5)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  list->SelectMissionCategoryTab(S::QUEST_TYPE::WEEKLY);
+  script_->ClearCalls();
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY);
+
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  script_->ClearCalls();
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
 }
 
 TEST_F(QuestListTest, PageUpdatesComeEveryHalfSecondAndATimerDuringALoadStartsNoOther) {
