@@ -229,6 +229,9 @@ class QuestScreensTest : public outgame_flow_fixture::OutgameFlowTest {
     group->Root = Child("Buttons", tabs);
     group->TabButtonPrefab = kTabGuid;
     group->ListRoot = list->QuestComponentRoot;
+    // Every category may be off at once (while the withdrawal task view shows).
+    group->TabButtonGroup()->CanSwitchOff = true;
+    group->TabButtonGroup()->Init();
     list->CategoryTabButtonGroup = group;
     return list;
   }

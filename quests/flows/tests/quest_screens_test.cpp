@@ -9,6 +9,8 @@
 
 #include "engine/core/log.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/withdrawal_task_widgets.h"
 #include "ui/kit/manager_indicator.h"
 
 namespace quest_screens_test {
@@ -428,6 +430,62 @@ TEST_F(QuestListTest, SelectingANewlyUnlockedCategoryMarksItSeenALockedOneChange
   buttons[2]->SetOn(true, true);
   EXPECT_FALSE(quests.IsUnlockNoticeQuest(7)) << "a locked category is not marked";
   EXPECT_FALSE(ShownOf(buttons[2]->TimerText));
+}
+
+// The withdrawal task button: pressed, every category looks off and the task view shows; a
+// rebuild while it is the selection opens it again; choosing a category returns to the quests.
+TEST_F(QuestListTest, TheWithdrawalTaskButtonSwapsTheQuestViewForTheTaskView) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5), Quest(6, S::QUEST_TYPE::WEEKLY, 2, 1, 5)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  Q::Group_UI_Quest_Category_Tab_Button* group = list->CategoryTabButtonGroup.Get();
+  eng::SceneObject* taskButton = Child("WithdrawalTask", group->GetSceneObject());
+  auto* task = taskButton->AddComponent<Corvel::Button_WithdrawalTask>();
+  task->btnOn = Child("TaskOn", taskButton);
+  task->btnOff = Child("TaskOff", taskButton);
+  group->Button_WithdrawalTask = taskButton;
+  group->UIWithdrawalTaskGroup = Child("TaskView", group->GetSceneObject());
+  group->UIWithdrawalTaskGroup->AddComponent<Corvel::UI_WithdrawalTask_Group>();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  EXPECT_TRUE(Shown(group->ListRoot));
+  EXPECT_FALSE(Shown(group->UIWithdrawalTaskGroup));
+
+  group->PressWithdrawalTask();
+  EXPECT_TRUE(Shown(task->btnOn));
+  EXPECT_FALSE(Shown(group->ListRoot));
+  EXPECT_TRUE(Shown(group->UIWithdrawalTaskGroup));
+  for (const auto& button : group->TabButtons()) EXPECT_FALSE(Shown(button->Btn_On));
+  EXPECT_EQ(group->TabButtons()[0]->TabButton()->OnText(), "DAILY") << "titles keep their texts";
+
+  list->RefreshCurrentQuestTab();
+  EXPECT_TRUE(Shown(group->UIWithdrawalTaskGroup)) << "still the selection";
+  group->Init(list, Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList(), 5,
+              Corvel::Data::Mission_QuestTabType::Normal);
+  EXPECT_TRUE(Shown(group->UIWithdrawalTaskGroup)) << "a rebuild opens the task view again";
+
+  ASSERT_EQ(group->TabButtons().size(), 2u);
+  group->TabButtons()[1]->SetOn(true, true);
+  EXPECT_FALSE(Corvel::Manager_CashMission::Instance()->_selectedButton_WithdrawalIndex);
+  EXPECT_TRUE(Shown(group->ListRoot));
+  EXPECT_FALSE(Shown(group->UIWithdrawalTaskGroup));
+  EXPECT_TRUE(Shown(task->btnOff));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY);
+}
+
+// A category that has ended shows no countdown and never asks for a reload.
+TEST_F(QuestListTest, AnEndedCategoryShowsAnEmptyCountdownAndAsksNothing) {
+  auto ended = Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5);
+  ended.initTime = rt::DateTime::UtcNow().AddDays(-1);
+  ListQuests({ended});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  const auto& button = list->CategoryTabButtonGroup->TabButtons().at(0);
+  EXPECT_EQ(button->TimerText->_RemainTime->Text(), "");
+  EXPECT_FALSE(button->TimerText->IsRunning());
+  script_->ClearCalls();
+  Settle(30);
+  EXPECT_TRUE(script_->CallsOf("GetLobbyQuest").empty());
 }
 
 }  // namespace quest_screens_test
