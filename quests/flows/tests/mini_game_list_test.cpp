@@ -11,7 +11,9 @@
 #include "net/protocol/reward_records.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
+#include "foundation/util/foundation_ports.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/meta_corvel_image.h"
 
 namespace mini_game_list_test {
 
@@ -19,6 +21,15 @@ using namespace quest_screens_fixture;
 using S::MINIGAME_TYPE;
 
 constexpr const char* kIconGuid = "g-mini-game-icon";
+
+// The sprite names the icons ask their images' tables for (the table lists none of them).
+struct AskedSprites final : Corvel::Util::ISpritePathTable {
+  mutable std::vector<std::string> names;
+  std::string GetGUID(std::string_view name) const override {
+    names.emplace_back(name);
+    return "";
+  }
+};
 
 struct Highlight {
   std::string state;
@@ -28,11 +39,14 @@ struct Highlight {
 class MiniGameListTest : public QuestScreensTest {
  protected:
   void SetUp() override {
-    Template(kIconGuid, "Component_UI_Mini_Game_Normal_Icon", [] {
+    Template(kIconGuid, "Component_UI_Mini_Game_Normal_Icon", [sprites = sprites_] {
       eng::SceneObject* root = Child("Icon", nullptr);
       auto* icon = root->AddComponent<Q::Component_UI_Mini_Game_Normal_Icon>();
       icon->IconImage = ChildWith<eng::Image>("Icon", root);
       icon->InactiveImage = ChildWith<eng::Image>("Inactive", root);
+      for (eng::Image* image : {icon->IconImage.Get(), icon->InactiveImage.Get()}) {
+        image->GetSceneObject()->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = sprites;
+      }
       icon->TicketAmountText = ChildWith<eng::Label>("Price", root);
       icon->TicketAmountRoot = Child("PriceRoot", root);
       icon->TicketBgImage = Child("PriceBg", root);
@@ -49,6 +63,8 @@ class MiniGameListTest : public QuestScreensTest {
     });
     QuestScreensTest::SetUp();
   }
+
+  std::shared_ptr<AskedSprites> sprites_ = std::make_shared<AskedSprites>();
 
   static S::Info_Minigame Game(MINIGAME_TYPE type, int32_t minTicket, int32_t maxTicket) {
     S::Info_Minigame game;
@@ -92,6 +108,11 @@ TEST_F(MiniGameListTest, EachGameShowsItsPriceRangeAndTheComingSoonIconComesLast
   EXPECT_FALSE(Shown(Icon(list, 3)->TicketAmountRoot));
   EXPECT_TRUE(ShownOf(Icon(list, 0)->IconImage));
   EXPECT_FALSE(ShownOf(Icon(list, 0)->InactiveImage));
+  EXPECT_EQ(sprites_->names,
+            (std::vector<std::string>{"MiniGame_Icon_Texture_roulette", "MiniGame_Icon_Texture_roulette_inactive",
+                                      "MiniGame_Icon_Texture_luckycard", "MiniGame_Icon_Texture_luckycard_inactive",
+                                      "MiniGame_Icon_Texture_bumblebee", "MiniGame_Icon_Texture_bumblebee_inactive",
+                                      "Commingsoon_Mini_Game_Icon_Texture", "Commingsoon_Mini_Game_Icon_Texture"}));
 }
 
 // Four games: highlights at 0.6, 4.6, 8.6 and 12.6 s and the next pass at 16.7 s; leaving the
