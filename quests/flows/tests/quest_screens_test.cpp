@@ -247,6 +247,14 @@ TEST_F(NormalPageTest, TheGaugeRisesWithItsTextCountingAndStopsAtTheTarget) {
   bool atOnce = false;
   page->IncreaseMainProgress_Quest(2, [&] { atOnce = true; });
   EXPECT_TRUE(atOnce);
+
+  // The gauge-rise event waits for its completion: a page that goes mid-rise still runs it.
+  int ran = 0;
+  page->IncreaseMainProgress_Quest(4, [&] { ++ran; });
+  Frame();
+  eng::DestroyImmediate(page->GetSceneObject());
+  Settle(30);
+  EXPECT_EQ(ran, 1);
 }
 
 class QuestListTest : public QuestScreensTest {};
