@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 #include "app/services/manager_localize.h"
@@ -21,10 +20,10 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/runtime/utf16.h"
 #include "foundation/util/extension_components.h"
+#include "quests/quest/quest_claim.h"
 #include "quests/quest/quest_prefabs.h"
 #include "quests/quest/quest_screen_ports.h"
 #include "ui/kit/amount_ui_currency.h"
-#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Quest {
@@ -198,24 +197,15 @@ void Page_UI_Quest_Normal_Tab::OnClickCollectMainReward() {
 }
 
 eng::task::Task<void> Page_UI_Quest_Normal_Tab::RequestReward(eng::ObjPtr<Page_UI_Quest_Normal_Tab> self) {
-  if (!self || !self->_questInfo) co_return;
+  if (!self || !self->_questInfo) return eng::task::Task<void>::CompletedTask();
   // Taken now: the page may be rebuilt or go while the icon plays.
   Page_UI_Quest_Base_Tab::IListener* listener = self->Listener();
-  eng::ObjPtr<eng::Object> listenerObject(dynamic_cast<eng::Object*>(listener));
-  const bool listenerIsObject = listenerObject.WasAssigned();
   const Data::Mission_QuestTabType tabType = self->Mission_QuestType();
   const int32_t questIndex = self->_questInfo->questIndex;
   eng::ObjPtr<Icon_UI_Quest_Normal_Tab_Main_Reward> icon = self->MainRewardIcon;
-  UIKit::Block_Indicator blocker(UIKit::IndicatorOption::Clean(), "RequestReward");
-  std::exception_ptr failure;
-  try {
-    if (icon) co_await icon->PlayCompleteAnim();
-    if (listener && (!listenerIsObject || listenerObject)) listener->OnClickCompleteMain(tabType, questIndex);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  blocker.Dispose();
-  if (failure) std::rethrow_exception(failure);
+  return ClaimBehindBlocker([icon] { return icon ? icon->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
+                            listener, ListenerObject(listener),
+                            [listener, tabType, questIndex] { listener->OnClickCompleteMain(tabType, questIndex); });
 }
 
 void Page_UI_Quest_Normal_Tab::IncreaseMainProgress_Quest(int32_t curVal, std::function<void()> onComplete) {

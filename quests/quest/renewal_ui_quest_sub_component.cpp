@@ -20,12 +20,12 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
+#include "quests/quest/quest_claim.h"
 #include "quests/quest/quest_screen_ports.h"
 #include "quests/quest/extension.h"
 #include "quests/quest/quest_view_helpers.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"
-#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Quest {
@@ -241,23 +241,16 @@ void Renewal_UI_Quest_Sub_Component::OnClickDoubleAdSub() {
 
 eng::task::Task<void> Renewal_UI_Quest_Sub_Component::RequestReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self,
                                                                    bool rewardAds) {
-  if (!self) co_return;
+  if (!self) return eng::task::Task<void>::CompletedTask();
   // What the claim needs is taken now: the row may go while its animation plays.
   IListener* listener = self->_listener;
-  eng::ObjPtr<eng::Object> listenerObject(dynamic_cast<eng::Object*>(listener));
-  const bool listenerIsObject = listenerObject.WasAssigned();
   const int32_t questIndex = self->subInfo ? self->subInfo->QuestIndex() : 0;
   const int32_t subIndex = self->SubIndex();
-  UIKit::Block_Indicator blocker(UIKit::IndicatorOption::Clean(), "RequestReward");
-  std::exception_ptr failure;
-  try {
-    co_await self->PlayCompleteAnim();
-    if (listener && (!listenerIsObject || listenerObject)) listener->OnClickCompleteSub(questIndex, subIndex, rewardAds);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  blocker.Dispose();
-  if (failure) std::rethrow_exception(failure);
+  return ClaimBehindBlocker([self] { return self ? self->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
+                            listener, ListenerObject(listener),
+                            [listener, questIndex, subIndex, rewardAds] {
+                              listener->OnClickCompleteSub(questIndex, subIndex, rewardAds);
+                            });
 }
 
 eng::task::Task<void> Renewal_UI_Quest_Sub_Component::TaskDoubleAdsReward(
