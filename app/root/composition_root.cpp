@@ -99,6 +99,7 @@
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
+#include "quests/flows/quest_screen_flows.h"
 #include "quests/quest/item_quest_ports.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
@@ -526,6 +527,9 @@ void FillPorts() {
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
   detail::RegisterLobbyEventPopupPorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
+  // The quest screens' flows (claims, tutorial, withdrawal tab, lobby tab) and the mini-game
+  // strip's openers.
+  Quest::RegisterQuestScreenFlows();
   UI::Popup::RegisterVipExchangeEffectPorts();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
   // settings name by the GUIDs of the content's resource map.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/math/color.h"
@@ -114,6 +115,19 @@ class Tweens {
     auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
     TweenManager::Add(tween);
     return tween;
+  }
+  // A counter: an integer tween from a given start (not read) to `to`, telling onValue each
+  // new whole number a frame shows, in order and once each (a frame that passes several tells
+  // only the last of them).
+  static std::shared_ptr<Tweener<int>> Counter(int from, int to, float duration, std::function<void(int)> onValue) {
+    auto shown = std::make_shared<std::optional<int>>();
+    return To<int>([from] { return from; },
+                   [shown, onValue = std::move(onValue)](int value) {
+                     if (*shown && **shown == value) return;
+                     *shown = value;
+                     if (onValue) onValue(value);
+                   },
+                   to, duration);
   }
   // A tween that only waits (for callbacks and sequences).
   static TweenPtr Interval(float seconds);

@@ -9,6 +9,8 @@
 
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
+#include "engine/runtime/format.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
 
@@ -25,6 +27,7 @@ const Shared::InfoLevel* LevelRecord() {
 }  // namespace manager_lobby_quest_mission_detail
 
 void Manager_Lobby_Quest_Mission::Init() {
+  _seasonalGuids.clear();
   _initUnlockNoticedQuest = false;
   _unlockNoticedQuestList.clear();
   _questMissionContainerList.clear();
@@ -32,6 +35,34 @@ void Manager_Lobby_Quest_Mission::Init() {
   auto& data = Data::Manager_Client_Info::Instance();
   _questMissionContainerList.push_back(data.Container_Quest_Mission_Info());
   _questMissionContainerList.push_back(data.Container_Quest_Seasonal_Mission_Info());
+}
+
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventGuid(const std::string& resourceName, const char* type,
+                                                             const char* folder, const char* fileName) {
+  const std::string key = resourceName + "_" + type;
+  if (auto cached = _seasonalGuids.find(key); cached != _seasonalGuids.end()) return cached->second;
+  auto guidOf = [&](const std::string& name) -> std::string {
+    if (!ResourcesLoader::IsValidInstance()) return {};
+    return ResourcesLoader::Instance()->GetPathToGUID(std::string(folder) + "/" + rt::Format(fileName, name));
+  };
+  std::string guid = guidOf(resourceName);
+  if (guid.empty()) guid = guidOf("Seasonal");
+  _seasonalGuids[key] = guid;
+  return guid;
+}
+
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventIconGuid(const std::string& resourceName) {
+  return GetSeasonalEventGuid(resourceName, "PointIcon", "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle",
+                              "Quest_Icon_EventPoint_{0}");
+}
+
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName) {
+  return GetSeasonalEventGuid(resourceName, "CurrencyEffect", "Assets/Bundles/Common/Prefab_Bundle",
+                              "UI_Quest_Event_Point_Effect_{0}");
+}
+
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventTabPageGuid(const std::string& resourceName) {
+  return GetSeasonalEventGuid(resourceName, "TabPage", "Assets/Bundles/Common/Prefab_Bundle", "UI_Quest_Tab_Page_{0}");
 }
 
 const Data::ILobbyContainer_Quest_Mission_Info* Manager_Lobby_Quest_Mission::ContainerOf(

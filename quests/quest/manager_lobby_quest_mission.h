@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,13 @@ class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lo
   // The same for the category, only when it exists and reads UnlockNotice.
   void SetUnlockNoticeCheck(Data::Mission_QuestTabType tabType, int32_t index);
 
+  // The GUIDs of a seasonal quest's art by its resource name: the event point icon, its fly
+  // effect and its tab page ("Seasonal"'s art when the name has none); every answer, empty
+  // ones too, is kept until Init.
+  std::string GetSeasonalEventIconGuid(const std::string& resourceName);
+  std::string GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName);
+  std::string GetSeasonalEventTabPageGuid(const std::string& resourceName);
+
   using ContainerList = std::vector<std::shared_ptr<Data::ILobbyContainer_Quest_Mission_Info>>;
   const ContainerList& QuestContainers() const { return _questMissionContainerList; }
   // The containers read until the next Init (which takes the client data's again).
@@ -71,6 +80,10 @@ class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lo
   void LoadUnlockNoticedQuest();
   const Data::ILobbyContainer_Quest_Mission_Info* ContainerOf(Data::Mission_QuestTabType tabType) const;
 
+  std::string GetSeasonalEventGuid(const std::string& resourceName, const char* type, const char* folder,
+                                   const char* fileName);
+
+  std::map<std::string, std::string> _seasonalGuids;
   bool _initUnlockNoticedQuest = false;
   std::set<int32_t> _unlockNoticedQuestList;
   ContainerList _questMissionContainerList;

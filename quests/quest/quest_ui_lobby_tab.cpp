@@ -73,11 +73,17 @@ void Quest_UI_Lobby_Tab::OnUpdate(float deltaTime) {
 }
 
 void Quest_UI_Lobby_Tab::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {
-  if (Renewal_UI_Quest_List* list = UiQuestListRenewal()) list->SelectMissionCategoryTab(questType);
+  Renewal_UI_Quest_List* list = UiQuestListRenewal();
+  if (!list) return;
+  _requestedMissionCategory = questType;
+  list->SelectMissionCategoryTab(questType);
 }
 
 void Quest_UI_Lobby_Tab::RefreshQuestList() {
-  if (UiQuestListRenewal()) ++_questListRefreshes;
+  Renewal_UI_Quest_List* list = UiQuestListRenewal();
+  if (!list) return;
+  ++_questListRefreshes;
+  list->RefreshQuestList();
 }
 
 void Quest_UI_Lobby_Tab::RefreshCanPlayGames(bool isShown) {

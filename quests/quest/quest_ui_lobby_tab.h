@@ -43,6 +43,8 @@ class Quest_UI_Lobby_Tab : public eng::Cloneable<Quest_UI_Lobby_Tab> {
   void OnChangedInfo_Account() { OnSelected(); }
   // The quest list, when present, shows that mission category.
   void SelectMissionCategoryTab(Shared::QUEST_TYPE questType);
+  // The category last handed to the quest list (_NONE before any).
+  Shared::QUEST_TYPE RequestedMissionCategory() const { return _requestedMissionCategory; }
   void RefreshQuestList();
   // Told by the lobby's tab bar whether the quest tab is the one shown.
   void RefreshCanPlayGames(bool isShown);
@@ -62,6 +64,7 @@ class Quest_UI_Lobby_Tab : public eng::Cloneable<Quest_UI_Lobby_Tab> {
  private:
   bool _canPlayGames = false;
   int _questListRefreshes = 0;
+  Shared::QUEST_TYPE _requestedMissionCategory = Shared::QUEST_TYPE::_NONE;
 };
 
 }  // namespace Corvel::Quest

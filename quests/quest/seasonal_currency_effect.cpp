@@ -2,28 +2,15 @@
 
 #include <memory>
 
-#include "engine/runtime/format.h"
-#include "foundation/resources/resources_loader.h"
+#include "quests/quest/manager_lobby_quest_mission.h"
 
 namespace Corvel::Quest {
-
-namespace seasonal_currency_effect {
-
-std::string GuidOf(const std::string& resourceName) {
-  if (!ResourcesLoader::IsValidInstance()) return {};
-  const std::string path = std::string(SeasonalQuestCurrencyEffects::PrefabFolder) + "/" +
-                           rt::Format(SeasonalQuestCurrencyEffects::CurrencyEffectName, resourceName);
-  return ResourcesLoader::Instance()->GetPathToGUID(path);
-}
-
-}  // namespace seasonal_currency_effect
 
 std::string SeasonalQuestCurrencyEffects::GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName) {
   const std::string key = resourceName + "_CurrencyEffect";
   auto cached = _cache.find(key);
   if (cached != _cache.end()) return cached->second;
-  std::string guid = seasonal_currency_effect::GuidOf(resourceName);
-  if (guid.empty()) guid = seasonal_currency_effect::GuidOf(DefaultResourceName);
+  std::string guid = Outgame::Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventCurrencyEffectGuid(resourceName);
   _cache[key] = guid;
   return guid;
 }

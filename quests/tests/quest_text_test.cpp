@@ -61,11 +61,26 @@ TEST_F(QuestTextTest, GoalsBecomeTheirSentence) {
        rt::NStr("Bonus"), 2, "Score a bonus {x} 2 times (2 times)"},
       {"a missing text shows its key and argument", QUEST_GOAL_TYPE::WIN, rt::NStr(""), 1,
        "@mission_goal_type_win,1,"},
+      {"a brace from the server is no format: the joined sentence shows", QUEST_GOAL_TYPE::RANK, rt::NStr("{3"), 2,
+       "Finish in the top {3 (2 times)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Corvel::Quest::Extension::GetDescText(Goal(c.type, c.value, c.target)), c.text);
   }
+}
+
+TEST_F(QuestTextTest, TheKeysFollowTheGoalTypeAndValue) {
+  namespace E = Corvel::Quest::Extension;
+  EXPECT_EQ(E::GetRankDescKey("rank", rt::Decimal(1)), "mission_goal_type_rank_1st");
+  EXPECT_EQ(E::GetRankDescKey("rank", rt::Decimal(3)), "mission_goal_type_rank_others");
+  EXPECT_EQ(E::GetDescKey("score", false, "", rt::Decimal(0)), "mission_goal_type_score");
+  EXPECT_EQ(E::GetDescKey("score", false, "Bonus", rt::Decimal(0)), "mission_goal_type_score_bonus");
+  EXPECT_EQ(E::GetDescKey("gem", true, "2", rt::Decimal(2)), "mission_goal_type_gem_goalvalue");
+  EXPECT_EQ(E::GetDescKey("gem", true, "0", rt::Decimal(0)), "mission_goal_type_gem");
+  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::PLAY, rt::Decimal(0), 1).has_value()) << "once";
+  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(0), 5).has_value()) << "cash without a value";
+  EXPECT_EQ(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(2), 5).value_or(""), " (5 times)");
 }
 
 }  // namespace

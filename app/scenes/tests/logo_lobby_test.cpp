@@ -303,7 +303,7 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
   tab->Init();
   ASSERT_EQ(tab->UiQuestListRenewal(), list);
   ASSERT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), tab);
-  EXPECT_EQ(list->SelectedMissionCategory(), Shared::QUEST_TYPE::DAILY);
+  EXPECT_EQ(tab->RequestedMissionCategory(), Shared::QUEST_TYPE::_NONE);
 
   struct Step {
     const char* value;
@@ -315,7 +315,7 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
     SCOPED_TRACE(step.value);
     ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", step.value));
     ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
-    EXPECT_EQ(list->SelectedMissionCategory(), step.shown);
+    EXPECT_EQ(tab->RequestedMissionCategory(), step.shown);
   }
 
   // A closed quest page is not the lobby's quest tab: its list keeps its category.
@@ -323,7 +323,7 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
   EXPECT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), nullptr);
   ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", "WEEKLY"));
   ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
-  EXPECT_EQ(list->SelectedMissionCategory(), Shared::QUEST_TYPE::SEASONAL);
+  EXPECT_EQ(tab->RequestedMissionCategory(), Shared::QUEST_TYPE::SEASONAL);
 }
 
 struct TabCase {

@@ -161,6 +161,37 @@ TEST_F(TweenTest, DelaySpeedFromRelativeAndIntegers) {
   EXPECT_EQ(color, eng::Color::Clear());
 }
 
+// A counter tells each whole number once, in order, from its given start to its end; a frame
+// that jumps over several numbers tells only the last; in a sequence it counts beside a joined
+// tween and a callback after it sees the end value.
+TEST_F(TweenTest, ACounterTellsEachNumberOnceAndCountsInsideASequence) {
+  std::vector<int> told;
+  auto counter = Tweens::Counter(2, 4, 0.4f, [&](int n) { told.push_back(n); });
+  counter->SetEase(Ease::Linear);
+  driver.Tick(30);
+  EXPECT_EQ(told, (std::vector<int>{2, 3, 4}));
+  EXPECT_TRUE(counter->IsComplete());
+
+  told.clear();
+  auto jumping = Tweens::Counter(0, 10, 0.1f, [&](int n) { told.push_back(n); });
+  jumping->SetEase(Ease::Linear);
+  driver.Tick(10);
+  EXPECT_EQ(told, (std::vector<int>{2, 4, 6, 8, 10})) << "0.02 s frames pass two numbers each";
+
+  told.clear();
+  float gauge = 0.4f;
+  std::vector<std::string> order;
+  auto sequence = eng::Sequence::Create();
+  sequence->Append(Tweens::Counter(2, 4, 0.4f, [&](int n) { told.push_back(n); }));
+  sequence->Join(Tweens::To<float>([&] { return gauge; }, [&](float g) { gauge = g; }, 0.8f, 0.4f));
+  sequence->AppendCallback([&] { order.push_back("after " + std::to_string(told.back()) + " at " + std::to_string(gauge)); });
+  driver.Tick(10);
+  EXPECT_LT(gauge, 0.8f);
+  driver.Tick(20);
+  EXPECT_EQ(told, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(order, (std::vector<std::string>{"after 4 at 0.800000"}));
+}
+
 TEST_F(TweenTest, LinkedObjectsAndAwaitingCompletion) {
   auto* owner = eng::SceneObject::Create("Owner");
   auto linked = Float(10, 1);

@@ -7,6 +7,7 @@
 #include "events/queue/quest_events.h"
 #include "net/calls/tests/calls_fixture.h"
 #include "quests/quest/renewal_ui_quest_list.h"
+#include "testing/animator_states.h"
 #include "tutorial_fixture.h"
 
 namespace {
@@ -65,7 +66,12 @@ class CompleteMissionTest : public TutorialTest {
     Start(R"([{"Index":30,"Command":"Complete_Mission","CommandValue":"QuestRow"}])");
     eng::SceneObject* object = eng::SceneObject::Create("QuestRow");
     row_ = object->AddComponent<Corvel::Quest::Renewal_UI_Quest_Sub_Component>();
-    row_->CompleteAnimSeconds = 0.5f;
+    // The row's completion clip (one second) and the mark it shows once taken.
+    auto* animator = eng::SceneObject::Create("Anim", object)->AddComponent<eng::Animator>();
+    animator->SetRuntimeAnimatorController(testing_support::LoopingStates("QuestRow", {"Progress", "ClickComplete"}));
+    row_->RewardAnim = animator;
+    row_->Complete = eng::SceneObject::Create("Complete", object);
+    row_->Complete->SetActive(false);
   }
 
   void SetStep(int current, int target) {
@@ -115,7 +121,7 @@ TEST_F(CompleteMissionTest, AStepBelowItsTargetFinishesWithoutACall) {
   ASSERT_TRUE(StartRecorded(30));
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(Calls(), 0u);
-  EXPECT_EQ(row_->CompleteAnimPlays(), 0);
+  EXPECT_FALSE(row_->Complete->ActiveSelf()) << "no completion played";
   EXPECT_TRUE(handled_.empty());
 }
 
@@ -124,10 +130,10 @@ TEST_F(CompleteMissionTest, ACompletableStepAnimatesThenCallsThenShowsTheRewardA
   AnswerWith(S::ErrorCode::SUCCESS);
   ASSERT_TRUE(StartRecorded(30));
   driver_.Tick(2);
-  EXPECT_TRUE(row_->IsPlayingCompleteAnim());
+  EXPECT_EQ(row_->RewardAnim->GetCurrentAnimatorStateInfo(0).name, "ClickComplete");
   EXPECT_EQ(Calls(), 0u);  // not before the animation has played
   ASSERT_TRUE(RunToEnd());
-  EXPECT_EQ(row_->CompleteAnimPlays(), 1);
+  EXPECT_TRUE(row_->Complete->ActiveSelf()) << "the completion played";
   ASSERT_EQ(Calls(), 1u);
   EXPECT_EQ(calls_testing::Render(server_.Requests().back().body), "[7,2,false]");
   EXPECT_EQ(handled_, (std::vector<std::string>{"Corvel.Outgame.Event.Reward_Collect 1",
