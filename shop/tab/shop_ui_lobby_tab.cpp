@@ -26,6 +26,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
+#include "shop/ads/popup_ui_advertisement.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/manager_sound.h"
@@ -465,6 +466,18 @@ void Shop_UI_Lobby_Tab::OnClickAdReward(int32_t placement) {
 void Shop_UI_Lobby_Tab::ShowAdPopup(int32_t placement) {
   if (!hasClickedWatchAds) return;
   hasClickedWatchAds = false;
+  StartWaitingAdPopup(placement);
+}
+
+void Shop_UI_Lobby_Tab::OnShowWaitingAdPopup(int32_t placement) {
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (auto* offer = ui ? ui->GetUIBase<UI::Popup::Popup_UI_Advertisement>(eUILayer::BASE) : nullptr) offer->Remove();
+  // The offer's close may take the shop down with it.
+  if (self) StartWaitingAdPopup(placement);
+}
+
+void Shop_UI_Lobby_Tab::StartWaitingAdPopup(int32_t placement) {
   const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
   eng::task::Forget(Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(
       placement, [self] { eng::task::Forget(OnRetryAdViewSuccess(self)); },

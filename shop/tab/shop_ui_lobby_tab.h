@@ -130,6 +130,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // invite share.
   void OnClickReward_Daily() override;
   void OnClickAdReward(int32_t placement) override;
+  // An open ad offer popup closes and the waiting advert of the placement starts instead.
+  void OnShowWaitingAdPopup(int32_t placement);
   void OnClickInviteShare() override;
   bool HasClickedWatchAds() const { return hasClickedWatchAds; }
 
@@ -162,6 +164,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OpenPaymentPopup(const Shared::dashboard_product& product);
   void CreateProduct(const Shared::dashboard_product& product, int32_t index, int32_t count);
   void ShowAdPopup(int32_t placement);
+  // Starts the waiting advert of the placement whatever ad flow runs.
+  void StartWaitingAdPopup(int32_t placement);
   static eng::task::Task<void> OnRetryAdViewSuccess(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
   void InitUI();
   void RefreshShopArea();

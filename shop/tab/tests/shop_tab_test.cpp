@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/scroll_view.h"
+#include "shop/ads/popup_ui_advertisement.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/scroll_ui_move.h"
 
@@ -737,6 +738,32 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
   ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
   EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
   EXPECT_FALSE(tab_);
+}
+
+// An open ad offer gives way to the waiting advert of the placement, which starts even while
+// another advert of the tab runs.
+TEST_F(ShopBonusTest, AWaitingAdvertAskedForClosesAnOpenAdOfferFirst) {
+  Template("g-offer", "Popup_UI_Advertisement", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Advertisement");
+    root->AddComponent<eng::LayoutRect>();
+    root->AddComponent<Corvel::UI::Popup::Popup_UI_Advertisement>();
+    return root;
+  });
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  auto* offer = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Advertisement>("g-offer", eUILayer::BASE);
+  ASSERT_NE(offer, nullptr);
+  const eng::ObjPtr<Corvel::UI::Popup::Popup_UI_Advertisement> offerAlive(offer);
+  tab->OnShowWaitingAdPopup(6);
+  Popup_UI_Waiting_Advertisement* waiting = nullptr;
+  ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
+  EXPECT_EQ(waiting->Placement(), 6);
+  EXPECT_TRUE(!offerAlive || !offerAlive->IsOpened()) << "the offer has closed";
+  EXPECT_TRUE(tab->HasClickedWatchAds()) << "the tab's own advert flag is left as it was";
+  const std::size_t from = FlowCount();
+  waiting->OnWatched();
+  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
 }
 
 }  // namespace shop_tab_test
