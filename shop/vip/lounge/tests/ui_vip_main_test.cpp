@@ -55,6 +55,7 @@ class VipLoungeScreenTest : public VipLoungeTest {
       auto* tooltip = tip->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
       tooltip->Desc = NewLabel("Desc", tip);
       lounge->OpenTooltip = tooltip;
+      lounge->EmailInputTextLink = NewLabel("Links", root)->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
       return root;
     });
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
@@ -261,6 +262,33 @@ TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileA
   TickUntil([this] { return Requests("ILobbyService/VipCollectAll").size() >= 2; });
   driver_.Tick(10);
   EXPECT_EQ(HeldPoints(), 100) << "a collection of a closed lounge applies nothing";
+}
+
+TEST_F(VipLoungeScreenTest, TheRankGuideLinkOpensThePointMaintenanceAndTheBounceBackButtonItsInformation) {
+  struct Opener final : Shop::IVipCashBounceBackInfoOpener {
+    int opened = 0;
+    void OpenInfo() override { ++opened; }
+  };
+  auto opener = std::make_shared<Opener>();
+  Shop::UIVIPMain::SetCashBounceBackInfoOpener(opener);
+  Shop::UIVIPMain* lounge = Open();
+  ASSERT_NE(lounge, nullptr);
+  lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenHelp);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
+  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  lounge->OnVIPCashBoundBack();
+  EXPECT_EQ(opener->opened, 1);
+  // Entered again, the link handler is bound once.
+  auto* maintenance = UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE);
+  maintenance->Remove();
+  lounge->Remove();
+  driver_.Tick(2);
+  lounge = Open();
+  ASSERT_NE(lounge, nullptr);
+  lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
+  driver_.Tick(1);
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2) << "the lounge and one maintenance popup";
 }
 
 }  // namespace
