@@ -19,7 +19,8 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     return std::string(value.substr(1, value.size() - 2));
   }
   return std::string(value);
@@ -37,9 +38,14 @@ bool ParseColor(std::string_view value, Color& out) {
   static const struct {
     const char* name;
     Color color;
-  } kNames[] = {{"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
-                {"green", Color::Green()}, {"blue", Color::Blue()},   {"yellow", Color::Yellow()},
-                {"orange", Color(1.0f, 0.5f, 0.0f, 1.0f)}, {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1.0f)}};
+  } kNames[] = {{"white", Color::White()},
+                {"black", Color::Black()},
+                {"red", Color::Red()},
+                {"green", Color::Green()},
+                {"blue", Color::Blue()},
+                {"yellow", Color::Yellow()},
+                {"orange", Color(1.0f, 0.5f, 0.0f, 1.0f)},
+                {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1.0f)}};
   std::string lower = Lower(Unquote(value));
   for (const auto& named : kNames) {
     if (lower == named.name) {
@@ -114,15 +120,16 @@ struct Stacks {
 };
 
 // Applies one tag's body (between < and >); false when it is not a tag we know.
-bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& style, Stacks& stacks,
-              RichText& result) {
+bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& style,
+              Stacks& stacks, RichText& result) {
   if (body.empty()) return false;
   bool closing = body[0] == '/';
   std::string_view rest = closing ? body.substr(1) : body;
   size_t name_end = rest.find_first_of("= ");
   std::string name = Lower(rest.substr(0, name_end));
   std::string_view argument;
-  if (name_end != std::string_view::npos && rest[name_end] == '=') argument = rest.substr(name_end + 1);
+  if (name_end != std::string_view::npos && rest[name_end] == '=')
+    argument = rest.substr(name_end + 1);
 
   auto pop = [](auto& stack, auto& field, const auto& fallback) {
     if (stack.empty()) return false;
@@ -199,7 +206,8 @@ bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& s
   if (name == "voffset") {
     float offset = 0.0f;
     std::string value = Unquote(argument);
-    if (!value.empty() && value.back() == 'm' && value.size() > 2 && value[value.size() - 2] == 'e') {
+    if (!value.empty() && value.back() == 'm' && value.size() > 2 &&
+        value[value.size() - 2] == 'e') {
       if (!ParseFloat(std::string_view(value).substr(0, value.size() - 2), offset)) return false;
       offset *= style.size;
     } else if (!ParseFloat(value, offset)) {

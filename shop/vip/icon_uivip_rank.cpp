@@ -6,7 +6,8 @@ namespace Corvel::Shop {
 
 void Icon_UIVIP_Rank::Set(int32_t tier) {
   for (size_t i = 0; i < _RankObjects.size(); ++i) {
-    if (eng::SceneObject* object = _RankObjects[i].Get()) object->SetActive(static_cast<int32_t>(i) == tier);
+    if (eng::SceneObject* object = _RankObjects[i].Get())
+      object->SetActive(static_cast<int32_t>(i) == tier);
   }
 }
 

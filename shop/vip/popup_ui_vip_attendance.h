@@ -38,10 +38,12 @@ class Popup_UI_Vip_Attendance : public Popup_UI_Attendance {
   void SetLevelObjects(int32_t bookLevel) {
     for (auto* objects : {&_LevelRibonObjects, &_LevelDay7Objects}) {
       for (size_t i = 0; i < objects->size(); ++i) {
-        if (eng::SceneObject* object = (*objects)[i].Get()) object->SetActive(static_cast<int32_t>(i) == bookLevel - 1);
+        if (eng::SceneObject* object = (*objects)[i].Get())
+          object->SetActive(static_cast<int32_t>(i) == bookLevel - 1);
       }
     }
-    if (eng::SceneObject* deco = _LevelDecoObject.Get()) deco->SetActive(bookLevel >= ATTENDANCE_DECO);
+    if (eng::SceneObject* deco = _LevelDecoObject.Get())
+      deco->SetActive(bookLevel >= ATTENDANCE_DECO);
   }
 };
 

@@ -9,9 +9,13 @@
 
 namespace Corvel::Shop {
 
-void UIVIPRank::Set(Shared::VIP_TIER tier, const std::string& point) { Show(static_cast<int32_t>(tier), point); }
+void UIVIPRank::Set(Shared::VIP_TIER tier, const std::string& point) {
+  Show(static_cast<int32_t>(tier), point);
+}
 
-void UIVIPRank::Set(int32_t tier, const std::string& point) { Show(tier, point); }
+void UIVIPRank::Set(int32_t tier, const std::string& point) {
+  Show(tier, point);
+}
 
 void UIVIPRank::Show(int32_t tier, const std::string& point) {
   _tier = static_cast<Shared::VIP_TIER>(tier);
@@ -23,9 +27,9 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
   }
   const VIPRankType rank = Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
-    name->SetText(rank == VIPRankType::Lock
-                      ? Extension::GetVIPUnlockLocalText()
-                      : Manager_Localize::Instance().GetString(Extension::GetNameLocalizeKey(rank)));
+    name->SetText(rank == VIPRankType::Lock ? Extension::GetVIPUnlockLocalText()
+                                            : Manager_Localize::Instance().GetString(
+                                                  Extension::GetNameLocalizeKey(rank)));
     if (UseNameFont) VIPSetting::Get().ApplyTextFont(name, rank, variant);
   }
   if (eng::Label* text = Point.Get()) {

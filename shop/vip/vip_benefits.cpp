@@ -73,10 +73,13 @@ std::string BenefitValueText(const BenefitValue& value) {
   return "";
 }
 
-VIPRankType Extension::ToVIPRankType(Shared::VIP_TIER tier) { return ToVIPRankType(static_cast<int32_t>(tier)); }
+VIPRankType Extension::ToVIPRankType(Shared::VIP_TIER tier) {
+  return ToVIPRankType(static_cast<int32_t>(tier));
+}
 
 VIPRankType Extension::ToVIPRankType(int32_t rank) {
-  if (rank < static_cast<int32_t>(VIPRankType::Lock) || rank > static_cast<int32_t>(VIPRankType::Rainbow)) {
+  if (rank < static_cast<int32_t>(VIPRankType::Lock) ||
+      rank > static_cast<int32_t>(VIPRankType::Rainbow)) {
     return VIPRankType::Normal;
   }
   return static_cast<VIPRankType>(rank);
@@ -105,19 +108,22 @@ std::string Extension::GetVIPUnlockToolTipText() {
 }
 
 std::string Extension::GetTierSpriteName(Shared::VIP_TIER tier) {
-  static const char* const kNames[] = {"Iron_VIP_Icon_Rank_S",           "Bronze_VIP_Icon_Rank_S",
-                                       "Silver_VIP_Icon_Rank_S",         "Gold_VIP_Icon_Rank_S",
-                                       "Platinum_VIP_Icon_Rank_S",       "Diamond_VIP_Icon_Rank_S",
-                                       "Diamond_VIP_Icon_Rank_S_White",  "Diamond_VIP_Icon_Rank_S_Yellow",
-                                       "Diamond_VIP_Icon_Rank_S_Pink",   "Rainbow_VIP_Icon_Rank_S"};
+  static const char* const kNames[] = {
+      "Iron_VIP_Icon_Rank_S",          "Bronze_VIP_Icon_Rank_S",
+      "Silver_VIP_Icon_Rank_S",        "Gold_VIP_Icon_Rank_S",
+      "Platinum_VIP_Icon_Rank_S",      "Diamond_VIP_Icon_Rank_S",
+      "Diamond_VIP_Icon_Rank_S_White", "Diamond_VIP_Icon_Rank_S_Yellow",
+      "Diamond_VIP_Icon_Rank_S_Pink",  "Rainbow_VIP_Icon_Rank_S"};
   const auto number = static_cast<int32_t>(tier);
   if (number < 0 || number > 9) return "";
   return kNames[number];
 }
 
-std::string Extension::GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset, std::string_view size) {
+std::string Extension::GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset,
+                                            std::string_view size) {
   return "<voffset=" + vip_benefits_detail::FloatText(yoffset) + "><size=" + std::string(size) +
-         "><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"" + GetTierSpriteName(tier) + "\"></size></voffset>";
+         "><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"" + GetTierSpriteName(tier) +
+         "\"></size></voffset>";
 }
 
 bool Extension::GetBenefitValue(const rt::Ref<Shared::Benefits_Vip>& benefits, VIPBenefitType type,
@@ -128,21 +134,33 @@ bool Extension::GetBenefitValue(const rt::Ref<Shared::Benefits_Vip>& benefits, V
   if (!benefits) return false;
   const Shared::Benefits_Vip& b = *benefits;
   switch (type) {
-    case VIPBenefitType::AttendanceBookLv: return Integer(b.attendanceBookLv, value);
-    case VIPBenefitType::FreerollMore: return Integer(b.freerollMore, value);
-    case VIPBenefitType::AdsFreeMore: return Integer(b.adsFreeMore, value);
-    case VIPBenefitType::SpecialOffer: return Integer(b.specialOffer, value);
-    case VIPBenefitType::ExclusiveBadge: return Integer(b.exclusiveBadgeCount, value);
-    case VIPBenefitType::ExclusiveAvatar: return Integer(b.exclusiveAvatarCount, value);
-    case VIPBenefitType::ExchangeCount: return Integer(b.exchangeCount, value);
-    case VIPBenefitType::MinigameTicketEveryday: return Integer(b.minigameTicketEveryday, value);
-    case VIPBenefitType::RakeBackBonus: return Amount(b.rakebackBonus, value);
-    case VIPBenefitType::VIPBounceBackMultiply: return Amount(b.vipBounceBackMultifly, value);
-    case VIPBenefitType::VIPBounceBackRate: return Amount(b.vipBounceBackRate, value);
+    case VIPBenefitType::AttendanceBookLv:
+      return Integer(b.attendanceBookLv, value);
+    case VIPBenefitType::FreerollMore:
+      return Integer(b.freerollMore, value);
+    case VIPBenefitType::AdsFreeMore:
+      return Integer(b.adsFreeMore, value);
+    case VIPBenefitType::SpecialOffer:
+      return Integer(b.specialOffer, value);
+    case VIPBenefitType::ExclusiveBadge:
+      return Integer(b.exclusiveBadgeCount, value);
+    case VIPBenefitType::ExclusiveAvatar:
+      return Integer(b.exclusiveAvatarCount, value);
+    case VIPBenefitType::ExchangeCount:
+      return Integer(b.exchangeCount, value);
+    case VIPBenefitType::MinigameTicketEveryday:
+      return Integer(b.minigameTicketEveryday, value);
+    case VIPBenefitType::RakeBackBonus:
+      return Amount(b.rakebackBonus, value);
+    case VIPBenefitType::VIPBounceBackMultiply:
+      return Amount(b.vipBounceBackMultifly, value);
+    case VIPBenefitType::VIPBounceBackRate:
+      return Amount(b.vipBounceBackRate, value);
     case VIPBenefitType::VIPAmbassador:
       value = b.vipAmbassador;
       return b.vipAmbassador;
-    default: return false;
+    default:
+      return false;
   }
 }
 

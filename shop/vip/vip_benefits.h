@@ -15,14 +15,16 @@
 
 namespace Corvel::Shop {
 
+// clang-format off
 RT_ENUM(VIPRankType, int32_t,
-        (Lock, -1)(Normal, 0)(Bronze, 1)(Silver, 2)(Gold, 3)(Platinum, 4)(Diamond, 5)(White_Diamond, 6)(
-            Yellow_Diamond, 7)(Pink_Diamond, 8)(Rainbow, 9))
+        (Lock, -1)(Normal, 0)(Bronze, 1)(Silver, 2)(Gold, 3)(Platinum, 4)(Diamond, 5)
+        (White_Diamond, 6)(Yellow_Diamond, 7)(Pink_Diamond, 8)(Rainbow, 9))
 
 RT_ENUM(VIPBenefitType, int32_t,
-        (AttendanceBookLv, 0)(MileageAccrual, 1)(RakeBackBonus, 2)(FreerollMore, 3)(AdsFreeMore, 4)(SpecialOffer, 5)(
-            ExclusiveBadge, 6)(ExclusiveAvatar, 7)(ExchangeCount, 8)(VIPAmbassador, 9)(VIPBounceBackMultiply, 10)(
-            VIPBounceBackRate, 11)(MAX, 12)(MinigameTicketEveryday, 13))
+        (AttendanceBookLv, 0)(MileageAccrual, 1)(RakeBackBonus, 2)(FreerollMore, 3)(AdsFreeMore, 4)
+        (SpecialOffer, 5)(ExclusiveBadge, 6)(ExclusiveAvatar, 7)(ExchangeCount, 8)(VIPAmbassador, 9)
+        (VIPBounceBackMultiply, 10)(VIPBounceBackRate, 11)(MAX, 12)(MinigameTicketEveryday, 13))
+// clang-format on
 
 // A benefit's value: an integer, a decimal or a flag; empty when the benefit has none.
 using BenefitValue = std::variant<std::monostate, int32_t, rt::Decimal, bool>;
@@ -59,7 +61,8 @@ class Extension {
   // The tier's small icon among the inline sprites; "" for tiers outside NONE to RAINBOW.
   static std::string GetTierSpriteName(Shared::VIP_TIER tier);
   // <voffset=Y><size=S><sprite="Noneatlas_Icon_Sprite_Asset" name="icon"></size></voffset>.
-  static std::string GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset, std::string_view size);
+  static std::string GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset,
+                                          std::string_view size);
   // Whether the benefit is granted by these benefits, with its value. A flag hands out its
   // value either way; the other benefits hand out nothing when not granted.
   static bool GetBenefitValue(const rt::Ref<Shared::Benefits_Vip>& benefits, VIPBenefitType type,

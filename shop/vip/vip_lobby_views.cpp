@@ -22,8 +22,10 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
   const bool locked = tier == Shared::VIP_TIER::LOCK;
   const int32_t index = locked ? 0 : static_cast<int32_t>(tier);
   eng::Image* background = _BG.Get();
-  if (background && index >= 0 && index < static_cast<int32_t>(tierBG.size()) && ::ResourcesLoader::IsValidInstance()) {
-    if (auto sprite = ::ResourcesLoader::Instance()->Load<eng::Sprite>(tierBG[static_cast<size_t>(index)])) {
+  if (background && index >= 0 && index < static_cast<int32_t>(tierBG.size()) &&
+      ::ResourcesLoader::IsValidInstance()) {
+    if (auto sprite =
+            ::ResourcesLoader::Instance()->Load<eng::Sprite>(tierBG[static_cast<size_t>(index)])) {
       background->SetSprite(sprite);
     }
   }

@@ -69,7 +69,8 @@ const NameFont* VIPSetting::GetNameFont(VIPRankType rankType, std::string_view v
   return nullptr;
 }
 
-void VIPSetting::ApplyTextFont(eng::Label* text, VIPRankType rankType, std::string_view variant) const {
+void VIPSetting::ApplyTextFont(eng::Label* text, VIPRankType rankType,
+                               std::string_view variant) const {
   const NameFont* font = GetNameFont(rankType, variant);
   eng::Label* style = font ? font->Text() : nullptr;
   if (!text || !style) return;
@@ -81,16 +82,18 @@ void VIPSetting::ApplyTextFont(eng::Label* text, VIPRankType rankType, std::stri
   text->SetFaceColor(style->FaceColor());
 }
 
-std::string VIPSetting::GetTMPFontMaterialRichText(VIPRankType rankType, std::string_view variant) const {
+std::string VIPSetting::GetTMPFontMaterialRichText(VIPRankType rankType,
+                                                   std::string_view variant) const {
   const NameFont* font = GetNameFont(rankType, variant);
   eng::Label* style = font ? font->Text() : nullptr;
   if (!style) return "";
   const std::shared_ptr<eng::FontAsset> asset = style->GetFontAsset();
   const std::string fontName = asset ? asset->Name() : style->Font();
   const std::shared_ptr<eng::Material> material = style->SharedMaterial();
-  const std::string name = Manager_Localize::Instance().GetString(Extension::GetNameLocalizeKey(rankType));
-  return "<font=\"" + fontName + "\" material=\"" + (material ? material->Name() : std::string()) + "\">" + name +
-         "</font>";
+  const std::string name =
+      Manager_Localize::Instance().GetString(Extension::GetNameLocalizeKey(rankType));
+  return "<font=\"" + fontName + "\" material=\"" + (material ? material->Name() : std::string()) +
+         "\">" + name + "</font>";
 }
 
 const Localize_Benefit* VIPSetting::GetLocalize_Benefit(VIPBenefitType type) const {

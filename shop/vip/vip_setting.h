@@ -129,7 +129,8 @@ class VIPSetting : public Corvel::Object_Singleton_Scriptable<VIPSetting> {
 
   // Older names of the rank texts (Extension holds them).
   static std::string RankNameKey(VIPRankType rank) { return Extension::GetNameLocalizeKey(rank); }
-  static std::string GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset, std::string_view size) {
+  static std::string GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset,
+                                          std::string_view size) {
     return Extension::GetTMPSpriteRichText(tier, yoffset, size);
   }
 

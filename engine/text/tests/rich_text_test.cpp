@@ -21,8 +21,8 @@ TEST(RichTextTest, SpriteTagsNameTheirSpriteAndSheet) {
       {"<sprite=3>", "3", ""},
       {"<sprite name=\"Coin\">", "Coin", ""},
       {"<sprite index=2>", "2", ""},
-      {"<sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Gold_VIP_Icon_Rank_S\">", "Gold_VIP_Icon_Rank_S",
-       "Noneatlas_Icon_Sprite_Asset"},
+      {"<sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Gold_VIP_Icon_Rank_S\">",
+       "Gold_VIP_Icon_Rank_S", "Noneatlas_Icon_Sprite_Asset"},
       {"<sprite=\"Sheet\" name=\"\">", "", "Sheet"},  // an empty name still stands as one sprite
   };
   for (const Case& c : cases) {
@@ -68,7 +68,8 @@ TEST(RichTextTest, AnInlineIconSitsInItsOffsetAndSize) {
 TEST(RichTextTest, AnOpenQuoteKeepsTheTagAsWrittenText) {
   const eng::RichText rich = eng::RichText::Parse("<sprite=\"S name=\"x\">", Base());
   EXPECT_EQ(rich.PlainText(), "<sprite=\"S name=\"x\">");
-  EXPECT_EQ(eng::RichText::Parse("<font=\"A\" material>y", Base()).PlainText(), "<font=\"A\" material>y");
+  EXPECT_EQ(eng::RichText::Parse("<font=\"A\" material>y", Base()).PlainText(),
+            "<font=\"A\" material>y");
 }
 
 }  // namespace

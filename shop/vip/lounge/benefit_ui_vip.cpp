@@ -1,10 +1,10 @@
 #include "shop/vip/lounge/benefit_ui_vip.h"
 
+#include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "app/services/debug_log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
@@ -36,7 +36,9 @@ void CloseSharedTip() {
   if (open) open->Remove();
 }
 
-void LogMissing(VIPBenefitType type) { DebugLog::LogError("Not Found LocalKey : " + rt::ToString(type)); }
+void LogMissing(VIPBenefitType type) {
+  DebugLog::LogError("Not Found LocalKey : " + rt::ToString(type));
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -81,8 +83,8 @@ void Rank_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
     if (eng::SceneObject* object = entry.Transform.Get()) object->SetActive(entry.Tier == Tier);
   }
   if (eng::Label* text = Text.Get()) {
-    const std::string rank =
-        benefit_ui_vip_detail::Lower(rt::ToString(Extension::ToVIPRankType(static_cast<int32_t>(Tier))));
+    const std::string rank = benefit_ui_vip_detail::Lower(
+        rt::ToString(Extension::ToVIPRankType(static_cast<int32_t>(Tier))));
     text->SetText(Manager_Localize::Instance().GetString("vip_rank_" + rank));
   }
 }
@@ -99,7 +101,9 @@ void Rank_Benefit_UI_VIP_Category::RemapReferences(const eng::ObjectRemap& remap
 
 // --- row header ---
 
-UI::Popup_UI_Tool_Tip* Benefit_Benefit_UI_VIP_Category::ToolTipPopup() { return benefit_ui_vip_detail::SharedTip().Get(); }
+UI::Popup_UI_Tool_Tip* Benefit_Benefit_UI_VIP_Category::ToolTipPopup() {
+  return benefit_ui_vip_detail::SharedTip().Get();
+}
 
 void Benefit_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
   Attr = nullptr;
@@ -115,14 +119,18 @@ void Benefit_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
     benefit_ui_vip_detail::LogMissing(Attr->benefitType);
     return;
   }
-  if (eng::Label* text = Text.Get()) text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
+  if (eng::Label* text = Text.Get())
+    text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
   if (const Meta_Benefit* meta = settings.GetMeta(Attr->benefitType)) {
-    if (eng::LayoutRect* button = Button.Get()) button->GetSceneObject()->SetActive(!meta->InfoLocalKey.empty());
+    if (eng::LayoutRect* button = Button.Get())
+      button->GetSceneObject()->SetActive(!meta->InfoLocalKey.empty());
     if (eng::SceneObject* badge = IsLimited.Get()) badge->SetActive(meta->ShowBadge);
   }
 }
 
-void Benefit_Benefit_UI_VIP_Category::Release() { benefit_ui_vip_detail::CloseSharedTip(); }
+void Benefit_Benefit_UI_VIP_Category::Release() {
+  benefit_ui_vip_detail::CloseSharedTip();
+}
 
 void Benefit_Benefit_UI_VIP_Category::OnClickInfo() {
   benefit_ui_vip_detail::CloseSharedTip();
@@ -135,7 +143,8 @@ void Benefit_Benefit_UI_VIP_Category::OnClickInfo() {
   if (!tip) return;
   benefit_ui_vip_detail::SharedTip() = eng::ObjPtr<UI::Popup_UI_Tool_Tip>(tip);
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* input = UIManager::Instance()->InputBg()) input->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* input = UIManager::Instance()->InputBg())
+      input->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 
@@ -147,7 +156,8 @@ void Benefit_Benefit_UI_VIP_Category::RemapReferences(const eng::ObjectRemap& re
 
 // --- cell ---
 
-std::string Cell_Benefit_UI_VIP_Value::ValueText(VIPBenefitType type, const std::string& valueLocalizeKey,
+std::string Cell_Benefit_UI_VIP_Value::ValueText(VIPBenefitType type,
+                                                 const std::string& valueLocalizeKey,
                                                  const BenefitValue& value) {
   const float number = BenefitValueToFloat(value);
   if (number == 0.0f) return "-";
@@ -184,7 +194,8 @@ void Cell_Benefit_UI_VIP_Value::Set() {
     text->SetText("?");
     return;
   }
-  text->SetText(ValueText(BenefitType, localize->ValueLocalizeKey, benefit_ui_vip_detail::Unbox(_param[1])));
+  text->SetText(
+      ValueText(BenefitType, localize->ValueLocalizeKey, benefit_ui_vip_detail::Unbox(_param[1])));
 }
 
 void Cell_Benefit_UI_VIP_Value::SetSelect(bool selected) {
@@ -203,7 +214,8 @@ void Grid_Vip_Scroll::OnCreateColumItem(Base_Scroll_Grid_Item* item) {
 }
 
 void Grid_Vip_Scroll::OnCreateRowItem(Base_Scroll_Grid_Item* item) {
-  if (auto* header = dynamic_cast<Benefit_Benefit_UI_VIP_Category*>(item)) Rows.emplace_back(header);
+  if (auto* header = dynamic_cast<Benefit_Benefit_UI_VIP_Category*>(item))
+    Rows.emplace_back(header);
 }
 
 void Grid_Vip_Scroll::OnCreateGridItem(Base_Scroll_Grid_Item* item) {
@@ -284,7 +296,8 @@ void Benefit_UI_VIP::OnExit() {
 
 // --- benefit tab ---
 
-void Benefit_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainListener* mainListener) {
+void Benefit_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo,
+                                 IVipMainListener* mainListener) {
   _currentInfo = vipInfo;
   SetLists();
   _mainListener = mainListener;

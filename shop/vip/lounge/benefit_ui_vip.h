@@ -47,7 +47,8 @@ inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{VIPBenefitType::Attendan
 inline const Grid_Vip_ScrollAttribute kRakeBackBonus{VIPBenefitType::RakeBackBonus};
 inline const Grid_Vip_ScrollAttribute kFreerollMore{VIPBenefitType::FreerollMore};
 inline const Grid_Vip_ScrollAttribute kAdsFreeMore{VIPBenefitType::AdsFreeMore};
-inline const Grid_Vip_ScrollAttribute kMinigameTicketEveryday{VIPBenefitType::MinigameTicketEveryday};
+inline const Grid_Vip_ScrollAttribute kMinigameTicketEveryday{
+    VIPBenefitType::MinigameTicketEveryday};
 inline const Grid_Vip_ScrollAttribute kSpecialOffer{VIPBenefitType::SpecialOffer};
 inline const Grid_Vip_ScrollAttribute kExchangeCount{VIPBenefitType::ExchangeCount};
 inline const Grid_Vip_ScrollAttribute kExclusiveBadge{VIPBenefitType::ExclusiveBadge};
@@ -85,19 +86,24 @@ struct Data_Vip_Grid {
     v.Member(rt::Field("rakebackBonus", &R::rakebackBonus).Attribute(d::kRakeBackBonus));
     v.Member(rt::Field("freerollMore", &R::freerollMore).Attribute(d::kFreerollMore));
     v.Member(rt::Field("adsFreeMore", &R::adsFreeMore).Attribute(d::kAdsFreeMore));
-    v.Member(rt::Field("minigameTicketEveryday", &R::minigameTicketEveryday).Attribute(d::kMinigameTicketEveryday));
+    v.Member(rt::Field("minigameTicketEveryday", &R::minigameTicketEveryday)
+                 .Attribute(d::kMinigameTicketEveryday));
     v.Member(rt::Field("specialOffer", &R::specialOffer).Attribute(d::kSpecialOffer));
     v.Member(rt::Field("exchangeCount", &R::exchangeCount).Attribute(d::kExchangeCount));
-    v.Member(rt::Field("exclusiveBadgeCount", &R::exclusiveBadgeCount).Attribute(d::kExclusiveBadge));
-    v.Member(rt::Field("exclusiveAvatarCount", &R::exclusiveAvatarCount).Attribute(d::kExclusiveAvatar));
-    v.Member(rt::Field("vipBounceBackMultifly", &R::vipBounceBackMultifly).Attribute(d::kBounceBackMultiply));
+    v.Member(
+        rt::Field("exclusiveBadgeCount", &R::exclusiveBadgeCount).Attribute(d::kExclusiveBadge));
+    v.Member(
+        rt::Field("exclusiveAvatarCount", &R::exclusiveAvatarCount).Attribute(d::kExclusiveAvatar));
+    v.Member(rt::Field("vipBounceBackMultifly", &R::vipBounceBackMultifly)
+                 .Attribute(d::kBounceBackMultiply));
     v.Member(rt::Field("vipBounceBackRate", &R::vipBounceBackRate).Attribute(d::kBounceBackRate));
     v.Member(rt::Field("vipAmbassador", &R::vipAmbassador).Attribute(d::kAmbassador));
   }
 };
 
 // Column header: the tier's name and decoration.
-class Rank_Benefit_UI_VIP_Category : public eng::Cloneable<Rank_Benefit_UI_VIP_Category, Base_Scroll_Grid_Item> {
+class Rank_Benefit_UI_VIP_Category
+    : public eng::Cloneable<Rank_Benefit_UI_VIP_Category, Base_Scroll_Grid_Item> {
  public:
   struct TierTrans {
     Shared::VIP_TIER Tier = Shared::VIP_TIER::NONE;
@@ -116,7 +122,8 @@ class Rank_Benefit_UI_VIP_Category : public eng::Cloneable<Rank_Benefit_UI_VIP_C
 };
 
 // Row header: the benefit's title, its badge and its info button.
-class Benefit_Benefit_UI_VIP_Category : public eng::Cloneable<Benefit_Benefit_UI_VIP_Category, Base_Scroll_Grid_Item> {
+class Benefit_Benefit_UI_VIP_Category
+    : public eng::Cloneable<Benefit_Benefit_UI_VIP_Category, Base_Scroll_Grid_Item> {
  public:
   const Grid_Vip_ScrollAttribute* Attr = nullptr;
   eng::ObjPtr<eng::SceneObject> IsLimited;
@@ -135,7 +142,8 @@ class Benefit_Benefit_UI_VIP_Category : public eng::Cloneable<Benefit_Benefit_UI
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Cell_Benefit_UI_VIP_Value : public eng::Cloneable<Cell_Benefit_UI_VIP_Value, Base_Scroll_Grid_Item> {
+class Cell_Benefit_UI_VIP_Value
+    : public eng::Cloneable<Cell_Benefit_UI_VIP_Value, Base_Scroll_Grid_Item> {
  public:
   Shared::VIP_TIER VIP_TIER = Shared::VIP_TIER::NONE;
   VIPBenefitType BenefitType = VIPBenefitType::AttendanceBookLv;
@@ -147,7 +155,8 @@ class Cell_Benefit_UI_VIP_Value : public eng::Cloneable<Cell_Benefit_UI_VIP_Valu
   void Set();
   void SetSelect(bool selected);
   // "-" for 0 (a flag counts 1 or 0); a bounce-back rate is shown in percent.
-  static std::string ValueText(VIPBenefitType type, const std::string& valueLocalizeKey, const BenefitValue& value);
+  static std::string ValueText(VIPBenefitType type, const std::string& valueLocalizeKey,
+                               const BenefitValue& value);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

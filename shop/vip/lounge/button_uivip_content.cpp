@@ -55,7 +55,8 @@ bool Button_UIVIP_Content::Granted() const {
   return Data::Manager_Client_Info::Instance().Info_User_Vip().IsEnabledBenefit(Type);
 }
 
-void Button_UIVIP_Content::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainListener* mainListener) {
+void Button_UIVIP_Content::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo,
+                                   IVipMainListener* mainListener) {
   _currentInfo = vipInfo;
   _listener = mainListener;
   SetEnabled(Granted());
@@ -82,9 +83,15 @@ void Button_UIVIP_Content::SetEnabled(bool enabled) {
   _enabled = enabled;
   ApplyContentRules();
   switch (_state) {
-    case eState::Enable: Play(EnabledAnimation); break;
-    case eState::Disable: Play(DisabledAnimation); break;
-    case eState::Lock: Play(LockAnimation); break;
+    case eState::Enable:
+      Play(EnabledAnimation);
+      break;
+    case eState::Disable:
+      Play(DisabledAnimation);
+      break;
+    case eState::Lock:
+      Play(LockAnimation);
+      break;
   }
 }
 
@@ -159,7 +166,8 @@ void Button_UIVIP_Content::ApplyContentRules() {
       _state = eState::Enable;
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -184,8 +192,12 @@ void Button_UIVIP_Content::ShowDisabledTooltip() {
   const bool granted = Granted();
   std::string key;
   switch (Type) {
-    case VIPBenefitType::MileageAccrual: key = "vip_main_cashback_lock_icon_tooltip"; break;
-    case VIPBenefitType::AttendanceBookLv: key = "vip_main_attendance_lock_icon_tooltip"; break;
+    case VIPBenefitType::MileageAccrual:
+      key = "vip_main_cashback_lock_icon_tooltip";
+      break;
+    case VIPBenefitType::AttendanceBookLv:
+      key = "vip_main_attendance_lock_icon_tooltip";
+      break;
     case VIPBenefitType::SpecialOffer:
       if (granted) return;
       key = "vip_main_attendance_lock_icon_tooltip";
@@ -195,18 +207,22 @@ void Button_UIVIP_Content::ShowDisabledTooltip() {
       key = "vip_main_Exchange_lock_icon_tooltip";
       break;
     case VIPBenefitType::VIPBounceBackRate:
-      key = granted ? "vip_main_bounceback_lock_icon_tooltip_02" : "vip_main_bounceback_lock_icon_tooltip_01";
+      key = granted ? "vip_main_bounceback_lock_icon_tooltip_02"
+                    : "vip_main_bounceback_lock_icon_tooltip_01";
       break;
-    default: break;
+    default:
+      break;
   }
-  const std::string text = key.empty() ? std::string() : Manager_Localize::Instance().GetString(key);
+  const std::string text =
+      key.empty() ? std::string() : Manager_Localize::Instance().GetString(key);
   UIKit::Manager_Sound::Instance().PlaySound(ToolTipClickSound, 1.0f);
   eng::ObjPtr<Button_UIVIP_Content> self(this);
   UI::Popup_UI_Tool_Tip* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
-      GetSceneObject()->GetComponent<eng::LayoutRect>(), text, eUILayer::BASE, eng::HorizontalTextAlignment::Center,
-      false, 0.0f, false);
+      GetSceneObject()->GetComponent<eng::LayoutRect>(), text, eUILayer::BASE,
+      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* input = UIManager::Instance()->InputBg()) input->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* input = UIManager::Instance()->InputBg())
+      input->SetParent(tip->GetSceneObject(), false, true);
   }
   if (self && !granted) self->Play(LockTouchAnimation);
 }

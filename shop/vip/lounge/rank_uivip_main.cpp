@@ -40,7 +40,8 @@ void Rebuild(const eng::ObjPtr<eng::LayoutRect>& rect) {
 
 }  // namespace rank_uivip_main_detail
 
-void Rank_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainListener* mainListener) {
+void Rank_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo,
+                              IVipMainListener* mainListener) {
   _mainListener = mainListener;
   _currentInfo = vipInfo;
   if (!_currentInfo) return;
@@ -49,8 +50,8 @@ void Rank_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainL
   SetGauges();
   SetNextTierIcon();
   if (eng::Label* perPoint = _EntryFeePerPoint.Get()) {
-    perPoint->SetText(Manager_Localize::Instance().GetStringFormat("vip_main_rank_point_desc",
-                                                                   _currentInfo->vippoint_per_entrycash));
+    perPoint->SetText(Manager_Localize::Instance().GetStringFormat(
+        "vip_main_rank_point_desc", _currentInfo->vippoint_per_entrycash));
   }
 }
 
@@ -75,7 +76,8 @@ void Rank_UIVIP_Main::OnChanged(const rt::Ref<Shared::VipInfo>& vipInfo, bool in
 }
 
 void Rank_UIVIP_Main::SetWarning(const rt::Ref<Shared::VipInfo>& vipInfo) {
-  if (eng::SceneObject* warning = _warning.Get()) warning->SetActive(vipInfo && vipInfo->warningTierDown);
+  if (eng::SceneObject* warning = _warning.Get())
+    warning->SetActive(vipInfo && vipInfo->warningTierDown);
 }
 
 void Rank_UIVIP_Main::SetRankCard() {
@@ -99,38 +101,43 @@ void Rank_UIVIP_Main::SetGauges() {
     const rt::Decimal value = info.PurchasePoint;
     const rt::Decimal max = info.NextTierPurchasePoint;
     const bool free = max <= rt::Decimal::Zero;
-    slider->SetSlider(free ? rt::Decimal::One : value, free ? rt::Decimal::One : max,
-                      [this, next, free, value, max](eng::Label* text, const rt::Decimal&, const rt::Decimal&) {
-                        if (!next) {
-                          if (text) text->SetText("???");
-                          SetText(_purchasePoint, "$???");
-                          return;
-                        }
-                        SetText(_purchasePoint, Util::Extension::ToCashText(max - value, true));
-                        if (!text) return;
-                        if (free || value >= max) {
-                          text->SetText("100%");
-                        } else {
-                          const float percent = rt::Decimal::ToSingle(value / max * rt::Decimal(100));
-                          text->SetText(std::to_string(static_cast<int32_t>(percent)) + "%");
-                        }
-                      });
+    slider->SetSlider(
+        free ? rt::Decimal::One : value, free ? rt::Decimal::One : max,
+        [this, next, free, value, max](eng::Label* text, const rt::Decimal&, const rt::Decimal&) {
+          if (!next) {
+            if (text) text->SetText("???");
+            SetText(_purchasePoint, "$???");
+            return;
+          }
+          SetText(_purchasePoint, Util::Extension::ToCashText(max - value, true));
+          if (!text) return;
+          if (free || value >= max) {
+            text->SetText("100%");
+          } else {
+            const float percent = rt::Decimal::ToSingle(value / max * rt::Decimal(100));
+            text->SetText(std::to_string(static_cast<int32_t>(percent)) + "%");
+          }
+        });
   }
   rank_uivip_main_detail::Rebuild(_purchaseHorizontal);
   if (auto* slider = _vipGaugeSlider.Get()) {
     const auto value = static_cast<float>(info.VipPoint);
     const auto max = static_cast<float>(info.NextTierVipPoint);
     const bool free = max <= 0.0f;
-    slider->SetSlider(free ? 1.0f : value, free ? 1.0f : max, [this, next, free, value, max](eng::Label* text, float, float) {
-      const auto whole = [](float number) { return std::to_string(static_cast<int32_t>(number)); };
-      if (!next) {
-        if (text) text->SetText(whole(value) + "/???");
-        SetText(_vipPoint, "???");
-        return;
-      }
-      SetText(_vipPoint, whole(free ? 0.0f : max - value));
-      if (text) text->SetText(free ? std::string("100%") : whole(value) + "/" + whole(max));
-    });
+    slider->SetSlider(
+        free ? 1.0f : value, free ? 1.0f : max,
+        [this, next, free, value, max](eng::Label* text, float, float) {
+          const auto whole = [](float number) {
+            return std::to_string(static_cast<int32_t>(number));
+          };
+          if (!next) {
+            if (text) text->SetText(whole(value) + "/???");
+            SetText(_vipPoint, "???");
+            return;
+          }
+          SetText(_vipPoint, whole(free ? 0.0f : max - value));
+          if (text) text->SetText(free ? std::string("100%") : whole(value) + "/" + whole(max));
+        });
   }
   rank_uivip_main_detail::Rebuild(_vipHorizontal);
 }
@@ -144,7 +151,8 @@ void Rank_UIVIP_Main::SetNextTierIcon() {
 
 void Rank_UIVIP_Main::OnVIPBenefit() {
   if (const auto paths = App::Path_Outgame_Prefab::Instance()) {
-    UIManager::Instance()->Add<Benefit_UI_VIP>(paths->m_VIP.UIVIPBenefitPopup, eUILayer::BASE, nullptr);
+    UIManager::Instance()->Add<Benefit_UI_VIP>(paths->m_VIP.UIVIPBenefitPopup, eUILayer::BASE,
+                                               nullptr);
   }
 }
 
@@ -178,10 +186,12 @@ void Up_UIVIP_Rank::OnEnter() {
   const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
   if (UIVIPRank* rank = VIPRank.Get()) rank->Set(info ? info->VipTier : vip.Tier);
   for (const Data_Benefit_Button& button : BenefitLocalText) {
-    if (eng::SceneObject* object = button.BenefitButton.Get()) object->SetActive(vip.IsEnabledBenefit(button.BenefitType));
+    if (eng::SceneObject* object = button.BenefitButton.Get())
+      object->SetActive(vip.IsEnabledBenefit(button.BenefitType));
     const Localize_Benefit* localize = VIPSetting::Get().GetLocalize_Benefit(button.BenefitType);
     eng::Label* text = button.LocalText.Get();
-    if (localize && text) text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
+    if (localize && text)
+      text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
   }
   const rt::Ref<Shared::VipInfo> shown = info ? info : vip.Get();
   for (const auto& list : BenefitLists) {

@@ -47,7 +47,9 @@ int32_t Constant(const char* key) {
   return constants ? constants->GetInt(key, 0) : 0;
 }
 
-void PlaySound(const std::string& code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+void PlaySound(const std::string& code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 
 const App::UIVip* Paths() {
   static std::shared_ptr<App::Path_Outgame_Prefab> held;
@@ -62,7 +64,8 @@ bool Succeeded(const rt::Ref<T>& response) {
 
 // The error box of the code on the system layer, awaited.
 eng::task::Task<void> ShowError(Shared::ErrorCode code) {
-  if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true)) {
+  if (auto* box =
+          UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true)) {
     co_await box->GetResultAsync();
   }
 }
@@ -104,7 +107,8 @@ struct UIVIPMainSteps {
       }
       Data::Manager_Client_Info::Instance().Apply(response);
     }
-    Outgame::Event::Manager_Event::Instance()->RaiseEvent(std::make_shared<Outgame::Event::Reward_Attendance>());
+    Outgame::Event::Manager_Event::Instance()->RaiseEvent(
+        std::make_shared<Outgame::Event::Reward_Attendance>());
   }
 
   static eng::task::Task<void> OpenExchange(eng::ObjPtr<UIVIPMain> self) {
@@ -124,16 +128,18 @@ struct UIVIPMainSteps {
       co_await ui_vip_main_detail::ShowError(response->errorCode);
       co_return;
     }
-    if (const App::UIVip* paths = ui_vip_main_detail::Paths(); paths && UIManager::IsValidInstance()) {
+    if (const App::UIVip* paths = ui_vip_main_detail::Paths();
+        paths && UIManager::IsValidInstance()) {
       UIParams params;
       params.Set("Info_Exchange", rt::Box(response));
-      UIManager::Instance()->Add<UIKit::UICorvelPopup>(paths->Popup_UIVIP_Exchange, eUILayer::BASE, &params);
+      UIManager::Instance()->Add<UIKit::UICorvelPopup>(paths->Popup_UIVIP_Exchange, eUILayer::BASE,
+                                                       &params);
     }
     Data::Manager_Client_Info::Instance().Apply(response);
   }
 
-  static eng::task::Task<void> Collect(eng::ObjPtr<UIVIPMain> self, Data::VIPMissionType type, bool all,
-                                       eng::ObjPtr<eng::Transform> startPoint) {
+  static eng::task::Task<void> Collect(eng::ObjPtr<UIVIPMain> self, Data::VIPMissionType type,
+                                       bool all, eng::ObjPtr<eng::Transform> startPoint) {
     rt::Ref<Shared::VipInfo> response;
     if (all) {
       response = co_await Wrapper::Instance()->VipCollectAll();
@@ -153,13 +159,15 @@ struct UIVIPMainSteps {
   }
 
   // The gained points fly to their counter; the record is applied once they have arrived.
-  static eng::task::Task<void> FlyPoints(eng::ObjPtr<UIVIPMain> self, rt::Ref<Shared::VipInfo> response,
+  static eng::task::Task<void> FlyPoints(eng::ObjPtr<UIVIPMain> self,
+                                         rt::Ref<Shared::VipInfo> response,
                                          eng::ObjPtr<eng::Transform> startPoint) {
     const auto held = Data::Manager_Client_Info::Instance().Info_User_Vip().Get();
     const int32_t before = held ? held->VipPoint : 0;
     UIKit::CurrencyInfo points = UIKit::CurrencyInfo::Create(
-        UIKit::CurrencyEffectType::VipPoint, rt::Decimal(response->VipPoint - before), rt::Decimal(response->VipPoint),
-        {}, Shared::REWARD_TYPE::_UNKNOWN, startPoint.Get(), false);
+        UIKit::CurrencyEffectType::VipPoint, rt::Decimal(response->VipPoint - before),
+        rt::Decimal(response->VipPoint), {}, Shared::REWARD_TYPE::_UNKNOWN, startPoint.Get(),
+        false);
     co_await UIKit::Collect_UI_Currency::Add(std::move(points));
     if (!self) co_return;
     Data::Manager_Client_Info::Instance().Apply(response);
@@ -242,7 +250,8 @@ void UIVIPMain::StartTutorials() {
 void UIVIPMain::OpenPointMaintenance() {
   const App::UIVip* paths = ui_vip_main_detail::Paths();
   if (!paths || !UIManager::IsValidInstance()) return;
-  UIManager::Instance()->Add<Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup, eUILayer::BASE, nullptr);
+  UIManager::Instance()->Add<Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup,
+                                                      eUILayer::BASE, nullptr);
 }
 
 void UIVIPMain::ShowOpenTooltip() {
@@ -277,9 +286,11 @@ void UIVIPMain::OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) {
   using RedDot::Helper_Red_Dot;
   const auto& dots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
   if (Helper_Red_Dot* helper = Helper_Red_Dot::Instance()) {
-    for (RedDotType type : {RedDotType::VIP_OFFER_COUNT, RedDotType::VIP_ATTENDANCE_CHANGE, RedDotType::VIP_EXCHANGE}) {
+    for (RedDotType type : {RedDotType::VIP_OFFER_COUNT, RedDotType::VIP_ATTENDANCE_CHANGE,
+                            RedDotType::VIP_EXCHANGE}) {
       const auto entry = dots ? dots->GetData(type) : nullptr;
-      helper->SetCount(Helper_Red_Dot::ToPath(entry ? entry->reddotType : type), entry ? entry->reddot : 0, false);
+      helper->SetCount(Helper_Red_Dot::ToPath(entry ? entry->reddotType : type),
+                       entry ? entry->reddot : 0, false);
     }
   }
   eng::ObjPtr<UIVIPMain> self(this);
@@ -289,7 +300,9 @@ void UIVIPMain::OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) {
   }
 }
 
-void UIVIPMain::OnRefresh() { eng::task::Forget(UIVIPMainSteps::Refresh(eng::ObjPtr<UIVIPMain>(this))); }
+void UIVIPMain::OnRefresh() {
+  eng::task::Forget(UIVIPMainSteps::Refresh(eng::ObjPtr<UIVIPMain>(this)));
+}
 
 void UIVIPMain::OnVipAttendance() {
   ui_vip_main_detail::PlaySound("UI_BUTTON_POSITIVE");
@@ -305,8 +318,8 @@ void UIVIPMain::OnVIPOffer() {
   const auto info = Data::Manager_Client_Info::Instance().Info_User_Vip().Get();
   if (!info || !info->VipOffer) return;
   ui_vip_main_detail::PlaySound("UI_BUTTON_POSITIVE");
-  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenSpecialProductPopup(info->VipOffer->product_id,
-                                                                                     info->VipOffer->image_name);
+  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenSpecialProductPopup(
+      info->VipOffer->product_id, info->VipOffer->image_name);
 }
 
 void UIVIPMain::OnBenefits_Vip() {
@@ -321,13 +334,16 @@ void UIVIPMain::OnExchangePopup() {
 }
 
 void UIVIPMain::OnCollect(Data::VIPMissionType missionType, eng::Transform* effStartPoint) {
-  if (missionType != Data::VIPMissionType::EntryFee && missionType != Data::VIPMissionType::Attendance) return;
+  if (missionType != Data::VIPMissionType::EntryFee &&
+      missionType != Data::VIPMissionType::Attendance)
+    return;
   eng::task::Forget(UIVIPMainSteps::Collect(eng::ObjPtr<UIVIPMain>(this), missionType, false,
                                             eng::ObjPtr<eng::Transform>(effStartPoint)));
 }
 
 void UIVIPMain::OnCollectAll(eng::Transform* effStartPoint) {
-  eng::task::Forget(UIVIPMainSteps::Collect(eng::ObjPtr<UIVIPMain>(this), Data::VIPMissionType::Attendance, true,
+  eng::task::Forget(UIVIPMainSteps::Collect(eng::ObjPtr<UIVIPMain>(this),
+                                            Data::VIPMissionType::Attendance, true,
                                             eng::ObjPtr<eng::Transform>(effStartPoint)));
 }
 

@@ -36,7 +36,9 @@ class IVipCashBounceBackInfoOpener {
   virtual void OpenInfo() = 0;
 };
 
-class UIVIPMain : public UIKit::UICorvelPopup, public IVipMainListener, public RedDot::IVipLoungeWindow {
+class UIVIPMain : public UIKit::UICorvelPopup,
+                  public IVipMainListener,
+                  public RedDot::IVipLoungeWindow {
  public:
   static constexpr const char* BgmCode = "M_VIP_MAIN";
 

@@ -23,9 +23,13 @@ namespace Corvel::Shop {
 
 namespace vip_benefit_views_detail {
 
-eng::Label* LabelOf(const UI::UIText& text) { return dynamic_cast<eng::Label*>(text.GetComponent()); }
+eng::Label* LabelOf(const UI::UIText& text) {
+  return dynamic_cast<eng::Label*>(text.GetComponent());
+}
 
-std::string Localized(const std::string& key) { return Manager_Localize::Instance().GetString(key); }
+std::string Localized(const std::string& key) {
+  return Manager_Localize::Instance().GetString(key);
+}
 
 void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
   if (eng::SceneObject* held = object.Get()) held->SetActive(shown);
@@ -61,7 +65,8 @@ void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
     SetDisable(*localize);
   }
   if (!vipInfo || !localize) return;
-  const auto benefits = Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(vipInfo->VipTier);
+  const auto benefits =
+      Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(vipInfo->VipTier);
   if (!benefits) return;
   BenefitValue value;
   Extension::GetBenefitValue(benefits, type, value);
@@ -91,15 +96,20 @@ void View_UIVIP_Benefit_Cell::SetRectCalculator(const CellDatas& datas) {
   InfinityCell::SetRectCalculator(datas);
 }
 
-const View_UIVIP_Benefit_Cell::LabelInfo& View_UIVIP_Benefit_Cell::GetLabelInfo(eBenefitLabelType labelType) const {
+const View_UIVIP_Benefit_Cell::LabelInfo& View_UIVIP_Benefit_Cell::GetLabelInfo(
+    eBenefitLabelType labelType) const {
   switch (labelType) {
-    case eBenefitLabelType::UP: return UpLabelInfo;
-    case eBenefitLabelType::NEW: return NewLabelInfo;
-    default: return NormalLabelInfo;
+    case eBenefitLabelType::UP:
+      return UpLabelInfo;
+    case eBenefitLabelType::NEW:
+      return NewLabelInfo;
+    default:
+      return NormalLabelInfo;
   }
 }
 
-View_UIVIP_Benefit_Cell::TextInfo View_UIVIP_Benefit_Cell::GetTextInfo(VIPBenefitType benefitType) const {
+View_UIVIP_Benefit_Cell::TextInfo View_UIVIP_Benefit_Cell::GetTextInfo(
+    VIPBenefitType benefitType) const {
   for (const TextInfo& info : TextInfos) {
     if (info.BenefitType == benefitType) return info;
   }
@@ -117,12 +127,15 @@ void View_UIVIP_Benefit_Cell::Apply(const CellDatas& datas) {
         vip_benefit_views_detail::Localized(text.Localize_BenefitKey), label.TextColor));
   }
   if (_ValueText.GetComponent()) {
-    _ValueText.SetText(::Util::Runtime::Extension::SetColorTag(BenefitValueLocalText(text.ValueLocalizeKey, data->value),
-                                                             label.TextColor));
+    _ValueText.SetText(::Util::Runtime::Extension::SetColorTag(
+        BenefitValueLocalText(text.ValueLocalizeKey, data->value), label.TextColor));
   }
   SetLabel(label, data->value);
-  if (!_rectTransform) _rectTransform = eng::ObjPtr<eng::LayoutRect>(GetSceneObject()->GetComponent<eng::LayoutRect>());
-  if (eng::LayoutRect* rect = _rectTransform.Get()) Util::Extension::ForceRebuildLayoutImmediate(rect);
+  if (!_rectTransform)
+    _rectTransform =
+        eng::ObjPtr<eng::LayoutRect>(GetSceneObject()->GetComponent<eng::LayoutRect>());
+  if (eng::LayoutRect* rect = _rectTransform.Get())
+    Util::Extension::ForceRebuildLayoutImmediate(rect);
 }
 
 void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const BenefitValue& value) {
@@ -136,8 +149,9 @@ void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const BenefitValu
     UIKit::Meta_Corvel_Image* meta = _iconImageMeta.Get();
     if (meta && !meta->scriptableObject && ::ResourcesLoader::IsValidInstance()) {
       if (const auto paths = App::Path_Outgame_Prefab::Instance()) {
-        meta->scriptableObject = ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(
-            paths->m_VIP.RankIconSprites);
+        meta->scriptableObject =
+            ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(
+                paths->m_VIP.RankIconSprites);
       }
     }
     vip_benefit_views_detail::Show(_IconRoot, !label.IconSpriteName.empty());
@@ -160,14 +174,16 @@ void View_UIVIP_Benefit_Cell::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Cell_UIVIP_Benefit_Rank ---
 
-void Cell_UIVIP_Benefit_Rank::SetRankCell(Shared::VIP_TIER tier, const std::string& point, int32_t idx,
-                                          bool isMyRank) {
+void Cell_UIVIP_Benefit_Rank::SetRankCell(Shared::VIP_TIER tier, const std::string& point,
+                                          int32_t idx, bool isMyRank) {
   if (UIVIPRank* rank = _uivipRank.Get()) rank->Set(tier, point);
   vip_benefit_views_detail::Show(_myRank, isMyRank);
   _idx = idx;
 }
 
-void Cell_UIVIP_Benefit_Rank::SetScrollSnap(eng::SnapPageView* snap) { _simpleScrollSnap = eng::ObjPtr<eng::SnapPageView>(snap); }
+void Cell_UIVIP_Benefit_Rank::SetScrollSnap(eng::SnapPageView* snap) {
+  _simpleScrollSnap = eng::ObjPtr<eng::SnapPageView>(snap);
+}
 
 void Cell_UIVIP_Benefit_Rank::OnClick() {
   if (eng::SnapPageView* snap = _simpleScrollSnap.Get()) snap->GoToPanel(_idx);
@@ -183,13 +199,17 @@ void Cell_UIVIP_Benefit_Rank::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Cell_UIVIP_Point_Maintenance::Set(VIPRankType rankType, const rt::Decimal& requiredCost) {
   if (_VIPTier.GetComponent()) {
-    _VIPTier.SetText(rankType == VIPRankType::Lock
-                         ? Extension::GetVIPUnlockLocalText()
-                         : vip_benefit_views_detail::Localized(Extension::GetNameLocalizeKey(rankType)));
-    if (UseApplyFont) VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType, variant);
+    _VIPTier.SetText(rankType == VIPRankType::Lock ? Extension::GetVIPUnlockLocalText()
+                                                   : vip_benefit_views_detail::Localized(
+                                                         Extension::GetNameLocalizeKey(rankType)));
+    if (UseApplyFont)
+      VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
+                                      variant);
   }
   if (_RequiredCost.GetComponent()) {
-    _RequiredCost.SetText(requiredCost <= rt::Decimal::Zero ? _NoneText : Util::Extension::ToCashText(requiredCost, true));
+    _RequiredCost.SetText(requiredCost <= rt::Decimal::Zero
+                              ? _NoneText
+                              : Util::Extension::ToCashText(requiredCost, true));
   }
 }
 
@@ -207,13 +227,16 @@ void Maintenance_UIVIP_Point::OnEnter() {
     Cell_UIVIP_Point_Maintenance* cell = entry.cell.Get();
     if (!cell) continue;
     rt::Ref<Shared::Benefits_Vip> benefits;
-    const bool held = info && info->dicBenefits && info->dicBenefits->TryGetValue(entry.type, benefits) && benefits;
+    const bool held = info && info->dicBenefits &&
+                      info->dicBenefits->TryGetValue(entry.type, benefits) && benefits;
     if (held) cell->Set(Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
     cell->GetSceneObject()->SetActive(held);
   }
   const bool warning = info && info->warningTierDown;
   vip_benefit_views_detail::Show(_RemainCostObj, warning);
-  if (warning) _RemainCost.SetText(Util::Extension::ToCashText(info->needKeepPurchase - info->currentKeepPurchase, true));
+  if (warning)
+    _RemainCost.SetText(
+        Util::Extension::ToCashText(info->needKeepPurchase - info->currentKeepPurchase, true));
 }
 
 void Maintenance_UIVIP_Point::RemapReferences(const eng::ObjectRemap& remap) {
@@ -226,11 +249,15 @@ void Maintenance_UIVIP_Point::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Popup_UIVIP_Unlock::OnEnter() {
   UICorvelPopupT<bool>::OnEnter();
-  const VIPRankType rank = Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
+  const VIPRankType rank =
+      Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
   _TierText.SetText(vip_benefit_views_detail::Localized(Extension::GetNameLocalizeKey(rank)));
-  if (UseNameFont) VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
+  if (UseNameFont)
+    VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
 }
 
-void Popup_UIVIP_Unlock::RemapReferences(const eng::ObjectRemap& remap) { _TierText.Remap(remap); }
+void Popup_UIVIP_Unlock::RemapReferences(const eng::ObjectRemap& remap) {
+  _TierText.Remap(remap);
+}
 
 }  // namespace Corvel::Shop

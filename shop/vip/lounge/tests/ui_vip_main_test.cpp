@@ -55,7 +55,10 @@ class VipLoungeScreenTest : public VipLoungeTest {
       auto* tooltip = tip->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
       tooltip->Desc = NewLabel("Desc", tip);
       lounge->OpenTooltip = tooltip;
-      lounge->EmailInputTextLink = NewLabel("Links", root)->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+      lounge->EmailInputTextLink =
+          NewLabel("Links", root)
+              ->GetSceneObject()
+              ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
       return root;
     });
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
@@ -87,7 +90,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
   }
 
   static void Music(const std::string& code) {
-    eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code, std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
+    eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+        "Sound/" + code, std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
     auto data = std::make_shared<D::SoundData>();
     data->Code = code;
     data->Path = "Sound/" + code;
@@ -114,12 +118,15 @@ class VipLoungeScreenTest : public VipLoungeTest {
     answer->errorCode = code;
     return answer;
   }
-  static int32_t HeldPoints() { return D::Manager_Client_Info::Instance().Info_User_Vip().Get()->VipPoint; }
+  static int32_t HeldPoints() {
+    return D::Manager_Client_Info::Instance().Info_User_Vip().Get()->VipPoint;
+  }
   static std::vector<int> TutorialStarts(const eng::LogCapture& log) {
     static const std::string prefix = "start tutorial failed, not exist data tutorial index (";
     std::vector<int> indices;
     for (const auto& entry : log.Entries()) {
-      if (entry.message.rfind(prefix, 0) == 0) indices.push_back(std::stoi(entry.message.substr(prefix.size())));
+      if (entry.message.rfind(prefix, 0) == 0)
+        indices.push_back(std::stoi(entry.message.substr(prefix.size())));
     }
     return indices;
   }
@@ -129,12 +136,16 @@ class VipLoungeScreenTest : public VipLoungeTest {
 
 TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMusicAgain) {
   Corvel::UIKit::Manager_Sound::Instance().PlaySound("M_LOBBY", 1.0f);
-  SetRedDots({{RD::VIP_ATTENDANCE_CHANGE, 1}, {RD::VIP_EXCLUSIVE_AVATAR, 2}, {RD::VIP_AMBASSADOR, 1}, {RD::VIP_OFFER_COUNT, 1}});
+  SetRedDots({{RD::VIP_ATTENDANCE_CHANGE, 1},
+              {RD::VIP_EXCLUSIVE_AVATAR, 2},
+              {RD::VIP_AMBASSADOR, 1},
+              {RD::VIP_OFFER_COUNT, 1}});
   Shop::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(Music(), "M_VIP_MAIN");
   EXPECT_EQ(lounge->PreBGMCode(), "M_LOBBY");
-  ASSERT_EQ(lounge->Elements().size(), 2u) << "the rank tab and the one button; the empty entry is skipped";
+  ASSERT_EQ(lounge->Elements().size(), 2u)
+      << "the rank tab and the one button; the empty entry is skipped";
   EXPECT_EQ(lounge->Rank->CurrentInfo(), gold_);
   EXPECT_FALSE(lounge->OpenTooltip->GetSceneObject()->ActiveSelf()) << "no VIP_UNLOCK dot";
   lounge->Remove();
@@ -143,7 +154,8 @@ TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMu
   for (RD type : {RD::VIP_ATTENDANCE_CHANGE, RD::VIP_EXCLUSIVE_AVATAR, RD::VIP_AMBASSADOR}) {
     EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(type)) << static_cast<int>(type);
   }
-  EXPECT_TRUE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_OFFER_COUNT)) << "not one of the lounge's exit dots";
+  EXPECT_TRUE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_OFFER_COUNT))
+      << "not one of the lounge's exit dots";
 }
 
 TEST_F(VipLoungeScreenTest, TheUnlockDotStartsTheTutorialAndShowsTheOpenTooltipOnce) {
@@ -154,7 +166,8 @@ TEST_F(VipLoungeScreenTest, TheUnlockDotStartsTheTutorialAndShowsTheOpenTooltipO
   EXPECT_EQ(TutorialStarts(log), (std::vector<int>{70}));
   EXPECT_TRUE(lounge->OpenTooltip->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
 }
 
 TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThePointMaintenance) {
@@ -164,7 +177,8 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
   const std::vector<int> starts = TutorialStarts(log);
   ASSERT_FALSE(starts.empty());
   EXPECT_EQ(starts.front(), 71);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
 }
@@ -182,8 +196,11 @@ TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherI
   D::Manager_Client_Info::Instance().Info_User_Vip().AddObserver(probe);
   ApplyVip(Reply(150));
   lounge->OnExchangePopup();
-  ASSERT_TRUE(TickUntil([] { return UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) != nullptr &&
-                                    D::Manager_Client_Info::Instance().Info_User_Vip().Get()->exchangeDiscountPer == 20; }));
+  ASSERT_TRUE(TickUntil([] {
+    return UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) !=
+               nullptr &&
+           D::Manager_Client_Info::Instance().Info_User_Vip().Get()->exchangeDiscountPer == 20;
+  }));
   EXPECT_EQ(probe->heard, (std::vector<bool>{false, true}));
   EXPECT_FALSE(lounge->IsRefresh()) << "the window ends with the opening";
   EXPECT_EQ(Requests("ILobbyService/GetInfo_Exchange").size(), 1u);
@@ -264,7 +281,8 @@ TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileA
   EXPECT_EQ(HeldPoints(), 100) << "a collection of a closed lounge applies nothing";
 }
 
-TEST_F(VipLoungeScreenTest, TheRankGuideLinkOpensThePointMaintenanceAndTheBounceBackButtonItsInformation) {
+TEST_F(VipLoungeScreenTest,
+       TheRankGuideLinkOpensThePointMaintenanceAndTheBounceBackButtonItsInformation) {
   struct Opener final : Shop::IVipCashBounceBackInfoOpener {
     int opened = 0;
     void OpenInfo() override { ++opened; }
@@ -274,21 +292,27 @@ TEST_F(VipLoungeScreenTest, TheRankGuideLinkOpensThePointMaintenanceAndTheBounce
   Shop::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenHelp);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
-  lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
+  lounge->EmailInputTextLink->OnClickLink().Invoke(
+      Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
+  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
   lounge->OnVIPCashBoundBack();
   EXPECT_EQ(opener->opened, 1);
   // Entered again, the link handler is bound once.
-  auto* maintenance = UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE);
+  auto* maintenance =
+      UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE);
   maintenance->Remove();
   lounge->Remove();
   driver_.Tick(2);
   lounge = Open();
   ASSERT_NE(lounge, nullptr);
-  lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
+  lounge->EmailInputTextLink->OnClickLink().Invoke(
+      Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
   driver_.Tick(1);
-  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2) << "the lounge and one maintenance popup";
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2)
+      << "the lounge and one maintenance popup";
 }
 
 }  // namespace

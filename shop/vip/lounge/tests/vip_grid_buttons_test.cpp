@@ -64,7 +64,8 @@ class VipGridTest : public VipLoungeTest {
     grid.HorizontalScrollRect = View("Columns");
     grid.VerticalScrollRect = View("Rows");
     grid.ContentsScrollRect = View("Cells");
-    grid.ContentsGroup = grid.ContentsScrollRect->Content()->GetSceneObject()->AddComponent<eng::GridLayoutGroup>();
+    grid.ContentsGroup =
+        grid.ContentsScrollRect->Content()->GetSceneObject()->AddComponent<eng::GridLayoutGroup>();
   }
   // Tiers 0 to 9; tier n grants n exchanges, bounce-back rate 0.15 and multiplier 1.5, the
   // ambassador flag from tier 3 on; tier 0 grants nothing.
@@ -82,7 +83,8 @@ class VipGridTest : public VipLoungeTest {
     }
     return tiers;
   }
-  static std::vector<std::string> Texts(const std::vector<Shop::Cell_Benefit_UI_VIP_Value*>& cells) {
+  static std::vector<std::string> Texts(
+      const std::vector<Shop::Cell_Benefit_UI_VIP_Value*>& cells) {
     std::vector<std::string> texts;
     for (auto* cell : cells) texts.push_back(cell->Text->Text());
     return texts;
@@ -98,17 +100,21 @@ TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMar
   ASSERT_EQ(grid.Rows.size(), 6u);
   std::vector<std::string> titles;
   for (const auto& row : grid.Rows) titles.push_back(row->Text->Text());
-  EXPECT_EQ(titles, (std::vector<std::string>{"Title8", "Title11", "Title10", "Title0", "Title9", "Title2"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Title8", "Title11", "Title10", "Title0", "Title9",
+                                              "Title2"}));
   EXPECT_TRUE(grid.Rows[0]->IsLimited->ActiveSelf());
   EXPECT_FALSE(grid.Rows[1]->IsLimited->ActiveSelf());
   EXPECT_TRUE(grid.Rows[1]->Button->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(grid.Rows[2]->Button->GetSceneObject()->ActiveSelf()) << "no info text";
   ASSERT_EQ(grid.Cols.size(), 10u);
   EXPECT_EQ(grid.Cols[6]->Text->Text(), "@vip_rank_white_diamond");
-  EXPECT_EQ(Texts(grid.GetCells(0)), (std::vector<std::string>{"-", "-", "-", "-", "-", "-"})) << "0, 0.0 and false";
-  EXPECT_EQ(Texts(grid.GetCells(4)), (std::vector<std::string>{"V8=4", "V11=15", "V10=1.5", "-", "V9=True", "-"}));
+  EXPECT_EQ(Texts(grid.GetCells(0)), (std::vector<std::string>{"-", "-", "-", "-", "-", "-"}))
+      << "0, 0.0 and false";
+  EXPECT_EQ(Texts(grid.GetCells(4)),
+            (std::vector<std::string>{"V8=4", "V11=15", "V10=1.5", "-", "V9=True", "-"}));
   for (int tier = 6; tier <= 9; ++tier) {
-    EXPECT_EQ(Texts(grid.GetCells(tier)), std::vector<std::string>(6, "?")) << "vip_benefit_max defaults to 5";
+    EXPECT_EQ(Texts(grid.GetCells(tier)), std::vector<std::string>(6, "?"))
+        << "vip_benefit_max defaults to 5";
   }
   // A larger maximum shows them.
   auto record = std::make_shared<D::Data_Constant>();
@@ -133,14 +139,16 @@ TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
   for (int column = 0; column < 3; ++column) {
     const auto cells = grid.GetCells(column);
     ASSERT_EQ(cells.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(cells[i], grid.Cells[column * 4 + i].Get()) << column << "/" << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(cells[i], grid.Cells[column * 4 + i].Get()) << column << "/" << i;
   }
   grid.SetFocus(S::VIP_TIER::LOCK);
   for (const auto& col : grid.Cols) EXPECT_FALSE(col->Select->ActiveSelf());
   grid.SetFocus(S::VIP_TIER::GOLD);
   for (size_t c = 0; c < grid.Cols.size(); ++c) {
     EXPECT_EQ(grid.Cols[c]->Select->ActiveSelf(), c == 3) << c;
-    for (auto* cell : grid.GetCells(static_cast<int32_t>(c))) EXPECT_EQ(cell->Select->ActiveSelf(), c == 3) << c;
+    for (auto* cell : grid.GetCells(static_cast<int32_t>(c)))
+      EXPECT_EQ(cell->Select->ActiveSelf(), c == 3) << c;
   }
   grid.Release();
   EXPECT_TRUE(grid.Cells.empty());
@@ -200,7 +208,8 @@ class ContentButtonTest : public VipLoungeTest {
   std::vector<std::string> clicks_;
 };
 
-TEST_F(ContentButtonTest, AnExchangeButtonWithoutExchangesLeftCountsDownShowsItsDiscountAndRoutesClicksToDisabled) {
+TEST_F(ContentButtonTest,
+       AnExchangeButtonWithoutExchangesLeftCountsDownShowsItsDiscountAndRoutesClicksToDisabled) {
   auto info = Gold(Benefits(3));
   info->exchangeEnableCount = 0;
   info->exchangeDiscountPer = 20;
@@ -305,7 +314,8 @@ TEST_F(ContentButtonTest, AClickListenerMayDestroyTheButton) {
   eng::ObjPtr<Shop::Button_UIVIP_Content> held(button);
   object->GetComponent<eng::Button>()->OnClick().Invoke();
   EXPECT_FALSE(held);
-  EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "after"})) << "the raise finishes over its listeners";
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "after"}))
+      << "the raise finishes over its listeners";
 }
 
 }  // namespace

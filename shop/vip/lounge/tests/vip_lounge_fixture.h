@@ -16,11 +16,11 @@
 #include "engine/graphics/material.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/vip_setting.h"
-#include "engine/ui/image.h"
-#include "foundation/ui/ui_manager.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/editable_localize_tables.h"
@@ -85,7 +85,8 @@ class VipLoungeTest : public popup_server_fixture::PopupServerTest {
   }
 
   // A styled text template: its font, its material ("" for none) and its colour.
-  void FontTemplate(const std::string& guid, const std::string& font, const std::string& material, eng::Color color) {
+  void FontTemplate(const std::string& guid, const std::string& font, const std::string& material,
+                    eng::Color color) {
     Template(guid, guid, [font, material, color] {
       eng::SceneObject* object = eng::SceneObject::Create("Styled");
       object->AddComponent<eng::LayoutRect>();
@@ -133,7 +134,8 @@ class VipLoungeTest : public popup_server_fixture::PopupServerTest {
     auto info = rt::New<S::VipInfo>();
     info->VipTier = tier;
     info->dicBenefits.emplace();
-    for (S::VIP_TIER entry : tiers) info->dicBenefits->Set(entry, entry == tier && own ? own : Benefits());
+    for (S::VIP_TIER entry : tiers)
+      info->dicBenefits->Set(entry, entry == tier && own ? own : Benefits());
     return info;
   }
   static void ApplyVip(const rt::Ref<S::VipInfo>& info) {

@@ -65,42 +65,43 @@ class VipPopupsTest : public VipLoungeTest {
   }
   // The grid popup and its column header, row header and cell.
   void GridTemplates() {
-  for (const char* guid : {"g-col", "g-row", "g-cell"}) {
-    Template(guid, guid, [guid] {
-      eng::SceneObject* object = NewObject(guid);
-      eng::SceneObject* select = NewObject("Select", object);
-      select->SetActive(false);
-      if (std::string(guid) == "g-col") {
-        auto* header = object->AddComponent<Shop::Rank_Benefit_UI_VIP_Category>();
-        header->Text = NewLabel("Text", object);
-        header->Select = select;
-      } else if (std::string(guid) == "g-row") {
-        object->AddComponent<Shop::Benefit_Benefit_UI_VIP_Category>()->Text = NewLabel("Text", object);
-      } else {
-        auto* cell = object->AddComponent<Shop::Cell_Benefit_UI_VIP_Value>();
-        cell->Text = NewLabel("Text", object);
-        cell->Select = select;
-      }
-      return object;
+    for (const char* guid : {"g-col", "g-row", "g-cell"}) {
+      Template(guid, guid, [guid] {
+        eng::SceneObject* object = NewObject(guid);
+        eng::SceneObject* select = NewObject("Select", object);
+        select->SetActive(false);
+        if (std::string(guid) == "g-col") {
+          auto* header = object->AddComponent<Shop::Rank_Benefit_UI_VIP_Category>();
+          header->Text = NewLabel("Text", object);
+          header->Select = select;
+        } else if (std::string(guid) == "g-row") {
+          object->AddComponent<Shop::Benefit_Benefit_UI_VIP_Category>()->Text =
+              NewLabel("Text", object);
+        } else {
+          auto* cell = object->AddComponent<Shop::Cell_Benefit_UI_VIP_Value>();
+          cell->Text = NewLabel("Text", object);
+          cell->Select = select;
+        }
+        return object;
+      });
+    }
+    Template("g-grid", "Benefit_UI_VIP", [] {
+      eng::SceneObject* root = NewObject("Grid");
+      auto* popup = root->AddComponent<Shop::Benefit_UI_VIP>();
+      const auto view = [root](const char* name) {
+        eng::SceneObject* object = NewObject(name, root);
+        auto* scroll = object->AddComponent<eng::ScrollView>();
+        scroll->SetContent(NewObject("Content", object)->GetComponent<eng::LayoutRect>());
+        return scroll;
+      };
+      popup->ScrollGrid.ColPrefab = "g-col";
+      popup->ScrollGrid.RowPrefab = "g-row";
+      popup->ScrollGrid.GridPrefab = "g-cell";
+      popup->ScrollGrid.HorizontalScrollRect = view("Columns");
+      popup->ScrollGrid.VerticalScrollRect = view("Rows");
+      popup->ScrollGrid.ContentsScrollRect = view("Cells");
+      return root;
     });
-  }
-  Template("g-grid", "Benefit_UI_VIP", [] {
-    eng::SceneObject* root = NewObject("Grid");
-    auto* popup = root->AddComponent<Shop::Benefit_UI_VIP>();
-    const auto view = [root](const char* name) {
-      eng::SceneObject* object = NewObject(name, root);
-      auto* scroll = object->AddComponent<eng::ScrollView>();
-      scroll->SetContent(NewObject("Content", object)->GetComponent<eng::LayoutRect>());
-      return scroll;
-    };
-    popup->ScrollGrid.ColPrefab = "g-col";
-    popup->ScrollGrid.RowPrefab = "g-row";
-    popup->ScrollGrid.GridPrefab = "g-cell";
-    popup->ScrollGrid.HorizontalScrollRect = view("Columns");
-    popup->ScrollGrid.VerticalScrollRect = view("Rows");
-    popup->ScrollGrid.ContentsScrollRect = view("Cells");
-    return root;
-  });
   }
   template <class T>
   static T* OpenOn(const std::string& guid, const UIParams* params = nullptr) {
@@ -161,7 +162,8 @@ TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
 }
 
 TEST_F(VipPopupsTest, TheBenefitGridPopupSelectsThePlayersColumnAndEmptiesOnExit) {
-  ApplyVip(Vip(S::VIP_TIER::SILVER, {S::VIP_TIER::BRONZE, S::VIP_TIER::SILVER, S::VIP_TIER::GOLD}, Benefits(4)));
+  ApplyVip(Vip(S::VIP_TIER::SILVER, {S::VIP_TIER::BRONZE, S::VIP_TIER::SILVER, S::VIP_TIER::GOLD},
+               Benefits(4)));
   auto* popup = OpenOn<Shop::Benefit_UI_VIP>("g-grid");
   ASSERT_NE(popup, nullptr);
   auto& grid = popup->ScrollGrid;

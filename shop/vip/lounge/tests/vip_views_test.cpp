@@ -25,7 +25,8 @@ TEST_F(VipViewsTest, NameFontsComeByRankAndVariantAndStyleTheTextOrLeaveIt) {
   StartWithSettings();
   const Shop::VIPSetting& settings = Shop::VIPSetting::Get();
   ASSERT_NE(settings.GetNameFont(VIPRankType::Gold, ""), nullptr);
-  EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "")->Variant, "Glow") << "the rank's first entry";
+  EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "")->Variant, "Glow")
+      << "the rank's first entry";
   EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "NotGlow")->TextPrefab, "g-font-gold-plain");
   EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "Shiny"), nullptr);
   EXPECT_EQ(settings.GetNameFont(VIPRankType::Rainbow, ""), nullptr);
@@ -68,7 +69,8 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
   const std::vector<Case> cases = {
       {VIPBenefitType::ExchangeCount, info, "V8=3", false},
       {VIPBenefitType::AdsFreeMore, info, "-", true},  // 0 grants nothing: greyed
-      {VIPBenefitType::ExchangeCount, Vip(S::VIP_TIER::DIAMOND), "-", true},  // no entry for the tier
+      {VIPBenefitType::ExchangeCount, Vip(S::VIP_TIER::DIAMOND), "-",
+       true},  // no entry for the tier
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(rt::ToString(c.type));
@@ -82,7 +84,8 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
     EXPECT_EQ(row->_value.GetText(), c.value);
     EXPECT_EQ(row->_title.GetText(), "Title" + std::to_string(static_cast<int>(c.type)));
     EXPECT_EQ(row->_Disable->ActiveSelf(), c.greyed);
-    EXPECT_EQ(dynamic_cast<eng::Label*>(row->_title.GetComponent())->GetColor(), c.greyed ? row->_disableText : row->_enableText);
+    EXPECT_EQ(dynamic_cast<eng::Label*>(row->_title.GetComponent())->GetColor(),
+              c.greyed ? row->_disableText : row->_enableText);
   }
   // A value of 0 shows "-" in a cell as well; another value its text in the label's colour.
   eng::SceneObject* root = NewObject("Cell");
@@ -91,9 +94,11 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
   cell->TextInfos = {{VIPBenefitType::ExchangeCount, "benefit_title_8", "benefit_value_8"}};
   cell->UpLabelInfo.TextColor = eng::Color::Red();
   using Cell = Shop::View_UIVIP_Benefit_Cell;
-  cell->SetData({rt::Box(Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{0}, Cell::eBenefitLabelType::UP})});
+  cell->SetData({rt::Box(
+      Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{0}, Cell::eBenefitLabelType::UP})});
   EXPECT_EQ(cell->_ValueText.GetText(), "<color=#ff0000>-</color>");
-  cell->SetData({rt::Box(Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{2}, Cell::eBenefitLabelType::NONE})});
+  cell->SetData({rt::Box(Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{2},
+                                            Cell::eBenefitLabelType::NONE})});
   EXPECT_EQ(cell->_ValueText.GetText(), "<color=#ffffff>V8=2</color>");
 }
 
@@ -131,7 +136,8 @@ TEST_F(VipViewsTest, TheBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
     int shown;  // -1: none
     bool deco;
   };
-  for (const Case& c : {Case{1, 0, false}, Case{2, 1, true}, Case{0, -1, false}, Case{3, 2, true}}) {
+  for (const Case& c :
+       {Case{1, 0, false}, Case{2, 1, true}, Case{0, -1, false}, Case{3, 2, true}}) {
     SCOPED_TRACE(c.level);
     popup->SetLevelObjects(c.level);
     for (int i = 0; i < 3; ++i) {
@@ -146,7 +152,8 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Badge");
   auto* icon = NewObject("Icon", root)->AddComponent<Shop::Icon_UIVIP_Rank>();
-  for (int i = 0; i < 10; ++i) icon->_RankObjects.emplace_back(NewObject("Tier" + std::to_string(i), icon->GetSceneObject()));
+  for (int i = 0; i < 10; ++i)
+    icon->_RankObjects.emplace_back(NewObject("Tier" + std::to_string(i), icon->GetSceneObject()));
   const auto shown = [icon] {
     std::string out;
     for (const auto& object : icon->_RankObjects) out += object->ActiveSelf() ? "1" : "0";
@@ -198,7 +205,9 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
 // Records what the rank tab tells the lounge.
 struct Listener final : Shop::IVipMainListener {
   std::vector<int> finished;
-  void OnChangedFinish(const rt::Ref<S::VipInfo>& info) override { finished.push_back(static_cast<int>(info->VipTier)); }
+  void OnChangedFinish(const rt::Ref<S::VipInfo>& info) override {
+    finished.push_back(static_cast<int>(info->VipTier));
+  }
   void OnCollect(Corvel::Data::VIPMissionType, eng::Transform*) override {}
   void OnCollectAll(eng::Transform*) override {}
   void OnRefresh() override {}
@@ -222,17 +231,20 @@ class RankTabTest : public VipLoungeTest {
     tab_->_vipRank = NewObject("Card", root)->AddComponent<Shop::UIVIPRank>();
     tab_->_vipRank->RankText = NewLabel("CardName", root);
     next_ = NewObject("Next", root)->AddComponent<Shop::Icon_UIVIP_Rank>();
-    for (int i = 0; i < 10; ++i) next_->_RankObjects.emplace_back(NewObject("N" + std::to_string(i), root));
+    for (int i = 0; i < 10; ++i)
+      next_->_RankObjects.emplace_back(NewObject("N" + std::to_string(i), root));
     tab_->_nextTierIcon = next_;
   }
-  static ::UI::Component::Slider_UI_Common* Gauge(const std::string& name, eng::SceneObject* parent) {
+  static ::UI::Component::Slider_UI_Common* Gauge(const std::string& name,
+                                                  eng::SceneObject* parent) {
     eng::SceneObject* object = NewObject(name, parent);
     auto* gauge = object->AddComponent<::UI::Component::Slider_UI_Common>();
     gauge->_Slider = object->AddComponent<eng::Slider>();
     gauge->_SliderText = NewLabel(name + "Text", object);
     return gauge;
   }
-  static rt::Ref<S::VipInfo> Info(S::VIP_TIER tier, bool next, int point, int nextPoint, int purchase, int nextPurchase) {
+  static rt::Ref<S::VipInfo> Info(S::VIP_TIER tier, bool next, int point, int nextPoint,
+                                  int purchase, int nextPurchase) {
     std::vector<S::VIP_TIER> tiers = {tier};
     if (next) tiers.push_back(static_cast<S::VIP_TIER>(static_cast<int>(tier) + 1));
     auto info = Vip(tier, tiers);
@@ -276,7 +288,8 @@ TEST_F(RankTabTest, TheGaugesShowWhatIsLeftToTheNextTierOrQuestionMarksAtTheTop)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tab_->OnEnter(Info(S::VIP_TIER::GOLD, c.next, c.point, c.nextPoint, c.purchase, c.nextPurchase), &listener_);
+    tab_->OnEnter(Info(S::VIP_TIER::GOLD, c.next, c.point, c.nextPoint, c.purchase, c.nextPurchase),
+                  &listener_);
     EXPECT_EQ(tab_->_vipPoint->Text(), c.pointsLeft);
     EXPECT_EQ(points_->_SliderText->Text(), c.pointsGauge);
     EXPECT_EQ(tab_->_purchasePoint->Text(), c.purchaseLeft);
@@ -302,7 +315,8 @@ TEST_F(RankTabTest, OnlyARiseOrAnInstantChangeRedrawsTheCardAndGauges) {
   EXPECT_EQ(points_->_SliderText->Text(), "10/900");
   EXPECT_EQ(tab_->_vipRank->RankText->Text(), "@vip_rank_platinum");
   EXPECT_EQ(NextShown(), 5);
-  EXPECT_EQ(listener_.finished, (std::vector<int>{3, 3, 4})) << "each change is finished by the lounge";
+  EXPECT_EQ(listener_.finished, (std::vector<int>{3, 3, 4}))
+      << "each change is finished by the lounge";
 }
 
 TEST_F(RankTabTest, TheListenerMayDestroyTheTabWhileItFinishesAChange) {
