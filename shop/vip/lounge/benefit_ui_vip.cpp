@@ -40,13 +40,6 @@ void LogMissing(VIPBenefitType type) {
   DebugLog::LogError("Not Found LocalKey : " + rt::ToString(type));
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 BenefitValue Unbox(const rt::Box& box) {
   if (const auto* number = box.TryGet<int32_t>()) return *number;
   if (const auto* amount = box.TryGet<rt::Decimal>()) return *amount;
@@ -82,10 +75,10 @@ void Rank_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
   for (const TierTrans& entry : TierTransList) {
     if (eng::SceneObject* object = entry.Transform.Get()) object->SetActive(entry.Tier == Tier);
   }
+  // The key of the rank of the tier's number: "vip_rank_white_diamond".
   if (eng::Label* text = Text.Get()) {
-    const std::string rank = benefit_ui_vip_detail::Lower(
-        rt::ToString(Extension::ToVIPRankType(static_cast<int32_t>(Tier))));
-    text->SetText(Manager_Localize::Instance().GetString("vip_rank_" + rank));
+    text->SetText(Manager_Localize::Instance().GetString(
+        Extension::GetNameLocalizeKey(Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "shop/vip/lounge/ui_vip_main.h"
 
+#include <optional>
+
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
@@ -51,10 +53,11 @@ void PlaySound(const std::string& code) {
   UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
 }
 
-const App::UIVip* Paths() {
-  static std::shared_ptr<App::Path_Outgame_Prefab> held;
-  held = App::Path_Outgame_Prefab::Instance();
-  return held ? &held->m_VIP : nullptr;
+// The VIP asset paths, or none without the path settings.
+std::optional<App::UIVip> Paths() {
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!paths) return std::nullopt;
+  return paths->m_VIP;
 }
 
 template <class T>
@@ -128,7 +131,7 @@ struct UIVIPMainSteps {
       co_await ui_vip_main_detail::ShowError(response->errorCode);
       co_return;
     }
-    if (const App::UIVip* paths = ui_vip_main_detail::Paths();
+    if (const auto paths = ui_vip_main_detail::Paths();
         paths && UIManager::IsValidInstance()) {
       UIParams params;
       params.Set("Info_Exchange", rt::Box(response));
@@ -248,7 +251,7 @@ void UIVIPMain::StartTutorials() {
 }
 
 void UIVIPMain::OpenPointMaintenance() {
-  const App::UIVip* paths = ui_vip_main_detail::Paths();
+  const auto paths = ui_vip_main_detail::Paths();
   if (!paths || !UIManager::IsValidInstance()) return;
   UIManager::Instance()->Add<Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup,
                                                       eUILayer::BASE, nullptr);
@@ -323,7 +326,7 @@ void UIVIPMain::OnVIPOffer() {
 }
 
 void UIVIPMain::OnBenefits_Vip() {
-  const App::UIVip* paths = ui_vip_main_detail::Paths();
+  const auto paths = ui_vip_main_detail::Paths();
   if (!paths || !UIManager::IsValidInstance()) return;
   UIManager::Instance()->Add<Benefit_UI_VIP>(paths->UIVIPBenefitPopup, eUILayer::BASE, nullptr);
 }

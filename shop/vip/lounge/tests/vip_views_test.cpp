@@ -303,6 +303,10 @@ TEST_F(RankTabTest, TheGaugesShowWhatIsLeftToTheNextTierOrQuestionMarksAtTheTop)
 
 TEST_F(RankTabTest, OnlyARiseOrAnInstantChangeRedrawsTheCardAndGauges) {
   tab_->OnEnter(Info(S::VIP_TIER::GOLD, true, 150, 400, 30, 90), &listener_);
+  // A moved purchase gauge shows what is left at its new place.
+  purchase_->_Slider->SetValue(0.5f);
+  tab_->OnPurchaseValueChanged();
+  EXPECT_EQ(tab_->_purchasePoint->Text(), "$45");
   auto more = Info(S::VIP_TIER::GOLD, true, 300, 400, 60, 90);
   more->warningTierDown = true;
   tab_->OnChanged(more, false);
