@@ -102,6 +102,36 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
   EXPECT_EQ(cell->_ValueText.GetText(), "<color=#ffffff>V8=2</color>");
 }
 
+TEST_F(VipViewsTest, ABenefitCellHidesItsLabelIconWithoutANameAndARankCellMarksThePlayersRank) {
+  StartWithSettings();
+  eng::SceneObject* root = NewObject("Cell");
+  auto* cell = root->AddComponent<Shop::View_UIVIP_Benefit_Cell>();
+  cell->_IconImage = NewObject("Icon", root)->AddComponent<eng::Image>();
+  cell->_IconRoot = NewObject("IconRoot", root);
+  cell->_LabelBgImage = NewObject("Label", root)->AddComponent<eng::Image>();
+  cell->NewLabelInfo.BgColor = eng::Color::Green();
+  using Cell = Shop::View_UIVIP_Benefit_Cell;
+  cell->SetData({rt::Box(Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{1},
+                                            Cell::eBenefitLabelType::NEW})});
+  EXPECT_FALSE(cell->_IconRoot->ActiveSelf()) << "the label has no icon name";
+  EXPECT_EQ(cell->_LabelBgImage->GetColor(), eng::Color::Green());
+
+  eng::SceneObject* rankRoot = NewObject("RankCell");
+  auto* rank = rankRoot->AddComponent<Shop::Cell_UIVIP_Benefit_Rank>();
+  rank->_uivipRank = NewObject("Rank", rankRoot)->AddComponent<Shop::UIVIPRank>();
+  rank->_uivipRank->RankText = NewLabel("Name", rankRoot);
+  rank->_uivipRank->Point = NewLabel("Point", rankRoot);
+  rank->_myRank = NewObject("Mine", rankRoot);
+  rank->SetRankCell(S::VIP_TIER::DIAMOND, "5,000P", 5, true);
+  EXPECT_EQ(rank->_uivipRank->RankText->Text(), "@vip_rank_diamond");
+  EXPECT_EQ(rank->_uivipRank->Point->Text(), "5,000P");
+  EXPECT_TRUE(rank->_myRank->ActiveSelf());
+  EXPECT_EQ(rank->_idx, 5);
+  rank->SetRankCell(S::VIP_TIER::GOLD, "", 3, false);
+  EXPECT_FALSE(rank->_myRank->ActiveSelf());
+  rank->OnClick();  // without a snapping view: nothing to move
+}
+
 TEST_F(VipViewsTest, ThePointMaintenanceCellsShowTheKeepAmountOrTheNoneText) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Cell");
