@@ -19,6 +19,19 @@ void CopyBenefits(const Info_User_Vip::BenefitMap& from, Info_User_Vip::BenefitM
 }
 }  // namespace
 
+VIPMission::VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per, rt::Decimal maxValue,
+                       int32_t point, bool isLast)
+    : Type(type), Per(per != rt::Decimal::Zero ? per : rt::Decimal::One), Point(point), IsLast(isLast) {
+  Current = rt::Decimal::Min(accumulated, maxValue);
+  Progress = rt::Decimal::ToSingle((Current % Per) / Per);
+  Stack = rt::Decimal::ToInt32(rt::Decimal::Floor(Current / Per));
+  if (Progress == 0.0f && Current >= maxValue) Progress = 1.0f;
+}
+
+Info_User_Vip::Info_User_Vip() { Shop::Extension::AddVipInfoSource(this); }
+
+Info_User_Vip::~Info_User_Vip() { Shop::Extension::RemoveVipInfoSource(this); }
+
 void Info_User_Vip::Apply(const rt::Ref<Shared::LobbyInfo>& lobby) {
   if (!lobby) return;
   if (lobby->userInfo) Tier = lobby->userInfo->vipTier;

@@ -22,19 +22,34 @@ namespace Corvel::Data {
 
 enum class VIPMissionType : int32_t { Attendance = 0, EntryFee = 1 };
 
+// One VIP point mission: a counter that makes a stack of points every `Per`. The default is
+// the zero mission.
 struct VIPMission {
   VIPMissionType Type = VIPMissionType::Attendance;
   rt::Decimal Per;
   rt::Decimal Current;
+  // Towards the next stack, 0 to 1; a full counter shows 1.
   float Progress = 0;
   int32_t Stack = 0;
   int32_t Point = 0;
   bool IsLast = false;
+
+  VIPMission() = default;
+  // The counter capped at maxValue; a per of 0 counts per 1.
+  VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per, rt::Decimal maxValue, int32_t point,
+             bool isLast);
 };
 
 // Announces every applied VIP record; the lobby's tier and benefits are taken silently.
-class Info_User_Vip : public UserInfo<rt::Ref<Shared::VipInfo>> {
+class Info_User_Vip : public UserInfo<rt::Ref<Shared::VipInfo>>, public Shop::IVipInfoSource {
  public:
+  // The latest made holder is the one the VIP texts read.
+  Info_User_Vip();
+  ~Info_User_Vip() override;
+  Info_User_Vip(const Info_User_Vip&) = delete;
+  Info_User_Vip& operator=(const Info_User_Vip&) = delete;
+  rt::Ref<Shared::VipInfo> CurrentVipInfo() const override { return Get(); }
+
   using BenefitMap = rt::Dictionary<Shared::VIP_TIER, rt::Ref<Shared::Benefits_Vip>>;
 
   std::vector<VIPMission> MissionList;

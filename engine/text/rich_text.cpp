@@ -1,6 +1,8 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/runtime/utf16.h"
 
@@ -17,7 +19,8 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     return std::string(value.substr(1, value.size() - 2));
   }
   return std::string(value);
@@ -35,9 +38,14 @@ bool ParseColor(std::string_view value, Color& out) {
   static const struct {
     const char* name;
     Color color;
-  } kNames[] = {{"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
-                {"green", Color::Green()}, {"blue", Color::Blue()},   {"yellow", Color::Yellow()},
-                {"orange", Color(1.0f, 0.5f, 0.0f, 1.0f)}, {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1.0f)}};
+  } kNames[] = {{"white", Color::White()},
+                {"black", Color::Black()},
+                {"red", Color::Red()},
+                {"green", Color::Green()},
+                {"blue", Color::Blue()},
+                {"yellow", Color::Yellow()},
+                {"orange", Color(1.0f, 0.5f, 0.0f, 1.0f)},
+                {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1.0f)}};
   std::string lower = Lower(Unquote(value));
   for (const auto& named : kNames) {
     if (lower == named.name) {
@@ -49,11 +57,62 @@ bool ParseColor(std::string_view value, Color& out) {
   return ColorUtility::TryParseHtmlString(lower, out);
 }
 
+// The value after a tag's "=" and its key="value" attributes, quotes taken off. A quoted
+// value runs to its closing quote, spaces included; false when a quote is left open.
+struct TagValues {
+  std::string value;
+  std::vector<std::pair<std::string, std::string>> attributes;
+  const std::string* Find(std::string_view key) const {
+    for (const auto& [name, text] : attributes) {
+      if (name == key) return &text;
+    }
+    return nullptr;
+  }
+};
+
+bool ReadValue(std::string_view text, size_t& pos, std::string& out) {
+  if (pos < text.size() && (text[pos] == '"' || text[pos] == '\'')) {
+    const size_t end = text.find(text[pos], pos + 1);
+    if (end == std::string_view::npos) return false;
+    out = std::string(text.substr(pos + 1, end - pos - 1));
+    pos = end + 1;
+    return true;
+  }
+  const size_t end = std::min(text.find(' ', pos), text.size());
+  out = std::string(text.substr(pos, end - pos));
+  pos = end;
+  return true;
+}
+
+// rest: the tag's body after its name ("=value key=value ..." or " key=value ...").
+bool ReadTagValues(std::string_view rest, TagValues& out) {
+  size_t pos = 0;
+  if (pos < rest.size() && rest[pos] == '=') {
+    ++pos;
+    if (!ReadValue(rest, pos, out.value)) return false;
+  }
+  while (pos < rest.size()) {
+    if (rest[pos] == ' ') {
+      ++pos;
+      continue;
+    }
+    const size_t equals = rest.find('=', pos);
+    if (equals == std::string_view::npos) return false;
+    std::string key = Lower(rest.substr(pos, equals - pos));
+    pos = equals + 1;
+    std::string value;
+    if (!ReadValue(rest, pos, value)) return false;
+    out.attributes.emplace_back(std::move(key), std::move(value));
+  }
+  return true;
+}
+
 // The style stacks: each closing tag restores what its opening tag changed.
 struct Stacks {
   std::vector<Color> colors;
   std::vector<float> sizes;
   std::vector<std::string> fonts;
+  std::vector<std::string> materials;
   std::vector<float> voffsets;
   std::vector<int> links;
   int bold = 0;
@@ -61,15 +120,16 @@ struct Stacks {
 };
 
 // Applies one tag's body (between < and >); false when it is not a tag we know.
-bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& style, Stacks& stacks,
-              RichText& result) {
+bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& style,
+              Stacks& stacks, RichText& result) {
   if (body.empty()) return false;
   bool closing = body[0] == '/';
   std::string_view rest = closing ? body.substr(1) : body;
   size_t name_end = rest.find_first_of("= ");
   std::string name = Lower(rest.substr(0, name_end));
   std::string_view argument;
-  if (name_end != std::string_view::npos && rest[name_end] == '=') argument = rest.substr(name_end + 1);
+  if (name_end != std::string_view::npos && rest[name_end] == '=')
+    argument = rest.substr(name_end + 1);
 
   auto pop = [](auto& stack, auto& field, const auto& fallback) {
     if (stack.empty()) return false;
@@ -82,7 +142,10 @@ bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& s
     if (name_end != std::string_view::npos) return false;
     if (name == "color") return pop(stacks.colors, style.color, base.color);
     if (name == "size") return pop(stacks.sizes, style.size, base.size);
-    if (name == "font") return pop(stacks.fonts, style.font, base.font);
+    if (name == "font") {
+      if (!pop(stacks.fonts, style.font, base.font)) return false;
+      return pop(stacks.materials, style.material, base.material);
+    }
     if (name == "voffset") return pop(stacks.voffsets, style.voffset, base.voffset);
     if (name == "link") return pop(stacks.links, style.link, base.link);
     if (name == "b" && stacks.bold > 0) {
@@ -131,16 +194,20 @@ bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& s
     return true;
   }
   if (name == "font") {
-    std::string font = Unquote(argument);
-    if (font.empty()) return false;
-    stacks.fonts.push_back(font);
-    style.font = font;
+    TagValues values;
+    if (!ReadTagValues(rest.substr(name.size()), values) || values.value.empty()) return false;
+    const std::string* material = values.Find("material");
+    stacks.fonts.push_back(values.value);
+    stacks.materials.push_back(material ? *material : std::string());
+    style.font = values.value;
+    style.material = material ? *material : std::string();
     return true;
   }
   if (name == "voffset") {
     float offset = 0.0f;
     std::string value = Unquote(argument);
-    if (!value.empty() && value.back() == 'm' && value.size() > 2 && value[value.size() - 2] == 'e') {
+    if (!value.empty() && value.back() == 'm' && value.size() > 2 &&
+        value[value.size() - 2] == 'e') {
       if (!ParseFloat(std::string_view(value).substr(0, value.size() - 2), offset)) return false;
       offset *= style.size;
     } else if (!ParseFloat(value, offset)) {
@@ -158,19 +225,25 @@ bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& s
     return true;
   }
   if (name == "sprite") {
+    // <sprite=N>, <sprite name="x">, <sprite index=N>, <sprite="sheet" name="x">.
+    TagValues values;
+    if (!ReadTagValues(rest.substr(name.size()), values)) return false;
     std::string sprite;
-    if (!argument.empty()) {
-      sprite = Unquote(argument.substr(0, argument.find(' ')));
+    std::string sheet;
+    const std::string* named = values.Find("name");
+    if (!named) named = values.Find("index");
+    if (named) {
+      sprite = *named;
+      sheet = values.value;
+    } else if (!values.value.empty()) {
+      sprite = values.value;
     } else {
-      size_t at = rest.find("name=");
-      if (at == std::string_view::npos) at = rest.find("index=");
-      if (at == std::string_view::npos) return false;
-      std::string_view value = rest.substr(rest.find('=', at) + 1);
-      sprite = Unquote(value.substr(0, value.find(' ')));
+      return false;
     }
     RichCharacter character;
     character.is_sprite = true;
     character.sprite = sprite;
+    character.sprite_asset = sheet;
     character.style = style;
     result.characters.push_back(std::move(character));
     return true;

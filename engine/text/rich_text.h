@@ -1,7 +1,8 @@
 // Rich-text markup: the tags labels understand, turned into styled runs of visible
 // characters. Known tags: <color=#rrggbb[aa]|name>, <b>, <i>, <size=N|N%|+N|-N>,
-// <sprite=N> / <sprite name="x">, <link="id"> (or <link=id>), <voffset=N>, <font="name">,
-// each closed by </tag> (sprites stand alone). Anything else in angle brackets, and a tag
+// <sprite=N> / <sprite name="x"> / <sprite="sheet" name="x">, <link="id"> (or <link=id>),
+// <voffset=N|Nem>, <font="name"> / <font="name" material="m">, each closed by </tag> (sprites
+// stand alone). Quoted values may hold spaces. Anything else in angle brackets, and a tag
 // that does not parse, is kept as written text. Between <noparse> and </noparse> (or the end)
 // everything is written text, tags included.
 #pragma once
@@ -17,6 +18,8 @@ namespace eng {
 struct RichTextStyle {
   float size = 0.0f;
   std::string font;
+  // The material named with the font ("" for the font's own).
+  std::string material;
   Color color = Color::White();
   bool bold = false;
   bool italic = false;
@@ -30,6 +33,8 @@ struct RichCharacter {
   // A sprite stands as one character; its name (or index as text) is kept.
   bool is_sprite = false;
   std::string sprite;
+  // The sprite sheet a <sprite="sheet" name="x"> names ("" for the label's own).
+  std::string sprite_asset;
   RichTextStyle style;
 };
 

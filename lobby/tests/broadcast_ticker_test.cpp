@@ -144,8 +144,8 @@ TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesSho
   const std::string gold = Corvel::Shop::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
                            vip.GetTMPFontMaterialRichText(Corvel::Shop::VIPRankType::Gold, "NotGlow");
   EXPECT_EQ(gold,
-            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Icon_VIP_Rank_3\"></size></voffset> "
-            "<font=\"VIP_gold_SDF\" material=\"VIP_gold_SDF_NotGlow\">@vip_rank_gold</font>");
+            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Gold_VIP_Icon_Rank_S\"></size></voffset> ")
+      << "without the VIP settings asset the rank has no name font";
   struct Case {
     const char* name;
     S::NoticeType type;

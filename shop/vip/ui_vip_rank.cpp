@@ -1,27 +1,48 @@
 #include "shop/vip/ui_vip_rank.h"
 
-#include <string>
-
 #include "app/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "shop/vip/icon_uivip_rank.h"
+#include "shop/vip/vip_benefits.h"
 #include "shop/vip/vip_setting.h"
 
 namespace Corvel::Shop {
 
-void UIVIPRank::Set(Shared::VIP_TIER tier) {
-  _tier = tier;
-  const bool ranked = tier != Shared::VIP_TIER::NONE && tier != Shared::VIP_TIER::LOCK;
-  if (eng::SceneObject* icon = RankIcon.Get()) icon->SetActive(ranked);
-  if (eng::Label* text = RankText.Get()) {
-    text->SetText(ranked ? Manager_Localize::Instance().GetString(VIPSetting::RankNameKey(Extension::ToVIPRankType(tier)))
-                         : std::string());
+void UIVIPRank::Set(Shared::VIP_TIER tier, const std::string& point) {
+  Show(static_cast<int32_t>(tier), point);
+}
+
+void UIVIPRank::Set(int32_t tier, const std::string& point) {
+  Show(tier, point);
+}
+
+void UIVIPRank::Show(int32_t tier, const std::string& point) {
+  _tier = static_cast<Shared::VIP_TIER>(tier);
+  const bool locked = tier == static_cast<int32_t>(Shared::VIP_TIER::LOCK);
+  if (eng::SceneObject* holder = RankIcon.Get()) holder->SetActive(!locked);
+  if (Icon_UIVIP_Rank* icon = _uivipRankIcon.Get()) {
+    icon->GetSceneObject()->SetActive(!locked);
+    if (!locked) icon->Set(tier);
+  }
+  const VIPRankType rank = Extension::ToVIPRankType(tier);
+  if (eng::Label* name = RankText.Get()) {
+    name->SetText(rank == VIPRankType::Lock ? Extension::GetVIPUnlockLocalText()
+                                            : Manager_Localize::Instance().GetString(
+                                                  Extension::GetNameLocalizeKey(rank)));
+    if (UseNameFont) VIPSetting::Get().ApplyTextFont(name, rank, variant);
+  }
+  if (eng::Label* text = Point.Get()) {
+    text->GetSceneObject()->SetActive(!point.empty());
+    if (!point.empty()) text->SetText(point);
   }
 }
 
 void UIVIPRank::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(RankText);
+  remap.Remap(_uivipRankIcon);
   remap.Remap(RankIcon);
+  remap.Remap(RankText);
+  remap.Remap(Point);
 }
 
 }  // namespace Corvel::Shop

@@ -1,58 +1,77 @@
-// VIP ranks as the screens show them, and what a tier's benefits grant.
+// VIP ranks as the screens show them, what a tier's benefits grant, and the texts built from
+// them: rank name keys, the lounge's unlock texts and a tier's icon inside rich text.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/named_enum.h"
 #include "engine/runtime/ref.h"
 #include "net/protocol/shared_values.h"
 #include "net/protocol/vip_records.h"
 
 namespace Corvel::Shop {
 
-enum class VIPRankType : int32_t {
-  Lock = -1,
-  Normal = 0,
-  Bronze = 1,
-  Silver = 2,
-  Gold = 3,
-  Platinum = 4,
-  Diamond = 5,
-  White_Diamond = 6,
-  Yellow_Diamond = 7,
-  Pink_Diamond = 8,
-  Rainbow = 9,
-};
+// clang-format off
+RT_ENUM(VIPRankType, int32_t,
+        (Lock, -1)(Normal, 0)(Bronze, 1)(Silver, 2)(Gold, 3)(Platinum, 4)(Diamond, 5)
+        (White_Diamond, 6)(Yellow_Diamond, 7)(Pink_Diamond, 8)(Rainbow, 9))
 
-enum class VIPBenefitType : int32_t {
-  AttendanceBookLv = 0,
-  MileageAccrual = 1,
-  RakeBackBonus = 2,
-  FreerollMore = 3,
-  AdsFreeMore = 4,
-  SpecialOffer = 5,
-  ExclusiveBadge = 6,
-  ExclusiveAvatar = 7,
-  ExchangeCount = 8,
-  VIPAmbassador = 9,
-  VIPBounceBackMultiply = 10,
-  VIPBounceBackRate = 11,
-  MAX = 12,
-  MinigameTicketEveryday = 13,
-};
+RT_ENUM(VIPBenefitType, int32_t,
+        (AttendanceBookLv, 0)(MileageAccrual, 1)(RakeBackBonus, 2)(FreerollMore, 3)(AdsFreeMore, 4)
+        (SpecialOffer, 5)(ExclusiveBadge, 6)(ExclusiveAvatar, 7)(ExchangeCount, 8)(VIPAmbassador, 9)
+        (VIPBounceBackMultiply, 10)(VIPBounceBackRate, 11)(MAX, 12)(MinigameTicketEveryday, 13))
+// clang-format on
 
-// A benefit's value: an integer, a decimal or a flag; empty when the benefit is off.
+// A benefit's value: an integer, a decimal or a flag; empty when the benefit has none.
 using BenefitValue = std::variant<std::monostate, int32_t, rt::Decimal, bool>;
+
+// The value as a float (a flag counts 1 or 0, an empty value 0).
+float BenefitValueToFloat(const BenefitValue& value);
+// The value as a text argument: the integer, the decimal as written, a flag as "True"/"False".
+std::string BenefitValueText(const BenefitValue& value);
+
+// Where the texts find the player's current VIP record: the client data's VIP holders register
+// while they live, and the latest one still alive answers.
+class IVipInfoSource {
+ public:
+  virtual ~IVipInfoSource() = default;
+  virtual rt::Ref<Shared::VipInfo> CurrentVipInfo() const = 0;
+};
 
 class Extension {
  public:
   Extension() = delete;
   // The rank of the same number for LOCK to RAINBOW; Normal for MAX and any other number.
   static VIPRankType ToVIPRankType(Shared::VIP_TIER tier);
-  // Whether the benefit is on for these benefits, with its value (empty when off).
+  static VIPRankType ToVIPRankType(int32_t rank);
+  // "vip_rank_" and the rank's name in lower case: "vip_rank_white_diamond".
+  static std::string GetNameLocalizeKey(VIPRankType rankType);
+  // The lounge's unlock text for the record's condition ("PLAY:5"): the text of
+  // "lobby_top_vip_banner_unlock_PLAY" with 5; an unknown type reads as LEVELUP; "" without
+  // a record, a condition or its ':'.
+  static std::string GetVIPUnlockLocalText(const rt::Ref<Shared::VipInfo>& info);
+  static std::string GetVIPUnlockToolTipText(const rt::Ref<Shared::VipInfo>& info);
+  // The same for the player's current record.
+  static std::string GetVIPUnlockLocalText();
+  static std::string GetVIPUnlockToolTipText();
+  // The tier's small icon among the inline sprites; "" for tiers outside NONE to RAINBOW.
+  static std::string GetTierSpriteName(Shared::VIP_TIER tier);
+  // <voffset=Y><size=S><sprite="Noneatlas_Icon_Sprite_Asset" name="icon"></size></voffset>.
+  static std::string GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset,
+                                          std::string_view size);
+  // Whether the benefit is granted by these benefits, with its value. A flag hands out its
+  // value either way; the other benefits hand out nothing when not granted.
   static bool GetBenefitValue(const rt::Ref<Shared::Benefits_Vip>& benefits, VIPBenefitType type,
                               BenefitValue& value);
+
+  static void AddVipInfoSource(const IVipInfoSource* source);
+  static void RemoveVipInfoSource(const IVipInfoSource* source);
+  // The latest source still registered, or null.
+  static const IVipInfoSource* VipInfoSource();
 };
 
 }  // namespace Corvel::Shop

@@ -2,34 +2,56 @@
 
 #include "app/services/manager_localize.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
-#include "shop/vip/vip_setting.h"
+#include "engine/ui/image.h"
+#include "foundation/resources/resources_loader.h"
+#include "shop/vip/icon_uivip_rank.h"
+#include "shop/vip/vip_benefits.h"
 
 namespace Corvel::Shop {
 
-namespace {
+namespace vip_lobby_views_detail {
 void Show(const eng::ObjPtr<eng::SceneObject>& node, bool shown) {
   if (eng::SceneObject* object = node.Get()) object->SetActive(shown);
 }
-}  // namespace
+}  // namespace vip_lobby_views_detail
 
 void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
+  using vip_lobby_views_detail::Show;
   const bool locked = tier == Shared::VIP_TIER::LOCK;
+  const int32_t index = locked ? 0 : static_cast<int32_t>(tier);
+  eng::Image* background = _BG.Get();
+  if (background && index >= 0 && index < static_cast<int32_t>(tierBG.size()) &&
+      ::ResourcesLoader::IsValidInstance()) {
+    if (auto sprite =
+            ::ResourcesLoader::Instance()->Load<eng::Sprite>(tierBG[static_cast<size_t>(index)])) {
+      background->SetSprite(sprite);
+    }
+  }
   Show(RankIcon, !locked);
   Show(UnlockCondition, locked);
-  if (locked) return;
+  if (Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
+    icon->GetSceneObject()->SetActive(!locked);
+    if (!locked) icon->Set(tier);
+  }
   if (eng::Label* name = RankName.Get()) {
-    name->SetText(Manager_Localize::Instance().GetString(VIPSetting::RankNameKey(Extension::ToVIPRankType(tier))));
+    name->SetText(locked ? Extension::GetVIPUnlockLocalText()
+                         : Manager_Localize::Instance().GetString(
+                               Extension::GetNameLocalizeKey(Extension::ToVIPRankType(tier))));
   }
 }
 
 void Rank_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_BG);
   remap.Remap(RankIcon);
+  remap.Remap(_vipRankIcon);
   remap.Remap(RankName);
   remap.Remap(UnlockCondition);
 }
 
 void Lounge_UI_Lobby_VIP::Set(Shared::VIP_TIER tier) {
+  using vip_lobby_views_detail::Show;
   const bool locked = tier == Shared::VIP_TIER::LOCK;
   Show(Locked, locked);
   Show(Unlocked, !locked);

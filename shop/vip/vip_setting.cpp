@@ -1,88 +1,118 @@
 #include "shop/vip/vip_setting.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "app/scenes/scriptable_settings.h"
 #include "app/services/manager_localize.h"
+#include "engine/core/scene_object.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/text/label.h"
+#include "engine/text/text_assets.h"
+#include "foundation/resources/resources_loader.h"
 
 namespace Corvel::Shop {
 
-namespace {
+RT_JSON_DEFINE(VIPSetting)
 
-// The rank's word in keys and asset names.
-const char* RankWord(VIPRankType rank) {
-  switch (rank) {
-    case VIPRankType::Lock: return "lock";
-    case VIPRankType::Normal: return "normal";
-    case VIPRankType::Bronze: return "bronze";
-    case VIPRankType::Silver: return "silver";
-    case VIPRankType::Gold: return "gold";
-    case VIPRankType::Platinum: return "platinum";
-    case VIPRankType::Diamond: return "diamond";
-    case VIPRankType::White_Diamond: return "white_diamond";
-    case VIPRankType::Yellow_Diamond: return "yellow_diamond";
-    case VIPRankType::Pink_Diamond: return "pink_diamond";
-    case VIPRankType::Rainbow: return "rainbow";
-  }
-  return "normal";
+namespace vip_setting_detail {
+
+bool& Registered() {
+  static bool registered = false;
+  static const bool hooked = rt::StaticReset::Register([] { registered = false; });
+  (void)hooked;
+  return registered;
 }
 
-std::string Number(float value) {
-  char buffer[32];
-  if (std::floor(value) == value && std::fabs(value) < 1e9f) {
-    std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-  }
-  return buffer;
-}
+}  // namespace vip_setting_detail
 
-VIPSetting MakeShipped() {
-  VIPSetting setting;
-  for (int rank = static_cast<int>(VIPRankType::Normal); rank <= static_cast<int>(VIPRankType::Rainbow); ++rank) {
-    const auto type = static_cast<VIPRankType>(rank);
-    const std::string font = std::string("VIP_") + RankWord(type) + "_SDF";
-    for (const char* variant : {"Glow", "NotGlow"}) {
-      setting.Fonts.push_back({type, variant, font, font + "_" + variant});
-    }
-  }
-  return setting;
+void RegisterVIPSettingAssets() {
+  App::RegisterScriptableSettings<VIPSetting>();
+  vip_setting_detail::Registered() = true;
 }
-
-}  // namespace
 
 const VIPSetting& VIPSetting::Get() {
-  static const VIPSetting shipped = MakeShipped();
-  return shipped;
+  static const VIPSetting empty;
+  if (!vip_setting_detail::Registered()) RegisterVIPSettingAssets();
+  const std::shared_ptr<VIPSetting> loaded = Instance();
+  return loaded ? *loaded : empty;
 }
 
-const VIPSetting::FontMaterial* VIPSetting::FindFont(VIPRankType rank, std::string_view variant) const {
-  for (const FontMaterial& entry : Fonts) {
-    if (entry.Rank == rank && entry.Variant == variant) return &entry;
+eng::Label* NameFont::Text() const {
+  if (eng::Label* held = _Text.Get()) return held;
+  if (TextPrefab.empty() || !::ResourcesLoader::IsValidInstance()) return nullptr;
+  eng::SceneObject* made = ::ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(TextPrefab);
+  if (!made) return nullptr;
+  // Kept as a style source only: never shown.
+  made->SetActive(false);
+  eng::Label* text = made->GetComponent<eng::Label>();
+  if (!text) text = made->GetComponentInChildren<eng::Label>(true);
+  if (!text) {
+    eng::Destroy(made);
+    return nullptr;
+  }
+  _Text = eng::ObjPtr<eng::Label>(text);
+  return text;
+}
+
+std::shared_ptr<eng::Sprite> Localize_Benefit::Icon() const {
+  if (!_icon && !_IconGuid.empty() && ::ResourcesLoader::IsValidInstance()) {
+    _icon = ::ResourcesLoader::Instance()->Load<eng::Sprite>(_IconGuid);
+  }
+  return _icon;
+}
+
+const NameFont* VIPSetting::GetNameFont(VIPRankType rankType, std::string_view variant) const {
+  for (const NameFont& entry : VipNameFonts) {
+    if (entry.Type != rankType) continue;
+    if (variant.empty() || entry.Variant == variant) return &entry;
   }
   return nullptr;
 }
 
-std::string VIPSetting::GetTMPFontMaterialRichText(VIPRankType rank, std::string_view variant) const {
-  const FontMaterial* font = FindFont(rank, variant);
-  if (!font) return "";
-  const std::string name = Manager_Localize::Instance().GetString(RankNameKey(rank));
-  return "<font=\"" + font->Font + "\" material=\"" + font->Material + "\">" + name + "</font>";
+void VIPSetting::ApplyTextFont(eng::Label* text, VIPRankType rankType,
+                               std::string_view variant) const {
+  const NameFont* font = GetNameFont(rankType, variant);
+  eng::Label* style = font ? font->Text() : nullptr;
+  if (!text || !style) return;
+  text->SetFont(style->Font());
+  text->SetSharedMaterial(style->SharedMaterial());
+  text->SetEnableVertexGradient(style->EnableVertexGradient());
+  text->SetColorGradient(style->ColorGradient());
+  text->SetColor(style->GetColor());
+  text->SetFaceColor(style->FaceColor());
 }
 
-std::string VIPSetting::RankNameKey(VIPRankType rank) { return std::string("vip_rank_") + RankWord(rank); }
-
-std::string VIPSetting::TierIconName(Shared::VIP_TIER tier) {
-  const auto number = static_cast<int32_t>(tier);
-  if (number < 0 || number > 9) return "";
-  return "Icon_VIP_Rank_" + std::to_string(number);
+std::string VIPSetting::GetTMPFontMaterialRichText(VIPRankType rankType,
+                                                   std::string_view variant) const {
+  const NameFont* font = GetNameFont(rankType, variant);
+  eng::Label* style = font ? font->Text() : nullptr;
+  if (!style) return "";
+  const std::shared_ptr<eng::FontAsset> asset = style->GetFontAsset();
+  const std::string fontName = asset ? asset->Name() : style->Font();
+  const std::shared_ptr<eng::Material> material = style->SharedMaterial();
+  const std::string name =
+      Manager_Localize::Instance().GetString(Extension::GetNameLocalizeKey(rankType));
+  return "<font=\"" + fontName + "\" material=\"" + (material ? material->Name() : std::string()) +
+         "\">" + name + "</font>";
 }
 
-std::string VIPSetting::GetTMPSpriteRichText(Shared::VIP_TIER tier, float yoffset, std::string_view size) {
-  const std::string icon = TierIconName(tier);
-  if (icon.empty()) return "";
-  return "<voffset=" + Number(yoffset) + "><size=" + std::string(size) +
-         "><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"" + icon + "\"></size></voffset>";
+const Localize_Benefit* VIPSetting::GetLocalize_Benefit(VIPBenefitType type) const {
+  for (const Localize_Benefit& entry : Localize_Benefits) {
+    if (entry.type == type) return &entry;
+  }
+  return nullptr;
+}
+
+const Meta_Benefit* VIPSetting::GetMeta(VIPBenefitType benefitType) const {
+  const int32_t index = GetMetaIndex(benefitType);
+  return index < 0 ? nullptr : &Meta_Benefits[static_cast<size_t>(index)];
+}
+
+int32_t VIPSetting::GetMetaIndex(VIPBenefitType benefitType) const {
+  for (size_t i = 0; i < Meta_Benefits.size(); ++i) {
+    if (Meta_Benefits[i].type == benefitType) return static_cast<int32_t>(i);
+  }
+  return -1;
 }
 
 }  // namespace Corvel::Shop

@@ -466,6 +466,11 @@ std::shared_ptr<Player_Sound> Manager_Sound::MusicPlayer() {
   return music_;
 }
 
+std::string Manager_Sound::CurrentBgmCode() {
+  const std::shared_ptr<Player_Sound> music = MusicPlayer();
+  return music && music->IsPlaying() ? music->Code() : std::string();
+}
+
 std::vector<std::shared_ptr<Player_Sound>> Manager_Sound::PlayingEffects() {
   Sweep();
   return effects_;

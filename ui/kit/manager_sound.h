@@ -172,6 +172,9 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   float MusicVolume() const;
   // The playing music, or empty.
   std::shared_ptr<Player_Sound> MusicPlayer();
+  // The code of the music now playing (as its entry spells it); "" without music. A screen
+  // that plays its own music keeps it to play the earlier music again when it closes.
+  std::string CurrentBgmCode();
   // The playing effects, oldest first.
   std::vector<std::shared_ptr<Player_Sound>> PlayingEffects();
 

@@ -268,9 +268,13 @@ TEST_F(AccountScreensTest, TheRankWidgetFollowsTheVipTierWhileTheScreenIsOpen) {
   vip.Apply(diamond);
   EXPECT_EQ(my->VipRank->Tier(), S::VIP_TIER::DIAMOND);
   EXPECT_NE(my->VipRank->RankText->Text(), goldName);
-  // No rank yet: no name and no icon.
+  // NONE is the lounge's lowest rank: its name and icon; a locked lounge shows no icon.
   vip.Apply(rt::New<S::VipInfo>());
-  EXPECT_EQ(my->VipRank->RankText->Text(), "");
+  EXPECT_EQ(my->VipRank->RankText->Text(), "@vip_rank_normal");
+  EXPECT_TRUE(my->VipRank->RankIcon->ActiveSelf());
+  auto locked = rt::New<S::VipInfo>();
+  locked->VipTier = S::VIP_TIER::LOCK;
+  vip.Apply(locked);
   EXPECT_FALSE(my->VipRank->RankIcon->ActiveSelf());
   // Closed: later changes reach nothing of it.
   my->Remove();

@@ -269,7 +269,107 @@ TEST(VipBenefitsTest, RanksFollowTheTierNumber) {
                                    {static_cast<VIP_TIER>(42), VIPRankType::Normal}};
   for (const Case& c : cases) {
     EXPECT_EQ(Shop::Extension::ToVIPRankType(c.tier), c.rank) << static_cast<int>(c.tier);
+    EXPECT_EQ(Shop::Extension::ToVIPRankType(static_cast<int32_t>(c.tier)), c.rank) << static_cast<int>(c.tier);
   }
+  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::White_Diamond), "vip_rank_white_diamond");
+  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::Lock), "vip_rank_lock");
+  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::Normal), "vip_rank_normal");
+}
+
+TEST(VipBenefitsTest, ATiersInlineIconNamesItsSpriteAndLockOrMaxNameNone) {
+  struct Case {
+    VIP_TIER tier;
+    const char* sprite;
+  };
+  const std::vector<Case> cases = {{VIP_TIER::LOCK, ""},
+                                   {VIP_TIER::NONE, "Iron_VIP_Icon_Rank_S"},
+                                   {VIP_TIER::GOLD, "Gold_VIP_Icon_Rank_S"},
+                                   {VIP_TIER::WHITE_DIA, "Diamond_VIP_Icon_Rank_S_White"},
+                                   {VIP_TIER::PINK_DIA, "Diamond_VIP_Icon_Rank_S_Pink"},
+                                   {VIP_TIER::RAINBOW, "Rainbow_VIP_Icon_Rank_S"},
+                                   {VIP_TIER::MAX, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.tier));
+    EXPECT_EQ(Shop::Extension::GetTMPSpriteRichText(c.tier, -12.5f, "90%"),
+              std::string("<voffset=-12.5><size=90%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"") + c.sprite +
+                  "\"></size></voffset>");
+  }
+  EXPECT_EQ(Shop::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21), "<voffset=3><size=100%");
+}
+
+TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
+  struct Case {
+    const char* condition;  // null: no condition
+    const char* text;
+    const char* tooltip;
+  };
+  const std::vector<Case> cases = {
+      {"PLAY:5", "@lobby_top_vip_banner_unlock_PLAY,5,", "@lobby_top_vip_banner_unlock_PLAY_tooltip,5,"},
+      {"LEVELUP:20", "@lobby_top_vip_banner_unlock_LEVELUP,20,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,20,"},
+      {"0:3", "@lobby_top_vip_banner_unlock_PLAY,3,", "@lobby_top_vip_banner_unlock_PLAY_tooltip,3,"},
+      {"SPIN:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
+      {"play:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
+      {"PLAY", "", ""},
+      {nullptr, "", ""},
+  };
+  Info_User_Vip& vip = Manager_Client_Info::Instance().Info_User_Vip();
+  EXPECT_EQ(Shop::Extension::GetVIPUnlockLocalText(), "") << "no record yet";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition ? c.condition : "(none)");
+    auto record = Record(VIP_TIER::LOCK, 0, 0);
+    if (c.condition) record->tierUnlockCondition = std::string(c.condition);
+    vip.Apply(record);
+    EXPECT_EQ(Shop::Extension::GetVIPUnlockLocalText(), c.text);
+    EXPECT_EQ(Shop::Extension::GetVIPUnlockToolTipText(), c.tooltip);
+  }
+}
+
+TEST(VipMissionTest, AMissionCountsStacksOfItsPerUpToItsMaximum) {
+  struct Case {
+    int accumulated, per, max;
+    int current, stack;
+    float progress;
+  };
+  const std::vector<Case> cases = {
+      {7, 3, 10, 7, 2, 1.0f / 3.0f},  // one third towards the third stack
+      {12, 3, 9, 9, 3, 1.0f},         // capped: a full counter shows a full gauge
+      {4, 0, 10, 4, 4, 0.0f},         // per 0 counts per 1
+      {6, 3, 10, 6, 2, 0.0f},         // a whole stack below the maximum starts an empty gauge
+      {0, 5, 10, 0, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.accumulated) + "/" + std::to_string(c.per) + "/" + std::to_string(c.max));
+    const VIPMission mission(VIPMissionType::EntryFee, rt::Decimal(c.accumulated), rt::Decimal(c.per),
+                             rt::Decimal(c.max), 40, true);
+    EXPECT_EQ(mission.Type, VIPMissionType::EntryFee);
+    EXPECT_EQ(mission.Current, rt::Decimal(c.current));
+    EXPECT_EQ(mission.Stack, c.stack);
+    EXPECT_FLOAT_EQ(mission.Progress, c.progress);
+    EXPECT_EQ(mission.Per, rt::Decimal(c.per == 0 ? 1 : c.per));
+    EXPECT_EQ(mission.Point, 40);
+    EXPECT_TRUE(mission.IsLast);
+  }
+}
+
+TEST_F(VipTest, TheMissionListStaysEmptySoItsLookupsGiveTheZeroMission) {
+  Info_User_Vip& vip = Manager_Client_Info::Instance().Info_User_Vip();
+  auto record = Record(VIP_TIER::GOLD, 0, 0);
+  record->AttendanceCount = 5;
+  record->AttendancePer = 2;
+  record->AttendanceCountMax = 7;
+  vip.Apply(record);
+  EXPECT_TRUE(vip.MissionList.empty());
+  EXPECT_EQ(vip.GetTotalStack(), 0);
+  const VIPMission zero = vip.FindMission(VIPMissionType::EntryFee);
+  EXPECT_EQ(zero.Type, VIPMissionType::Attendance);
+  EXPECT_EQ(zero.Stack, 0);
+  EXPECT_EQ(zero.Current, rt::Decimal::Zero);
+  EXPECT_FALSE(zero.IsLast);
+  // A list given to it sums its stacks.
+  vip.MissionList = {VIPMission(VIPMissionType::Attendance, rt::Decimal(7), rt::Decimal(3), rt::Decimal(10), 5, false),
+                     VIPMission(VIPMissionType::EntryFee, rt::Decimal(12), rt::Decimal(3), rt::Decimal(9), 5, true)};
+  EXPECT_EQ(vip.GetTotalStack(), 5);
+  EXPECT_EQ(vip.FindMission(VIPMissionType::EntryFee).Stack, 3);
 }
 
 TEST(VipBenefitsTest, EachBenefitIsOnByItsOwnRule) {
@@ -316,7 +416,12 @@ TEST(VipBenefitsTest, EachBenefitIsOnByItsOwnRule) {
     EXPECT_EQ(Shop::Extension::GetBenefitValue(on, c.type, value), enabled);
     EXPECT_EQ(value, c.value);
     EXPECT_FALSE(Shop::Extension::GetBenefitValue(off, c.type, value));
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(value));
+    // A flag hands out its value also when it is off.
+    if (c.type == VIPBenefitType::VIPAmbassador) {
+      EXPECT_EQ(value, BenefitValue(false));
+    } else {
+      EXPECT_TRUE(std::holds_alternative<std::monostate>(value));
+    }
     EXPECT_FALSE(Shop::Extension::GetBenefitValue(nullptr, c.type, value));
   }
 }

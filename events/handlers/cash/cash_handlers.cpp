@@ -26,6 +26,7 @@
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/popup/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -263,7 +264,7 @@ eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(std::shared
 void Handler_Main_Open_Vip::Handle(const std::shared_ptr<Main_Open_Vip>& target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (prefabs) {
-    UIKit::Manager_UI_Popup::OpenPopup<Shop::Popup::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
+    UIKit::Manager_UI_Popup::OpenPopup<Shop::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
                                                                &target->Params, target->Owners);
   }
   SetComplete(target);

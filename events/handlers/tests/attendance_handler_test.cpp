@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ eng::SceneObject* Calendar(const char* name) {
   }
   popup->AdvertisingRewardCollectionPopup = "g-claim";
   popup->BtnCollectTimer = eng::SceneObject::Create("Timer", root);
+  if constexpr (std::is_same_v<T, Popup_UI_Vip_Attendance>) {
+    auto* book = eng::SceneObject::Create("BookLevel", root);
+    book->AddComponent<eng::LayoutRect>();
+    popup->_BookLvText.SetComponent(book->AddComponent<eng::Label>());
+    for (int level = 1; level <= 3; ++level) {
+      popup->_LevelRibonObjects.emplace_back(eng::SceneObject::Create("Ribbon" + std::to_string(level), root));
+    }
+    popup->_LevelDecoObject = eng::SceneObject::Create("Deco", root);
+  }
   return root;
 }
 
@@ -180,14 +190,26 @@ TEST_F(AttendanceHandlerTest, WhoSeesTheCalendarAndWhenItsEventCompletes) {
 }
 
 TEST_F(AttendanceHandlerTest, TheBookLevelBenefitOpensTheVipCalendar) {
-  Hold(3, 2, true);
+  Hold(3, 2, true)->bookLevel = 2;
   auto& vip = Manager_Client_Info::Instance().Info_User_Vip();
   vip.Tier = S::VIP_TIER::GOLD;
   auto benefits = rt::New<S::Benefits_Vip>();
   benefits->attendanceBookLv = 2;
   vip.Benefits.Set(S::VIP_TIER::GOLD, benefits);
+  S::RedDotInfo dot;
+  dot.reddotType = S::RedDotType::VIP_ATTENDANCE_CHANGE;
+  dot.reddot = 1;
+  Manager_Client_Info::Instance().Apply(std::vector<S::RedDotInfo>{dot});
   Raise(true);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Popup_UI_Vip_Attendance>(eUILayer::BASE), nullptr);
+  auto* calendar = UIManager::Instance()->GetUIBase<Popup_UI_Vip_Attendance>(eUILayer::BASE);
+  ASSERT_NE(calendar, nullptr);
+  // The book level of the record (2): its text, its ribbon and the decoration.
+  EXPECT_EQ(calendar->_BookLvText.GetText(), "@vip_attendance_popup_LV2");
+  EXPECT_FALSE(calendar->_LevelRibonObjects[0]->ActiveSelf());
+  EXPECT_TRUE(calendar->_LevelRibonObjects[1]->ActiveSelf());
+  EXPECT_TRUE(calendar->_LevelDecoObject->ActiveSelf());
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_ATTENDANCE_CHANGE), 0)
+      << "entering clears the attendance-change dot";
 }
 
 TEST_F(AttendanceHandlerTest, AClaimUpdatesTheStateInPlaceAndStoresTheReceiveTimes) {

@@ -32,6 +32,7 @@
 #include "net/protocol/vip_records.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/popup/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
@@ -71,7 +72,7 @@ class CashHandlersTest : public HandlerTest {
     Popup<Corvel::Cash::Popup_UI_Cash_Mine_Leaderboard>("g-mine-board");
     Template("g-lounge", "Lounge", [] {
       eng::SceneObject* lounge = Stretched("Lounge");
-      lounge->AddComponent<Shop::UIVIPMain>();
+      lounge->AddComponent<Corvel::Shop::UIVIPMain>();
       return lounge;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(
@@ -333,7 +334,7 @@ TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) 
   driver_.Tick(3);
   EXPECT_TRUE(open->IsComplete());
   EXPECT_TRUE(rolling->IsComplete());  // no tab container: nothing to start
-  auto* lounge = UIManager::Instance()->GetUIBase<Shop::UIVIPMain>(eUILayer::BASE);
+  auto* lounge = UIManager::Instance()->GetUIBase<Corvel::Shop::UIVIPMain>(eUILayer::BASE);
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(lounge->GetParam<std::string>("Tab"), "benefits");
 

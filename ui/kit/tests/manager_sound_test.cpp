@@ -128,6 +128,7 @@ TEST_F(ManagerSoundTest, MusicPlaysOnOnePlayerAndEffectsApartWithCaseIgnoredLook
   EXPECT_TRUE(Sounds().IsPlayingSound(true, "M_GAME"));
   EXPECT_FALSE(Sounds().IsPlayingSound(true, "M_LOBBY"));
   EXPECT_EQ(Sounds().MusicPlayer(), game);
+  EXPECT_EQ(Sounds().CurrentBgmCode(), "M_GAME");
 }
 
 TEST_F(ManagerSoundTest, AnEffectsMusicVolumeHoldsUntilItIsReleasedOrRunsOut) {
@@ -271,6 +272,7 @@ TEST_F(ManagerSoundTest, StopsTakeMusicOrEffectsOrOneCode) {
   EXPECT_FALSE(music->IsPlaying());
   EXPECT_FALSE(Sounds().IsPlayingSound(true, "M_GAME"));
   EXPECT_EQ(Sounds().MusicPlayer(), nullptr);
+  EXPECT_EQ(Sounds().CurrentBgmCode(), "");
 }
 
 TEST_F(ManagerSoundTest, AReleasedHandleCannotTouchTheSoundThatReusedItsVoice) {
