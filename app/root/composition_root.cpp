@@ -96,7 +96,7 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/popup/popup_ui_waiting_interstiital.h"
-#include "shop/popup/popup_uivip_exchange_effect.h"
+#include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_currency.h"
@@ -447,7 +447,7 @@ void FillPorts() {
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
   detail::RegisterLobbyEventPopupPorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
-  UI::Popup::RegisterVipExchangeEffectPorts();
+  UI::Popup::VIP::RegisterVipExchangeEffectPorts();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
   // settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
