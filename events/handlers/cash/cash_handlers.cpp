@@ -25,7 +25,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
-#include "shop/popup/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -82,7 +82,7 @@ void Handler_Vip_Cash_Bounce_Back_Event::Handle(const std::shared_ptr<Event_Vip_
 
 eng::task::Task<void> Handler_Vip_Cash_Bounce_Back_Event::HandleAsync(
     std::shared_ptr<Handler_Vip_Cash_Bounce_Back_Event> self, std::shared_ptr<Event_Vip_Cash_Bounce_Back> target) {
-  using namespace Shop::Popup;
+  using namespace Corvel::UI::VIP;
   rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot = target->Info;
   if (!pot) {
     self->SetComplete(target);
@@ -263,7 +263,7 @@ eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(std::shared
 void Handler_Main_Open_Vip::Handle(const std::shared_ptr<Main_Open_Vip>& target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (prefabs) {
-    UIKit::Manager_UI_Popup::OpenPopup<Shop::Popup::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
+    UIKit::Manager_UI_Popup::OpenPopup<Shop::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
                                                                &target->Params, target->Owners);
   }
   SetComplete(target);
