@@ -20,6 +20,7 @@
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "shop/offers/rakeback/popup_ui_rakeback_product.h"
@@ -233,17 +234,28 @@ TEST_F(RakebackTest, APlayerBelowTheConditionIsToldTheRankAndOkOpensTheLoungeOnl
     const char* name;
     bool pressOk;
     bool loungeUsable;
+    bool loungeSwitchedOff;
     bool loungeOpened;
   };
   const Case cases[] = {
-      {"Ok", true, true, true},
-      {"Closed", false, true, false},
-      {"OkWithoutLounge", true, false, false},
+      {"Ok", true, true, false, true},
+      {"Closed", false, true, false, false},
+      {"OkWithoutLounge", true, false, false, false},
+      {"OkWithTheLoungeSwitchedOff", true, true, true, false},
   };
+  // The lounge's opening reads the VIP record and the tier-down warning.
+  Reply("ILobbyService/VipInfo", S::VipInfo{});
+  Reply("ILobbyService/VipTierDownWarning", S::Info_Vip_Tier_Down{});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tier(S::VIP_TIER::NONE);
     if (!c.loungeUsable) Manager_Client_Info::Instance().Info_User_Vip().Clear();
+    auto lobby = rt::New<S::LobbyInfo>();
+    S::Contents lounge;
+    lounge.key = rt::NStr("VIP_LOUNGE");
+    lounge.is_on = c.loungeSwitchedOff ? 0 : 1;
+    lobby->contents = rt::NList<S::Contents>({lounge});
+    Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
     Bank("50", "50", 1, "[vip_over:BRONZE]");
     const std::size_t vipCalls = Received("ILobbyService/VipInfo").size();
     auto* popup = Open();
@@ -259,7 +271,9 @@ TEST_F(RakebackTest, APlayerBelowTheConditionIsToldTheRankAndOkOpensTheLoungeOnl
       box->PressClose();
     }
     if (c.loungeOpened) {
-      ASSERT_TRUE(Until([&] { return Received("ILobbyService/VipInfo").size() > vipCalls; }));
+      ASSERT_TRUE(Until([&] { return !Received("ILobbyService/VipTierDownWarning").empty(); }));
+      driver_.Tick(5);
+      EXPECT_EQ(Received("ILobbyService/VipInfo").size(), vipCalls + 1);
     } else {
       driver_.Tick(10);
       EXPECT_EQ(Received("ILobbyService/VipInfo").size(), vipCalls);
