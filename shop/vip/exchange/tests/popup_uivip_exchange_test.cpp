@@ -317,4 +317,48 @@ TEST_F(ExchangePopupTest, APopupDestroyedWhileTheExchangeIsOutStillTakesTheServe
   EXPECT_EQ(Sent().size(), 1u);
 }
 
+TEST_F(ExchangePopupTest, ALostExchangeChangesNothingAndTheAmountsCanBePickedAgain) {
+  rpc_.Handle("/ILobbyService/ExchangeReq", [](const testing_support::RpcRequest&) {
+    return testing_support::RpcReply{13, "lost", {}};
+  });
+  auto* popup = Open(Offer({{rt::Decimal(3), 100}}, 0));
+  ASSERT_NE(popup, nullptr);
+  Select(popup, 0);
+  popup->OnExchange();
+  ASSERT_TRUE(Until([&] { return !Sent().empty(); }));
+  driver_.Tick(30);
+  for (auto* box : Manager_UI_Popup::OpenBoxes()) box->PressOk();
+  driver_.Tick(5);
+  EXPECT_EQ(Sent().size(), 1u) << "an exchange is never sent again";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 500);
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UIVIP_Exchange_Effect>(eUILayer::BASE), nullptr);
+}
+
+// A listener that destroys the amount it hears from, from inside the toggle's report.
+class DestroyingListener final : public VIP::IVipExchangeToggleListener {
+ public:
+  int heard = 0;
+  void OnValueChange(VIP::Amount_UIVIP_Exchange* amount) override {
+    ++heard;
+    eng::DestroyImmediate(amount->GetSceneObject());
+  }
+};
+
+TEST_F(ExchangePopupTest, AnAmountDestroyedByItsListenerInsideItsReportTouchesNothingAfterwards) {
+  eng::SceneObject* cell = eng::SceneObject::Create("Amount");
+  cell->AddComponent<eng::LayoutRect>();
+  auto* toggle = cell->AddComponent<eng::Toggle>();
+  auto* amount = cell->AddComponent<VIP::Amount_UIVIP_Exchange>();
+  amount->_toggle = toggle;
+  amount->_currencyAmount = AmountView(cell, "Cash");
+  DestroyingListener listener;
+  amount->Set({rt::Decimal(3), 100}, &listener);
+  eng::ObjPtr<eng::Toggle> held(toggle);
+  toggle->SetIsOn(true);
+  EXPECT_EQ(listener.heard, 1);
+  EXPECT_FALSE(held.IsAlive());
+  driver_.Tick(2);
+}
+
 }  // namespace popup_uivip_exchange_test
