@@ -110,7 +110,9 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
-#include "shop/popup/popup_uivip_exchange_effect.h"
+#include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/exchange/popup_uivip_exchange_effect.h"
+#include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_currency.h"
@@ -530,7 +532,12 @@ void FillPorts() {
   // The quest screens' flows (claims, tutorial, withdrawal tab, lobby tab) and the mini-game
   // strip's openers.
   Quest::RegisterQuestScreenFlows();
-  UI::Popup::RegisterVipExchangeEffectPorts();
+  UI::Popup::VIP::RegisterVipExchangeEffectPorts();
+  // The lounge's bounce-back button opens the bounce-back's information popup.
+  struct BounceBackInfoOpener final : Shop::IVipCashBounceBackInfoOpener {
+    void OpenInfo() override { UI::VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open(); }
+  };
+  Shop::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
   // settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();

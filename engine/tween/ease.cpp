@@ -180,6 +180,22 @@ AnimationCurve AnimationCurve::Constant(float time_start, float time_end, float 
   return AnimationCurve({{time_start, value, 0.0f, 0.0f}, {time_end, value, 0.0f, 0.0f}});
 }
 
+AnimationCurve AnimationCurve::LinearKeys(std::vector<Keyframe> keys) {
+  AnimationCurve curve(std::move(keys));
+  std::vector<Keyframe>& sorted = curve.keys_;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    sorted[i].inTangent = 0.0f;
+    sorted[i].outTangent = 0.0f;
+  }
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    const float span = sorted[i].time - sorted[i - 1].time;
+    const float slope = span != 0.0f ? (sorted[i].value - sorted[i - 1].value) / span : 0.0f;
+    sorted[i - 1].outTangent = slope;
+    sorted[i].inTangent = slope;
+  }
+  return curve;
+}
+
 void AnimationCurve::AddKey(const Keyframe& key) {
   auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                              [](float time, const Keyframe& k) { return time < k.time; });

@@ -47,6 +47,10 @@ class AnimationCurve {
   static AnimationCurve Linear(float time_start, float value_start, float time_end, float value_end);
   static AnimationCurve EaseInOut(float time_start, float value_start, float time_end, float value_end);
   static AnimationCurve Constant(float time_start, float time_end, float value);
+  // Straight lines between the keys (time and value; sorted by time): each key's in and out
+  // tangents are the slopes of the segments on its two sides, so the curve runs linearly
+  // from key to key.
+  static AnimationCurve LinearKeys(std::vector<Keyframe> keys);
 
   float Evaluate(float time) const;
   const std::vector<Keyframe>& Keys() const { return keys_; }

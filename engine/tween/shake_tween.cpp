@@ -33,14 +33,17 @@ void ShakeTween::Startup() {
   std::mt19937 generator(seed_);
   std::uniform_real_distribution<float> anyAngle(0.0f, 360.0f);
   std::uniform_real_distribution<float> turn(-randomness_ * 0.5f, randomness_ * 0.5f);
+  const auto draw = [&](float min, float max, std::uniform_real_distribution<float>& seeded) {
+    return random_ ? random_->Range(min, max) : seeded(generator);
+  };
   constexpr float kDegrees = 3.14159265358979f / 180.0f;
-  float angle = anyAngle(generator);
+  float angle = draw(0.0f, 360.0f, anyAngle);
   offsets_.clear();
   for (int i = 0; i < swings - 1; ++i) {
     const float strength = fadeOut_ ? strength_ * static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1)
                                     : strength_;
     offsets_.emplace_back(std::cos(angle * kDegrees) * strength, std::sin(angle * kDegrees) * strength);
-    angle += 180.0f + turn(generator);
+    angle += 180.0f + draw(-randomness_ * 0.5f, randomness_ * 0.5f, turn);
   }
   offsets_.emplace_back(0.0f, 0.0f);
 }

@@ -3,10 +3,13 @@
 // direction turned from the previous one's opposite by up to ± randomness / 2 degrees, with the
 // full strength or, fading out, a strength falling to nothing; the last sample puts the value
 // back where it started. The swings come from a seeded generator, so a seed gives the same
-// shake each time.
+// shake each time, or from a random source handed in before the shake starts (tests script
+// its draws: the first angle, then one turn per swing).
 //
 //   auto shake = eng::ShakeTween::Make(getter, setter, 0.5f, 20.0f);  // 10 swings, 90 degrees, fading
 //   shake->SetTarget(rect).SetLink(rect->GetSceneObject());
+// UiTweens::ShakeAnchorPos (engine/ui/ui_tweens.h) is this shake on a rectangle's anchored
+// position.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/random_source.h"
 #include "engine/math/vector2.h"
 #include "engine/tween/tween.h"
 
@@ -31,6 +35,13 @@ class ShakeTween final : public Tween {
                                           int vibrato = 10, float randomness = 90.0f, bool fadeOut = true,
                                           uint32_t seed = 0);
 
+  // Draws the swings from the source instead of the seeded generator; the source must live
+  // until the shake has started.
+  ShakeTween& SetRandomSource(std::shared_ptr<RandomSource> random) {
+    random_ = std::move(random);
+    return *this;
+  }
+
   // The offsets from the start the shake passes through, the last one zero (after it started).
   const std::vector<Vector2>& Offsets() const { return offsets_; }
 
@@ -46,6 +57,7 @@ class ShakeTween final : public Tween {
   float randomness_;
   bool fadeOut_;
   uint32_t seed_;
+  std::shared_ptr<RandomSource> random_;
   Vector2 start_;
   std::vector<Vector2> offsets_;
 };

@@ -90,4 +90,23 @@ std::shared_ptr<Tweener<float>> UiTweens::Value(Slider* slider, float end, float
                      [](Slider& s, float v) { s.SetValue(v); });
 }
 
+std::shared_ptr<ShakeTween> UiTweens::ShakeAnchorPos(LayoutRect* rect, float duration, float strength, int vibrato,
+                                                     float randomness, bool fadeOut, std::shared_ptr<RandomSource> random,
+                                                     uint32_t seed) {
+  ObjPtr<LayoutRect> handle(rect);
+  auto tween = std::make_shared<ShakeTween>(
+      [handle] {
+        LayoutRect* r = handle.Get();
+        return r ? r->AnchoredPosition() : Vector2();
+      },
+      [handle](Vector2 value) {
+        if (LayoutRect* r = handle.Get()) r->SetAnchoredPosition(value);
+      },
+      duration, strength, vibrato, randomness, fadeOut, seed);
+  if (random) tween->SetRandomSource(std::move(random));
+  tween->SetTarget(rect).SetLink(rect);
+  TweenManager::Add(tween);
+  return tween;
+}
+
 }  // namespace eng

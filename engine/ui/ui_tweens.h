@@ -7,6 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/tween/shake_tween.h"
 #include "engine/tween/tweener.h"
 
 namespace eng {
@@ -34,6 +35,12 @@ class UiTweens {
   static std::shared_ptr<Tweener<float>> Fade(CanvasGroup* group, float end, float duration);
   static std::shared_ptr<Tweener<float>> FillAmount(Image* image, float end, float duration);
   static std::shared_ptr<Tweener<float>> Value(Slider* slider, float end, float duration);
+  // Shakes the anchored position around where it is at the start (ShakeTween); random draws
+  // from the source when one is given, else from the seed.
+  static std::shared_ptr<ShakeTween> ShakeAnchorPos(LayoutRect* rect, float duration, float strength, int vibrato = 10,
+                                                    float randomness = 90.0f, bool fadeOut = true,
+                                                    std::shared_ptr<RandomSource> random = nullptr,
+                                                    uint32_t seed = 0);
 };
 
 }  // namespace eng

@@ -115,4 +115,22 @@ TEST(EaseTest, CurvesInterpolateBetweenTheirKeys) {
   EXPECT_EQ(eng::AnimationCurve().Evaluate(0.3f), 0.0f);
 }
 
+TEST(EaseTest, ALinearlyKeyedCurveRunsStraightFromKeyToKeyAndHoldsItsEnds) {
+  // Keys given out of order; a bend at 1 and a flat stretch after 3.
+  auto curve = eng::AnimationCurve::LinearKeys({{3, 6}, {0, 0}, {1, 4}, {4, 6}});
+  struct Case {
+    float time, value;
+  };
+  const Case cases[] = {{-1, 0}, {0, 0}, {0.25f, 1}, {0.5f, 2}, {1, 4}, {2, 5},
+                        {2.5f, 5.5f}, {3, 6}, {3.5f, 6}, {9, 6}};
+  for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5f) << "at " << c.time;
+  EXPECT_EQ(curve.Keys().front().time, 0);
+  // The rakeback's gauge curve: the saved share as it stands.
+  auto identity = eng::AnimationCurve::LinearKeys({{0, 0}, {1, 1}});
+  EXPECT_NEAR(identity.Evaluate(20.0f / 50.0f), 0.4f, 1e-6f);
+  EXPECT_NEAR(identity.Evaluate(45.0f / 50.0f), 0.9f, 1e-6f);
+  EXPECT_EQ(identity.Evaluate(1.0f), 1.0f);
+  EXPECT_EQ(eng::AnimationCurve::LinearKeys({{2, 7}}).Evaluate(0), 7);
+}
+
 }  // namespace

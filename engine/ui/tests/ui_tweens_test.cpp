@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tests/ui_test_tree.h"
@@ -38,6 +41,41 @@ TEST(UiTweensTest, ShortcutsMoveTheirElementAndDieWithIt) {
   eng::DestroyImmediate(rect->GetSceneObject());
   driver.Tick();
   EXPECT_FALSE(moving->IsActive());
+}
+
+// Draws 0.5 every time: no turn between swings.
+class HalfRandom final : public eng::RandomSource {
+ public:
+  float Value() override { return 0.5f; }
+};
+
+TEST(UiTweensTest, AnAnchoredShakeSwingsAroundItsStartFadesOutAndStopsWithItsRect) {
+  testing_support::FrameDriver driver(0.01);
+  eng::LayoutRect* rect = ui_test_tree::Centered(nullptr, "Panel", {30, -10}, {100, 100});
+  // A first angle of 180 degrees, each swing the opposite of the one before.
+  auto shake = eng::UiTweens::ShakeAnchorPos(rect, 1.0f, 50.0f, 10, 90.0f, true, std::make_shared<HalfRandom>());
+  shake->SetEase(eng::Ease::Linear);
+  EXPECT_TRUE(eng::TweenManager::IsTweening(rect));
+  float farthestEarly = 0, farthestLate = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    driver.Tick();
+    const float away = eng::Vector2::Distance(rect->AnchoredPosition(), eng::Vector2(30, -10));
+    EXPECT_LE(away, 50.0f + 1e-3f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -10, 1e-3f) << "swings along the first direction only";
+    float& farthest = frame < 25 ? farthestEarly : farthestLate;
+    farthest = std::max(farthest, away);
+  }
+  EXPECT_GT(farthestEarly, 40.0f);
+  EXPECT_LT(farthestLate, farthestEarly) << "fading out";
+  driver.Tick(5);
+  EXPECT_TRUE(shake->IsComplete());
+  EXPECT_EQ(rect->AnchoredPosition(), eng::Vector2(30, -10));
+
+  auto again = eng::UiTweens::ShakeAnchorPos(rect, 1.0f, 50.0f);
+  driver.Tick(3);
+  eng::DestroyImmediate(rect->GetSceneObject());
+  driver.Tick();
+  EXPECT_FALSE(again->IsActive());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
-#include "shop/popup/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message.h"
@@ -83,7 +83,7 @@ void Handler_Vip_Cash_Bounce_Back_Event::Handle(const std::shared_ptr<Event_Vip_
 
 eng::task::Task<void> Handler_Vip_Cash_Bounce_Back_Event::HandleAsync(
     std::shared_ptr<Handler_Vip_Cash_Bounce_Back_Event> self, std::shared_ptr<Event_Vip_Cash_Bounce_Back> target) {
-  using namespace Shop::Popup;
+  using namespace Corvel::UI::VIP;
   rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot = target->Info;
   if (!pot) {
     self->SetComplete(target);

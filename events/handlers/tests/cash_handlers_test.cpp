@@ -29,9 +29,11 @@
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "quests/reddot/helper_red_dot.h"
-#include "shop/popup/popup_ui_vip_cash_bounce_back.h"
+#include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -40,7 +42,7 @@ namespace cash_handlers_test {
 
 namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
-namespace Shop = Corvel::Shop::Popup;
+namespace Shop = Corvel::UI::VIP;
 using Corvel::Data::Manager_Client_Info;
 using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
 using Corvel::UI::Popup_UI_Tool_Tip;
@@ -90,11 +92,20 @@ class CashHandlersTest : public HandlerTest {
     });
   }
 
+  // A pot whose deposit product is free, so that a deposit is one card purchase.
   static rt::Ref<S::Info_Res_Vip_Cash_Bounce_Back_Pot> Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE type) {
     auto pot = rt::New<S::Info_Res_Vip_Cash_Bounce_Back_Pot>();
     pot->potClaimType = type;
     pot->potDate = rt::NStr("2026-12-30-pot");
+    pot->potProduct = rt::New<S::dashboard_product>();
+    pot->potProduct->product_id = 31;
+    pot->potProduct->is_free = 1;
     return pot;
+  }
+  void PurchaseAnswer(S::ErrorCode code) {
+    S::Reward_Product answer;
+    answer.errorCode = code;
+    Reply("ICashService/CardPurchase", answer);
   }
   // The claim answer: a success with 12 cash and one gem reward, or a refusal.
   void ClaimAnswer(S::ErrorCode code) {
@@ -136,6 +147,7 @@ TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
 }
 
 TEST_F(CashHandlersTest, ADepositPotLoopsBetweenOfferAndCheckUntilThePlayerPays) {
+  PurchaseAnswer(S::ErrorCode::SUCCESS);
   StartQueue();
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
@@ -146,11 +158,63 @@ TEST_F(CashHandlersTest, ADepositPotLoopsBetweenOfferAndCheckUntilThePlayerPays)
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickGoBack();  // false: the offer again
   ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
   EXPECT_FALSE(bounce->IsComplete());
-  Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickPayment();  // true: paid, no claim
-  ASSERT_TRUE(Completes(bounce));
+  Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickPayment();  // the deposit goes through: no claim
+  ASSERT_TRUE(Until([&] { return bounce->IsComplete(); }));
   driver_.Tick(5);
+  EXPECT_EQ(Received("ICashService/CardPurchase").size(), 1u);
   EXPECT_TRUE(Claims().empty());
   EXPECT_EQ(Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>(), nullptr);
+}
+
+TEST_F(CashHandlersTest, ClaimBackClaimClaimShowsOfferAndCheckTwiceAndClaimsThePotOnce) {
+  ClaimAnswer(S::ErrorCode::SUCCESS);
+  StartQueue();
+  auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
+  bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
+  Events().RaiseEvent(bounce);
+  int offers = 0, checks = 0;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+    ++offers;
+    EXPECT_EQ(Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->BouncebackInfo(), bounce->Info);
+    Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickClaim();
+    ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+    ++checks;
+    EXPECT_TRUE(Claims().empty());
+    if (round == 0) {
+      Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickGoBack();
+    } else {
+      Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickClaim();
+    }
+  }
+  ASSERT_TRUE(Until([&] { return bounce->IsComplete(); }));
+  EXPECT_EQ(offers, 2);
+  EXPECT_EQ(checks, 2);
+  ASSERT_EQ(Claims().size(), 1u);
+  EXPECT_TRUE(Holds(Claims().front(), "2026-12-30-pot"));
+}
+
+TEST_F(CashHandlersTest, ARefusedDepositKeepsTheOfferOpenSoThatThePotCanStillBeClaimed) {
+  PurchaseAnswer(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT);
+  ClaimAnswer(S::ErrorCode::SUCCESS);
+  StartQueue();
+  auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
+  bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
+  Events().RaiseEvent(bounce);
+  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+  auto* offer = Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>();
+  offer->OnClickPayment();
+  ASSERT_TRUE(Until([&] { return Received("ICashService/CardPurchase").size() == 1; }));
+  driver_.Tick(20);
+  for (auto* box : Manager_UI_Popup::OpenBoxes()) box->PressOk();
+  driver_.Tick(5);
+  EXPECT_TRUE(offer->IsOpened()) << "a refused deposit does not end the event";
+  EXPECT_FALSE(bounce->IsComplete());
+  offer->OnClickClaim();
+  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+  Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickClaim();
+  ASSERT_TRUE(Until([&] { return bounce->IsComplete(); }));
+  EXPECT_EQ(Claims().size(), 1u);
 }
 
 TEST_F(CashHandlersTest, ARefusedClaimShowsItsErrorBoxOnTheSystemLayerAndAppliesNothing) {

@@ -158,6 +158,14 @@ TEST_F(PerCallOutcomeTest, OnlyReadsAreSentAgainAfterAFailedAttempt) {
       {"IAccountService/Signin",
        [](W& w) { return Ended(w.SignIn(LOGIN_PLATFORM_TYPE::GUEST, "p1", "p2")); }, 1},
       {"ICashService/Withdraw", [](W& w) { return Ended(w.Withdraw(rt::Decimal(5))); }, 1},
+      // The VIP exchange and the cash bounce-back: the exchange and the claim move money, the
+      // rest only read.
+      {"ILobbyService/ExchangeReq", [](W& w) { return Ended(w.ExchangeReq(rt::Decimal(3), 90)); }, 1},
+      {"ILobbyService/CashBounceBackClaim", [](W& w) { return Ended(w.CashBounceBackClaim("2026-12-30")); }, 1},
+      {"ILobbyService/GetInfo_Exchange", [](W& w) { return Ended(w.GetInfo_Exchange()); }, 3},
+      {"ILobbyService/GetCashBounceBackInfo", [](W& w) { return Ended(w.GetCashBounceBackInfo()); }, 3},
+      {"ILobbyService/CashBounceBackPotInfo", [](W& w) { return Ended(w.CashBounceBackPotInfo()); }, 3},
+      {"ILobbyService/CashBounceBackNextPotInfo", [](W& w) { return Ended(w.CashBounceBackNextPotInfo()); }, 3},
   };
   ExpectAttempts(*Connected(), cases);
   // The marks of the whole table at once, for calls sent past the methods.
