@@ -461,6 +461,32 @@ TEST_F(LeagueCardTest, LeavingTheTabPausesTheCardsControllers) {
   EXPECT_EQ(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name, "Paused");
 }
 
+// Unlocking shows the play button at once; the background's and badge's turn comes after the
+// lock's clip, shown only when the lock has gone (here the list binds the new level on OnUnlock).
+TEST_F(LeagueCardTest, AnUnlockShowsThePlayButtonAtOnceAndTheBadgeOnceTheLockHasGone) {
+  for (const bool rebinds : {true, false}) {
+    SCOPED_TRACE(rebinds ? "the list binds the new level" : "the lock stays");
+    recorder_->calls.clear();
+    auto league = Versus(5, 3, 5);
+    league->Value()->LableUi = 2;
+    card_->SetData(league, recorder_, 1);
+    ASSERT_TRUE(card_->CanUnlock(3));
+    ASSERT_FALSE(Shown(card_, "Badge"));
+    Owner(card_)->m_Lock.AnimationHolder = Clips(Part(card_, "Lock"), {{"Unlock", 0.5f}});
+    recorder_->onUnlock = [this, league, rebinds] {
+      if (rebinds) card_->SetData(league, recorder_, 3);
+    };
+    eng::task::Forget(card_->coUnlock(3));
+    EXPECT_TRUE(Shown(card_, "PlayButton"));
+    EXPECT_TRUE(recorder_->calls.empty()) << "the clip plays first";
+    Pass(0.7);
+    EXPECT_EQ(recorder_->calls, std::vector<std::string>{"OnUnlock 5"});
+    EXPECT_EQ(Shown(card_, "Lock"), !rebinds);
+    EXPECT_EQ(Shown(card_, "Badge"), rebinds);
+    recorder_->onUnlock = nullptr;
+  }
+}
+
 // Pooled, the card forgets its league: a tap does nothing until it is bound again.
 TEST_F(LeagueCardTest, AReleasedCardForgetsItsLeague) {
   card_->SetData(Versus(5, 1, 5), recorder_, 1);
