@@ -26,6 +26,7 @@
 #include "app/services/manager_haptic.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -419,6 +420,21 @@ TEST_F(LeagueCardTest, ASecondBindingShowsTheNewLeagueWithTheSameParts) {
   }
   EXPECT_EQ(owners, 1);
   EXPECT_EQ(Parts(card_, "PlayButton").size(), 1u) << "the parts are built once";
+}
+
+// A copy of a card that has its controllers draws its own parts, not the original's.
+TEST_F(LeagueCardTest, ACopiedCardDrawsItsOwnParts) {
+  card_->SetData(Versus(5, 9, 5), recorder_, 1);
+  eng::SceneObject* copy = eng::Instantiate(card_->GetSceneObject());
+  auto* twin = copy->GetComponent<L::List_UI_Lobby_League>();
+  ASSERT_NE(twin, nullptr);
+  twin->SetData(Versus(6, 1, 2), recorder_, 1);
+  EXPECT_FALSE(Shown(twin, "Lock"));
+  EXPECT_EQ(TextOf(twin, "CapacityText"), "1 vs 1");
+  EXPECT_TRUE(Shown(card_, "Lock")) << "the original keeps its lock";
+  EXPECT_EQ(TextOf(card_, "CapacityText"), "5 players");
+  EXPECT_EQ(Parts(twin, "PlayButton").size(), 1u);
+  eng::DestroyImmediate(copy);
 }
 
 // An ended league's removal runs through the background: its remove clip, then the rest of the
