@@ -12,9 +12,55 @@
 #include "engine/ui/selectable.h"
 #include "ui/kit/windows/gradient_controller.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_spin_go_button_port.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Lobby {
+
+class List_UI_Lobby_League::Relay final : public LeagueList::IEventListener {
+  using LeagueRef = std::shared_ptr<Corvel::Data::LeagueInfo>;
+
+ public:
+  explicit Relay(List_UI_Lobby_League* card) : card_(card) {}
+  void OnStartRemove(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnStartRemove(league);
+  }
+  void OnRemove(const LeagueRef& league) override {
+    // Noted first: a listener destroying the card here is not told a second time.
+    if (List_UI_Lobby_League* card = card_.Get()) card->_removed = true;
+    if (auto listener = Listener()) listener->OnRemove(league);
+  }
+  void OnClicked_EnterGame(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnClicked_EnterGame(league);
+  }
+  void OnClicked_OpenLeaguePopup(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnClicked_OpenLeaguePopup(league);
+  }
+  void OnUnlock(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnUnlock(league);
+  }
+  void OnClicked_CreateRoom(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnClicked_CreateRoom(league);
+  }
+  void OnClicked_JoinRoom(const LeagueRef& league) override {
+    if (auto listener = Listener()) listener->OnClicked_JoinRoom(league);
+  }
+
+ private:
+  std::shared_ptr<LeagueList::IEventListener> Listener() const {
+    List_UI_Lobby_League* card = card_.Get();
+    return card ? card->Listener() : nullptr;
+  }
+  eng::ObjPtr<List_UI_Lobby_League> card_;
+};
+
+const LeagueList::BannerControllers* List_UI_Lobby_League::Controllers() {
+  if (!_controllersMade) {
+    _controllersMade = true;
+    if (eng::SceneObject* object = GetSceneObject()) _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
+  }
+  return _controllers.IsAlive() ? &_controllers : nullptr;
+}
 
 void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league,
                                    std::weak_ptr<LeagueList::IEventListener> listener, int32_t userLevel,
@@ -37,29 +83,56 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> lea
     }
   }
   if (!_league) return;
+  // The name, then the lock's level.
   if (changed) GetSceneObject()->SetName(rt::Format("{0}_{1}", NamePrefix, _league->Id()));
-  ShowPrize();
+  SetUserLevel(_userLevel);
   // The end timer.
   _waitForRemoveTimeSec = 0.0f;
   _coRemoveTimer.Stop();
   _removed = false;
-  if (_isUnderRemove) return;
-  if (_league->IsEnd()) {
-    StartRemove();
-    return;
+  bool removeNow = false;
+  if (!_isUnderRemove) {
+    if (_league->IsEnd()) {
+      // Started once the controllers show this league: the removal tells it and its clip is
+      // not redrawn over.
+      removeNow = true;
+    } else if (_league->HasTimeLimit()) {
+      _endTimeUtc = _league->EndTimeUtc;
+      const double left = (_endTimeUtc - Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
+      if (left > 0) {
+        _waitForRemoveTimeSec = static_cast<float>(left);
+        StartEndTimer(left);
+      }
+    }
   }
+  // The controllers, then the prize's icon and colours.
+  BindControllers();
   if (!self) return;
-  if (!_league->HasTimeLimit()) return;
-  _endTimeUtc = _league->EndTimeUtc;
-  const double left = (_endTimeUtc - Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
-  if (left > 0) {
-    _waitForRemoveTimeSec = static_cast<float>(left);
-    StartEndTimer(left);
+  ShowPrize();
+  if (removeNow) StartRemove();
+}
+
+void List_UI_Lobby_League::BindControllers() {
+  const LeagueList::BannerControllers* controllers = Controllers();
+  if (!controllers) return;
+  if (!_relay) _relay = std::make_shared<Relay>(this);
+  const auto league = _league;
+  const std::shared_ptr<LeagueList::IEventListener> relay = _relay;
+  controllers->ForEach([&](LeagueList::IBannerController& each) { each.Set(league, relay); });
+  if (!controllers->IsAlive()) return;
+  const bool shown = !controllers->m_Lock->IsLocked();
+  for (LeagueList::IBannerController* each :
+       {static_cast<LeagueList::IBannerController*>(controllers->m_Background), controllers->m_PlayButton,
+        static_cast<LeagueList::IBannerController*>(controllers->m_Badge)}) {
+    if (!controllers->IsAlive()) return;
+    each->SetActive(shown);
   }
 }
 
 void List_UI_Lobby_League::ShowPrize() {
-  const Shared::ItemTypeValue* shown = LeagueList::GetShownPrize(_league.get());
+  const LeagueList::BannerControllers* controllers = Controllers();
+  const Shared::ItemTypeValue* shown =
+      controllers ? controllers->m_PrizePool->GetPrize() : LeagueList::GetShownPrize(_league.get());
   const Shared::REWARD_TYPE type = shown ? shown->type : Shared::REWARD_TYPE::_UNKNOWN;
   if (eng::Image* icon = _iconRozedImage.Get()) {
     const bool cash = type == Shared::REWARD_TYPE::CASH || type == Shared::REWARD_TYPE::REAL_CASH;
@@ -80,8 +153,59 @@ void List_UI_Lobby_League::ShowPrize() {
 }
 
 bool List_UI_Lobby_League::IsLocked() const {
-  eng::SceneObject* lock = LockImage.Get();
-  return lock && lock->ActiveSelf();
+  return _controllers.IsAlive() && _controllers.m_Lock->IsLocked();
+}
+
+void List_UI_Lobby_League::UpdateLeagueInfo(std::shared_ptr<Corvel::Data::LeagueInfo> league) {
+  _oldLeague = std::move(_league);
+  _league = std::move(league);
+}
+
+void List_UI_Lobby_League::SetUserLevel(int32_t level) {
+  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_Lock->SetUserLevel(level);
+}
+
+void List_UI_Lobby_League::RefreshPlayButtonInfo() {
+  if (!_league || _league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) return;
+  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_PlayButton->UpdateStatus();
+}
+
+void List_UI_Lobby_League::ResetData() {
+  _league = nullptr;
+  _oldLeague = nullptr;
+  if (const LeagueList::BannerControllers* controllers = Controllers()) {
+    controllers->ForEach([](LeagueList::IBannerController& each) { each.Reset(); });
+  }
+}
+
+bool List_UI_Lobby_League::CanUnlock(int32_t newUserLevel) {
+  const LeagueList::BannerControllers* controllers = Controllers();
+  return controllers && controllers->m_Lock->CanUnlock(newUserLevel);
+}
+
+eng::task::Task<void> List_UI_Lobby_League::coUnlock(int32_t /*newUserLevel*/) {
+  eng::ObjPtr<List_UI_Lobby_League> self(this);
+  const LeagueList::BannerControllers* controllers = Controllers();
+  if (!controllers) co_return;
+  controllers->m_PlayButton->SetActive(true);
+  if (!self || !controllers->IsAlive()) co_return;
+  co_await controllers->m_Lock->coUnlock();
+  // The unlock's listener may have destroyed the card or its controllers.
+  if (!self || !_controllers.IsAlive()) co_return;
+  const bool shown = !_controllers.m_Lock->IsLocked();
+  _controllers.m_Background->SetActive(shown);
+  if (!self || !_controllers.IsAlive()) co_return;
+  _controllers.m_Badge->SetActive(shown);
+}
+
+void List_UI_Lobby_League::DebugStatus() {
+  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_Badge->DebugLogStatus();
+}
+
+void List_UI_Lobby_League::OnReleased() {
+  if (const LeagueList::BannerControllers* controllers = Controllers()) {
+    controllers->ForEach([](LeagueList::IBannerController& each) { each.Pause(); });
+  }
 }
 
 void List_UI_Lobby_League::OnPointerClick(eng::PointerEventData&) {
@@ -137,18 +261,39 @@ void List_UI_Lobby_League::StartRemove() {
 eng::task::Task<void> List_UI_Lobby_League::Removing() {
   const auto league = _league;
   eng::ObjPtr<List_UI_Lobby_League> self(this);
+  if (const LeagueList::BannerControllers* controllers = Controllers()) {
+    // The background's removal tells the listener through the relay, which notes OnRemove;
+    // nothing of the card is read after it.
+    co_await controllers->m_Background->coRemove(_removeDelayTime);
+    co_return;
+  }
+  // Without controllers: no clip, only the delay.
   if (auto listener = Listener()) listener->OnStartRemove(league);
   // The listener may have destroyed the card: nothing more of it is read.
   if (!self) co_return;
-  const double clip = std::max(0.0f, RemoveClipSeconds);
-  if (clip > 0) co_await eng::task::Delay(clip, eng::task::DelayType::UnscaledDeltaTime);
-  const double rest = static_cast<double>(_removeDelayTime) - clip;
-  if (rest > 0) co_await eng::task::Delay(rest, eng::task::DelayType::UnscaledDeltaTime);
+  if (_removeDelayTime > 0) co_await eng::task::Delay(_removeDelayTime, eng::task::DelayType::UnscaledDeltaTime);
   _removed = true;
   if (auto listener = Listener()) listener->OnRemove(league);
 }
 
+void List_UI_Lobby_League::FollowSpinGoButton(bool follow) {
+  ILobbySpinGoButtonEvent* port = LobbySpinGoButtonPort::Get();
+  if (!port) return;
+  if (!follow) {
+    if (_spinGoSubscription != 0 && port->HasLobbySpinGoButton()) port->Unsubscribe(_spinGoSubscription);
+    _spinGoSubscription = 0;
+    return;
+  }
+  if (_spinGoSubscription != 0 || !port->HasLobbySpinGoButton()) return;
+  // The event may be raised after the card went: the handler reaches it only while it lives.
+  eng::ObjPtr<List_UI_Lobby_League> card(this);
+  _spinGoSubscription = port->Subscribe([card] {
+    if (List_UI_Lobby_League* live = card.Get()) live->RefreshPlayButtonInfo();
+  });
+}
+
 void List_UI_Lobby_League::OnEnable() {
+  FollowSpinGoButton(true);
   // A timer set at the last binding restarts with the time left, removing at once when past.
   if (!_league || _isUnderRemove || _waitForRemoveTimeSec <= 0.0f || _removed || _coRemove.IsRunning()) return;
   const double left = (_endTimeUtc - Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
@@ -159,9 +304,13 @@ void List_UI_Lobby_League::OnEnable() {
   }
 }
 
-void List_UI_Lobby_League::OnDisable() { _coRemoveTimer.Stop(); }
+void List_UI_Lobby_League::OnDisable() {
+  _coRemoveTimer.Stop();
+  FollowSpinGoButton(false);
+}
 
 void List_UI_Lobby_League::OnDestroy() {
+  FollowSpinGoButton(false);
   if (_removed) return;
   if (auto listener = Listener()) listener->OnRemove(_league);
 }
@@ -169,7 +318,6 @@ void List_UI_Lobby_League::OnDestroy() {
 void List_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(EnterGameButton);
   remap.Remap(LeagueInfoButton);
-  remap.Remap(LockImage);
   remap.Remap(_iconRozedImage);
   remap.Remap(PrizeText);
   remap.Remap(GameDescText);
@@ -177,6 +325,11 @@ void List_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
   _coRemoveTimer = {};
   _coRemove = {};
   _itemData.reset();
+  // A copy finds its own controllers and follows the events itself.
+  _controllers = {};
+  _controllersMade = false;
+  _relay.reset();
+  _spinGoSubscription = 0;
 }
 
 }  // namespace Corvel::Lobby

@@ -1,9 +1,13 @@
 // One league banner of the lobby's league list. Its buttons report to the list's listener,
 // which is held weakly: a listener that has gone hears nothing. Filled with a league, the
-// banner names its object "List_UI_Lobby_League_<league id>". It keeps the league's end
-// timer on real time and starts its own removal when the league ends: the listener hears
-// OnStartRemove, then, after the remove clip and what is left of the remove delay, OnRemove.
-// Enabled again, the timer restarts with the time left to the league's end.
+// banner names its object "List_UI_Lobby_League_<league id>", binds its eight controllers
+// (list_ui_lobby_league_controllers.h; made on first use) and shows the play button,
+// background and badge exactly when the lock does not show. It keeps the league's end timer
+// on real time and starts its own removal when the league ends, through the background's
+// removal: the listener hears OnStartRemove, then, after the remove clip and what is left of
+// the remove delay, OnRemove. Enabled again, the timer restarts with the time left to the
+// league's end. While enabled it follows the lobby's spin-and-go button event (when the lobby
+// shows that button) and redraws a spin-and-go league's play button on it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,8 @@
 #include "engine/tasks/routine.h"
 #include "engine/ui/pointer_event_data.h"
 #include "data/info/league_group.h"
+#include "lobby/list_ui_lobby_league_controllers.h"
+#include "lobby/lobby_tab_listeners.h"
 #include "ui/kit/widgets/layout_ui_fold.h"
 
 namespace eng {
@@ -89,6 +95,7 @@ struct BannerData final : UI::Component::FoldLayout::IItemData {
 
 class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
                              public eng::IPointerClickHandler,
+                             public ILobbyTabOnReleasedListener,
                              public UI::Component::FoldLayout::IItem {
  public:
   static constexpr const char* NamePrefix = "List_UI_Lobby_League";
@@ -96,11 +103,8 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   // Set in the asset.
   eng::ObjPtr<eng::Button> EnterGameButton;
   eng::ObjPtr<eng::Button> LeagueInfoButton;
-  // The lock over a league the player has not reached; a locked card ignores taps.
-  eng::ObjPtr<eng::SceneObject> LockImage;
-  // The least time from the start of the removal to the removal, and the remove clip's length.
+  // The least time from the start of the removal to the removal.
   float _removeDelayTime = 1.0f;
-  float RemoveClipSeconds = 0.0f;
   // The prize's currency icon and texts, coloured by the prize's type (cash or other).
   eng::ObjPtr<eng::Image> _iconRozedImage;
   std::shared_ptr<eng::Sprite> _iconRozedCash;
@@ -112,8 +116,26 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   // Binds the league; a card marked for removal keeps showing it without an end timer.
   void SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
                int32_t userLevel, bool isUnderRemove = false);
+  // The lock shows (a locked card ignores taps); never without controllers.
   bool IsLocked() const;
   bool IsUnderRemove() const { return _isUnderRemove; }
+  // The shown league changes without a redraw.
+  void UpdateLeagueInfo(std::shared_ptr<Corvel::Data::LeagueInfo> league);
+  void SetUserLevel(int32_t level);
+  // A spin-and-go league's play button redraws itself.
+  void RefreshPlayButtonInfo();
+  // Both leagues forgotten, each controller reset.
+  void ResetData();
+  bool CanUnlock(int32_t newUserLevel);
+  // Shows the play button, runs the lock's unlock to its end, then shows the background and
+  // the badge unless the lock still shows. Ends early when the card goes meanwhile.
+  eng::task::Task<void> coUnlock(int32_t newUserLevel);
+  void DebugStatus();
+  // The lobby tab was left: each controller pauses.
+  void OnReleased() override;
+  // The card's controllers (made on first use); none without a controller factory.
+  const LeagueList::BannerControllers* Controllers();
+  bool FollowsSpinGoButton() const { return _spinGoSubscription != 0; }
   // The end timer's duration computed at the last binding, seconds (0 without one).
   float WaitForRemoveTimeSec() const { return _waitForRemoveTimeSec; }
   bool IsEndTimerRunning() const { return _coRemoveTimer.IsRunning(); }
@@ -131,7 +153,7 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   void OnStartMove(bool, float) override {}
   void OnCompleteMove() override {}
   void OnCancelMove() override {}
-  void OnRelease() override {}
+  void OnRelease() override { ResetData(); }
 
   void OnClicked_EnterGame();
   void OnClicked_OpenLeaguePopup();
@@ -147,9 +169,12 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
  private:
   std::shared_ptr<LeagueList::IEventListener> Listener() const { return _listener.lock(); }
   void ShowPrize();
+  void BindControllers();
+  void FollowSpinGoButton(bool follow);
   void StartEndTimer(double seconds);
   eng::task::Task<void> EndTimer(double seconds);
   eng::task::Task<void> Removing();
+  class Relay;
 
   std::shared_ptr<Corvel::Data::LeagueInfo> _league;
   std::shared_ptr<const LeagueList::BannerData> _itemData;
@@ -163,6 +188,11 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   rt::DateTime _endTimeUtc;
   eng::task::Routine _coRemoveTimer;
   eng::task::Routine _coRemove;
+  LeagueList::BannerControllers _controllers;
+  bool _controllersMade = false;
+  // What the controllers report to: the listener, with the card noting its removal first.
+  std::shared_ptr<Relay> _relay;
+  int _spinGoSubscription = 0;
 };
 
 }  // namespace Corvel::Lobby

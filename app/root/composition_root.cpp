@@ -76,6 +76,7 @@
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/events/cash_mine_progress.h"
 #include "cash/missions/lobby_cash_missions_port.h"
+#include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/small_components.h"
 #include "engine/tasks/forget.h"
@@ -95,6 +96,7 @@
 #include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
 #include "tournaments/league_popups/league_popup_templates.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/results/results_list_templates.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
@@ -538,6 +540,10 @@ void FillPorts() {
     void OpenInfo() override { UI::VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open(); }
   };
   Shop::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
+  // The lobby's league cards: their controllers from the league list, and the cash missions'
+  // spin-and-go button event they follow.
+  UI::LeagueList::RegisterLeagueBannerControllers();
+  Cash::RegisterLobbySpinGoButtonPort();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
   // settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();

@@ -8,6 +8,7 @@
 
 #include "app/services/manager_time.h"
 #include "data/info/league_info.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
@@ -87,6 +88,14 @@ void Base_Banner_Controller::UpdateStatus() {
   OnUpdateStatus();
   Set();
 }
+
+Base_Banner_Controller::Base_Banner_Controller(const Base_Banner_Controller& other)
+    : IBannerController(),
+      CurrentStatus(other.CurrentStatus),
+      OldStatus(other.OldStatus),
+      LeagueInfo(other.LeagueInfo),
+      OldLeagueInfo(other.OldLeagueInfo),
+      Listener(other.Listener) {}
 
 void Base_Banner_Controller::Reset() {
   LeagueInfo = nullptr;
@@ -204,6 +213,16 @@ void BackgroundController::Set() {
   if (textMesh) textMesh->SetOutline(row->textMeshProOutlineColor, DX::TextMeshProOutline::kKeep, false);
 }
 
+void BackgroundController::RemapReferences(const eng::ObjectRemap& remap) {
+  for (auto* each : {&Event, &Cash, &Gem, &SpinGo}) remap.Remap(*each);
+  remap.Remap(bg_Enterfee);
+  for (auto& text : TitleTexts) remap.Remap(text);
+  for (auto& text : Texts) remap.Remap(text);
+  remap.Remap(AnimationHolder);
+  remap.Remap(PrizeText);
+  remap.Remap(textMesh);
+}
+
 eng::task::Task<void> BackgroundController::coRemove(float delay) {
   // The banner view may reset this controller while the routine waits: keep what it tells.
   // Nothing of the controller is read after the first call-out: the listener may reset or
@@ -250,7 +269,23 @@ void PrizePoolController::Set() {
   if (!OldLeagueInfo || IsCategoryChanged()) Toggle(UpToRoot, LeagueInfo->Category() == LEAGUE_CATEGORY::SPIN_N_GO);
 }
 
+void PrizePoolController::RemapReferences(const eng::ObjectRemap& remap) {
+  for (auto* each : {&PrizeRoot, &FriendsIconRoot, &PracticeIconRoot, &RemovingRoot, &UpToRoot}) remap.Remap(*each);
+  remap.Remap(PrizePoolText);
+}
+
 // --- Entry fee ---
+
+void EntryFeeController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(Root);
+  for (auto* each : {&EntryFeeRoot, &EntryIconRoot, &EntryFreeTextRoot, &SaleRoot, &SaleTag, &EntryFee}) remap.Remap(*each);
+  remap.Remap(EntryFreeText);
+  remap.Remap(EntryFeeText);
+  remap.Remap(EntryFeeSaleText);
+  remap.Remap(SaleValueText);
+  remap.Remap(EntryFeeGroup);
+  remap.Remap(RightSideGroup);
+}
 
 Status EntryFeeController::ToStatus(const Data::LeagueInfo* league) const {
   if (!league) return Status::None;
@@ -440,6 +475,15 @@ void CapacityController::Set() {
       Write(CapacityText, std::string());
       break;
   }
+}
+
+void CapacityController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(CapacityRoot);
+  remap.Remap(Button_CreateRoot);
+  remap.Remap(Button_Create);
+  remap.Remap(CreateText);
+  remap.Remap(CreateTimer);
+  remap.Remap(CapacityText);
 }
 
 void CapacityController::OnClickedJoin() {

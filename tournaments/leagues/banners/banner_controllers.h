@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
 #include "lobby/list_ui_lobby_league.h"
+#include "lobby/list_ui_lobby_league_controllers.h"
 #include "net/protocol/shared_values.h"
 
 namespace DX {
@@ -22,6 +23,7 @@ class TextMeshProOutline;
 }
 
 namespace eng {
+class ObjectRemap;
 class Button;
 class Image;
 class Label;
@@ -84,17 +86,16 @@ enum class Status : int32_t {
 bool IsShown(Status status, Status mask);
 std::string StatusName(Status status);
 
-class IBannerController {
- public:
-  virtual ~IBannerController() = default;
-  virtual void Set(LeagueRef league, ListenerRef listener) = 0;
-  virtual void Reset() = 0;
-  virtual void SetActive(bool active) = 0;
-  virtual void Pause() = 0;
-};
+// The lobby's card reaches the controllers through this interface and its extensions.
+using Lobby::LeagueList::IBannerController;
 
-class Base_Banner_Controller : public IBannerController {
+class Base_Banner_Controller : public virtual IBannerController {
  public:
+  Base_Banner_Controller() = default;
+  // A copy (a cloned card's) shows what the original shows but has a liveness of its own.
+  Base_Banner_Controller(const Base_Banner_Controller& other);
+  Base_Banner_Controller& operator=(const Base_Banner_Controller&) = delete;
+
   Status CurrentStatus = Status::None;
   Status OldStatus = Status::None;
   LeagueRef LeagueInfo;
@@ -106,7 +107,9 @@ class Base_Banner_Controller : public IBannerController {
   void Reset() override;
   void SetActive(bool /*active*/) override {}
   void Pause() override {}
-  void UpdateStatus();
+  void UpdateStatus() override;
+  // Points the template-set references at their counterparts in a cloned card.
+  virtual void RemapReferences(const eng::ObjectRemap& remap) = 0;
 
  protected:
   virtual void Set() = 0;
@@ -130,7 +133,7 @@ struct TextColor {
   eng::Color prizeColorUp, prizeColorDown, textColor, textMeshProOutlineColor;
 };
 
-class BackgroundController : public Base_Banner_Controller {
+class BackgroundController : public Base_Banner_Controller, public Lobby::LeagueList::IBackgroundController {
  public:
   using Base_Banner_Controller::Set;
   static constexpr const char* PrefabPath = "Assets/Bundles/Common/Texture_Bundle/League_Bundle/ui_embedded_";
@@ -152,7 +155,8 @@ class BackgroundController : public Base_Banner_Controller {
   Status ColorStatus() const { return _colorStatus; }
   // The removal of an ended league: OnStartRemove, the "Remove" clip, the rest of the delay,
   // OnRemove. The listener is told while it lives; the routine holds the league itself.
-  eng::task::Task<void> coRemove(float delay);
+  eng::task::Task<void> coRemove(float delay) override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   void Set() override;
@@ -163,7 +167,7 @@ class BackgroundController : public Base_Banner_Controller {
   Status _colorStatus = Status::None;
 };
 
-class PrizePoolController : public Base_Banner_Controller {
+class PrizePoolController : public Base_Banner_Controller, public Lobby::LeagueList::IPrizePoolController {
  public:
   using Base_Banner_Controller::Set;
 
@@ -174,6 +178,9 @@ class PrizePoolController : public Base_Banner_Controller {
   // The prize the banner shows: a spin-and-go league's up-to reward, else its prize pool;
   // none without a league.
   static const Shared::ItemTypeValue* GetPrize(const Data::LeagueInfo* league);
+  // The bound league's.
+  const Shared::ItemTypeValue* GetPrize() const override { return GetPrize(LeagueInfo.get()); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   void Set() override;
@@ -195,6 +202,7 @@ class EntryFeeController : public Base_Banner_Controller {
   static constexpr float SaleSpacing = 4.0f;
   // The right side's top inset while the fee row is hidden.
   static constexpr int FreeEntryTopInset = 40;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   void Set() override;
@@ -217,6 +225,7 @@ class CapacityController : public Base_Banner_Controller {
   std::string CapacityVersusString, CapacityRumbleFormat, RemovingTextString, UnlimitedLocalizeKey;
 
   void OnClickedJoin();
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   void Set() override;

@@ -11,6 +11,7 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/league_info.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
@@ -104,6 +105,20 @@ void PlayButtonController::OnUpdateStatus() {
 }
 
 void PlayButtonController::SetActive(bool active) { Flip(Root, active); }
+
+void PlayButtonController::RemapReferences(const eng::ObjectRemap& remap) {
+  for (auto* each : {&Root, &GemButtonRoot, &CashButtonRoot, &FreeButtonRoot, &FriendsButtonRoot, &FreeTextRoot, &AdsTextRoot,
+                     &NoEntryTextRoot, &GemPendingButtonRoot, &CashPendingButtonRoot, &SpinGoCashTimerPanel,
+                     &CashButtonTextRoot, &GemButtonTextRoot, &VipBenefitRoot, &CashWatchAdButton}) {
+    remap.Remap(*each);
+  }
+  for (auto* each : {&CashButton, &GemButton, &FriendsButton, &FreeButton, &GemPendingButton, &CashPendingButton}) {
+    remap.Remap(*each);
+  }
+  for (auto* each : {&CashTimer, &SpinGoCashTimer, &GemTimer, &FreeTimer}) remap.Remap(*each);
+  remap.Remap(CashWatchAdPrice);
+  remap.Remap(PendingToolTip);
+}
 
 void PlayButtonController::StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer, int32_t seconds) {
   if (!timer) return;
@@ -309,6 +324,14 @@ void LockController::Set() {
   }
 }
 
+void LockController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(Root);
+  remap.Remap(RootButton);
+  remap.Remap(Icon);
+  remap.Remap(Text);
+  remap.Remap(AnimationHolder);
+}
+
 void LockController::OnClickedLock() {
   UIKit::Manager_Sound::Instance().PlaySound("S_LEAGUE_CLICKLOCKED");
   if (AnimationHolder) AnimationHolder->Play("PushLock");
@@ -353,10 +376,19 @@ Status BadgeController::ToStatus(const Data::LeagueInfo* league) const {
 void BadgeController::OnUpdateStatus() {
   _type = TypeOf(LeagueInfo.get());
   if (!StatusChanged()) return;
-  Flip(Root, IsShown(CurrentStatus, Status::ActiveLabel) && _type != BadgeType::FreeRoll);
+  Flip(Root, RootShown());
   Flip(NormalRoot, CurrentStatus == Status::NormalLabel);
   Flip(ExtraCountRoot, CurrentStatus == Status::ExtraCountLabel);
   Flip(WinUpRoot, CurrentStatus == Status::WinUpLabel);
+}
+
+bool BadgeController::RootShown() const {
+  return _active && IsShown(CurrentStatus, Status::ActiveLabel) && _type != BadgeType::FreeRoll;
+}
+
+void BadgeController::SetActive(bool active) {
+  _active = active;
+  Flip(Root, RootShown());
 }
 
 std::string BadgeController::BadgeText() const {
@@ -447,6 +479,16 @@ void BadgeController::OnClickedQuestion() {
   ShowTooltip(slot, anchor, description);
 }
 
+void BadgeController::RemapReferences(const eng::ObjectRemap& remap) {
+  for (auto* each : {&Root, &NormalRoot, &ExtraCountRoot, &WinUpRoot}) remap.Remap(*each);
+  for (auto* each : {&NormalQuestionRoot, &ExtraCountQuestionRoot, &WinUpQuestionRoot}) remap.Remap(*each);
+  remap.Remap(NormalText);
+  remap.Remap(ExtraCountText);
+  remap.Remap(Timer);
+  remap.Remap(WinUpTimer);
+  for (auto* each : {&NormalQuestionButton, &ExtraCountQuestionButton, &WinUpQuestionButton}) remap.Remap(*each);
+}
+
 void BadgeController::DebugLogStatus() const {
   eng::Log::Warning(rt::Format("[BadgeController] {0} {1}", static_cast<int32_t>(CurrentStatus), BadgeText()));
 }
@@ -470,7 +512,24 @@ std::shared_ptr<eng::Sprite> SpriteAt(const std::string& path) {
 
 }  // namespace banner_play
 
+MultiEventController::MultiEventController(const MultiEventController& other)
+    : IBannerController(),
+      Base_Banner_Controller(other),
+      Root(other.Root),
+      Icon(other.Icon),
+      IconBg(other.IconBg),
+      Text(other.Text),
+      OpenEventPopupButton(other.OpenEventPopupButton) {}
+
 MultiEventController::~MultiEventController() { Unsubscribe(); }
+
+void MultiEventController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(Root);
+  remap.Remap(Icon);
+  remap.Remap(IconBg);
+  remap.Remap(Text);
+  remap.Remap(OpenEventPopupButton);
+}
 
 void MultiEventController::Unsubscribe() {
   if (_subscribed) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() -= _refreshHandler;

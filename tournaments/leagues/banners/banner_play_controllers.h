@@ -46,6 +46,7 @@ class PlayButtonController : public Base_Banner_Controller {
   eng::ObjPtr<Popup_UI_Tool_Tip> PendingToolTip;
 
   void SetActive(bool active) override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
   // The dispatch on the status without binding the buttons again.
   void RefreshLeagueInfo();
   // Seconds a time-guaranteed league, or a free roll used up, waits before it opens.
@@ -69,7 +70,7 @@ class PlayButtonController : public Base_Banner_Controller {
   bool VipBenefit() const;
 };
 
-class LockController : public Base_Banner_Controller {
+class LockController : public Base_Banner_Controller, public Lobby::LeagueList::ILockController {
  public:
   using Base_Banner_Controller::Set;
   static constexpr const char* IconSpriteName = "Common_Icon";
@@ -82,12 +83,14 @@ class LockController : public Base_Banner_Controller {
   eng::ObjPtr<eng::Label> Text;
   eng::ObjPtr<Holder_Animation_Clip> AnimationHolder;
 
-  void SetUserLevel(int32_t level) { _userLevel = level; }
-  bool IsLocked() const;
-  bool CanUnlock(int32_t newUserLevel) const;
+  void SetUserLevel(int32_t level) override { _userLevel = level; }
+  int32_t userLevel() const { return _userLevel; }
+  bool IsLocked() const override;
+  bool CanUnlock(int32_t newUserLevel) const override;
   void Pause() override;
   void OnClickedLock();
-  eng::task::Task<void> coUnlock();
+  eng::task::Task<void> coUnlock() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
   eLockState LockState() const { return _prevLockState; }
   // The sprite name the icon was last given.
   const std::string& IconName() const { return _iconName; }
@@ -102,7 +105,7 @@ class LockController : public Base_Banner_Controller {
   std::string _iconName;
 };
 
-class BadgeController : public Base_Banner_Controller {
+class BadgeController : public Base_Banner_Controller, public Lobby::LeagueList::IBadgeController {
  public:
   using Base_Banner_Controller::Set;
   enum class BadgeType : int32_t { None = 0, Timer = 1, Rookie = 2, WinUp = 3, FreeRoll = 4, SpinAndGo = 5, TimeGuaranteed = 6, ExtraCount = 10 };
@@ -115,9 +118,12 @@ class BadgeController : public Base_Banner_Controller {
   rt::Event<> OnTimerComplete;
 
   BadgeType Type() const { return _type; }
+  // Hidden while inactive (the card's lock shows); active, the badge shows as its status says.
+  void SetActive(bool active) override;
   std::string BadgeText() const;
   void OnClickedQuestion();
-  void DebugLogStatus() const;
+  void DebugLogStatus() const override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   void Set() override;
@@ -126,9 +132,11 @@ class BadgeController : public Base_Banner_Controller {
 
  private:
   BadgeType TypeOf(const Data::LeagueInfo* league) const;
+  bool RootShown() const;
   void StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer, bool run);
 
   BadgeType _type = BadgeType::None;
+  bool _active = true;
 };
 
 // The lobby event currency a league earns: the event's icon and, when the event says so, the
@@ -148,9 +156,11 @@ class MultiEventController : public Base_Banner_Controller {
   eng::ObjPtr<eng::Button> OpenEventPopupButton;
 
   MultiEventController() = default;
-  MultiEventController(const MultiEventController&) = delete;
+  // A copy takes the template-set references and follows nothing yet.
+  MultiEventController(const MultiEventController& other);
   MultiEventController& operator=(const MultiEventController&) = delete;
   ~MultiEventController() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void Reset() override;
   void Refresh();

@@ -1,0 +1,125 @@
+#include "tournaments/leagues/banners/league_banner_controllers.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "ui/kit/text_ui_currency.h"
+
+namespace Corvel::UI::LeagueList {
+
+namespace league_banner_controllers {
+
+eng::SceneObject* Part(eng::SceneObject* parent, const char* name, bool active = true) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  object->SetActive(active);
+  return object;
+}
+eng::Label* TextPart(eng::SceneObject* parent, const char* name) { return Part(parent, name)->AddComponent<eng::Label>(); }
+UIKit::Text_UI_Currency* CurrencyPart(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = Part(parent, name);
+  object->AddComponent<eng::Label>();
+  return object->AddComponent<UIKit::Text_UI_Currency>();
+}
+eng::Button* ButtonPart(eng::SceneObject* parent, const char* name) { return Part(parent, name)->AddComponent<eng::Button>(); }
+
+}  // namespace league_banner_controllers
+
+using namespace league_banner_controllers;
+
+Lobby::LeagueList::BannerControllers League_Banner_Controllers::Controllers() {
+  Lobby::LeagueList::BannerControllers set;
+  set.Owner = eng::ObjPtr<eng::Component>(this);
+  set.m_Background = &m_Background;
+  set.m_PrizePool = &m_PrizePool;
+  set.m_EntryFee = &m_EntryFee;
+  set.m_Capacity = &m_Capacity;
+  set.m_PlayButton = &m_PlayButton;
+  set.m_Lock = &m_Lock;
+  set.m_Badge = &m_Badge;
+  set.m_MultiEvent = &m_MultiEvent;
+  return set;
+}
+
+void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
+  eng::SceneObject* root = &card;
+  m_Background.Cash = Part(root, "Background_Cash", false);
+  m_Background.Gem = Part(root, "Background_Gem", false);
+  m_Background.Event = Part(root, "Background_Event", false);
+  m_Background.SpinGo = Part(root, "Background_SpinGo", false);
+  m_Background.TitleTexts = {eng::ObjPtr<eng::Label>(TextPart(root, "PrizePoolTitle"))};
+
+  eng::SceneObject* prize = Part(root, "PrizeRoot", false);
+  m_PrizePool.PrizeRoot = prize;
+  m_PrizePool.PrizePoolText = CurrencyPart(prize, "PrizePoolText");
+  m_PrizePool.UpToRoot = Part(prize, "UpTo", false);
+  m_PrizePool.FriendsIconRoot = Part(root, "FriendsIcon", false);
+  m_PrizePool.PracticeIconRoot = Part(root, "PracticeIcon", false);
+  m_PrizePool.RemovingRoot = Part(root, "Removing", false);
+
+  eng::SceneObject* fee = Part(root, "EntryFee");
+  m_EntryFee.EntryFee = fee;
+  m_EntryFee.EntryFeeRoot = Part(fee, "EntryFeeRoot", false);
+  m_EntryFee.EntryFeeText = CurrencyPart(m_EntryFee.EntryFeeRoot.Get(), "EntryFeeText");
+  m_EntryFee.EntryIconRoot = Part(fee, "EntryIcon", false);
+  m_EntryFee.EntryFreeTextRoot = Part(fee, "EntryFreeTextRoot", false);
+  m_EntryFee.EntryFreeText = TextPart(m_EntryFee.EntryFreeTextRoot.Get(), "EntryFreeText");
+
+  m_Capacity.CapacityRoot = Part(root, "CapacityRoot", false);
+  m_Capacity.CapacityText = TextPart(m_Capacity.CapacityRoot.Get(), "CapacityText");
+  m_Capacity.CapacityVersusString = "1 vs 1";
+  m_Capacity.CapacityRumbleFormat = "{0} {1}";
+  m_Capacity.UnlimitedLocalizeKey = "Unlimited_Time_Title";
+
+  eng::SceneObject* play = Part(root, "PlayButton");
+  m_PlayButton.Root = play;
+  m_PlayButton.GemButtonRoot = Part(play, "GemButtonRoot", false);
+  m_PlayButton.GemButton = ButtonPart(m_PlayButton.GemButtonRoot.Get(), "GemButton");
+  m_PlayButton.CashButtonRoot = Part(play, "CashButtonRoot", false);
+  m_PlayButton.CashButton = ButtonPart(m_PlayButton.CashButtonRoot.Get(), "CashButton");
+  m_PlayButton.FreeButtonRoot = Part(play, "FreeButtonRoot", false);
+  m_PlayButton.FreeButton = ButtonPart(m_PlayButton.FreeButtonRoot.Get(), "FreeButton");
+  m_PlayButton.FriendsButtonRoot = Part(play, "FriendsButtonRoot", false);
+  m_PlayButton.FriendsButton = ButtonPart(m_PlayButton.FriendsButtonRoot.Get(), "FriendsButton");
+
+  eng::SceneObject* lock = Part(root, "Lock", false);
+  m_Lock.Root = lock;
+  m_Lock.Text = TextPart(lock, "LockText");
+
+  eng::SceneObject* badge = Part(root, "Badge", false);
+  m_Badge.Root = badge;
+  m_Badge.NormalRoot = Part(badge, "NormalRoot", false);
+  m_Badge.NormalText = TextPart(m_Badge.NormalRoot.Get(), "NormalText");
+
+  eng::SceneObject* mark = Part(root, "MultiEvent", false);
+  m_MultiEvent.Root = mark;
+  m_MultiEvent.Text = TextPart(mark, "MultiEventText");
+}
+
+Lobby::LeagueList::BannerControllers League_Banner_Controllers::FindOrAdd(eng::SceneObject& card) {
+  League_Banner_Controllers* owner = card.GetComponent<League_Banner_Controllers>();
+  if (!owner) {
+    owner = card.AddComponent<League_Banner_Controllers>();
+    if (!owner) return {};
+    owner->BuildParts(card);
+  }
+  return owner->Controllers();
+}
+
+void League_Banner_Controllers::RemapReferences(const eng::ObjectRemap& remap) {
+  m_Background.RemapReferences(remap);
+  m_PrizePool.RemapReferences(remap);
+  m_EntryFee.RemapReferences(remap);
+  m_Capacity.RemapReferences(remap);
+  m_PlayButton.RemapReferences(remap);
+  m_Lock.RemapReferences(remap);
+  m_Badge.RemapReferences(remap);
+  m_MultiEvent.RemapReferences(remap);
+}
+
+void RegisterLeagueBannerControllers() {
+  Lobby::LeagueList::LeagueBannerControllerPorts::SetFactory(&League_Banner_Controllers::FindOrAdd);
+}
+
+}  // namespace Corvel::UI::LeagueList
