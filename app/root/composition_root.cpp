@@ -69,6 +69,7 @@
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/session/bubble/screen/bubble_templates.h"
 #include "games/session/rozed/rozed_session.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_event_popup_ports.h"
@@ -524,9 +525,11 @@ void FillPorts() {
   detail::RegisterLobbyEventPopupPorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
   UI::Popup::RegisterVipExchangeEffectPorts();
-  // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
-  // settings name by the GUIDs of the content's resource map.
+  // The Rozed game's drivers on the scene's instance and its screens' builders, which the
+  // content's Rozed prefab bundle names under the screens' asset paths; the bubble shooter's
+  // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  Game::Rozed::Templates::RegisterRozedTemplates();
   ::Game::Bubble::RegisterBubbleTemplates();
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();
