@@ -350,9 +350,9 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
 // popup's OK back to the lobby, whose victory banner slides in to (0, -230) and whose Collect
 // then makes the Result tab current with room R7 listed first. The calls come in this order: the
 // match in league 3, the start and the end of room R7, the second cash lobby, the wallet and the
-// gem lobby's lite record (either order), the tour as the banner opens. The content ships no
-// leaderboard and no winners-tip popup yet: the game end's two reservations of them log that
-// they cannot open, and nothing else logs an error.
+// gem lobby's lite record (either order), the tour as the banner opens. A won game brings no
+// winners' tip. The content ships no leaderboard popup yet: the game end's reservation of it
+// logs that it cannot open, and nothing else logs an error.
 TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryBannerCollectsToTheResults) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
@@ -366,8 +366,7 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
     if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
   }
   EXPECT_EQ(errors, (std::vector<std::string>{"[error] Not Prefab : ",
-                                              "[error] Process_Outgame.OpenLeaderboard: the popup cannot be opened",
-                                              "[error] Not Prefab : "}));
+                                              "[error] Process_Outgame.OpenLeaderboard: the popup cannot be opened"}));
   EXPECT_NE(run.log.find("Notice GAME_WIN: shown at (0, -230)\n"), std::string::npos);
   EXPECT_EQ(shown,
             "client_headless: lobby current Result; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
@@ -407,6 +406,7 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
   const auto tour = find(std::max(wallet, lite), "/ILobbyService/Info_Corvel_Tour", "");
   EXPECT_NE(tour, methods.cend());
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameEnd"), 1);
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GetWinnersTip"), 0);
 }
 
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
