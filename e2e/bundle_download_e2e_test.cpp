@@ -38,6 +38,8 @@ using e2e::ReadText;
 constexpr const char* kPrefabs = "assets-bundles-common-prefab-bundle.bundle";
 constexpr const char* kQuest = "assets-bundles-common-texture-bundle-quest-bundle.bundle";
 constexpr const char* kLeague = "assets-bundles-common-texture-bundle-league-bundle.bundle";
+// The Rozed game's screens and ball textures.
+constexpr const char* kRozed = "assets-bundles-rozed-ingame-bundle.bundle";
 // The bundle tables with the localisation tables the patch delivers.
 constexpr const char* kTables = "assets-tabledata-data-bundle.bundle";
 constexpr const char* kManifest = "assetbundledata-mp.data";
@@ -181,10 +183,10 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   StartStandin();
   StartClient();
   ASSERT_TRUE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kPrefabs, kLeague, kQuest, kTables}));
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kPrefabs, kLeague, kQuest, kRozed, kTables}));
   // The cache holds the packed files byte for byte, and its manifest lists them.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kQuest, kTables}));
-  for (const char* name : {kPrefabs, kLeague, kQuest, kTables}) {
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  for (const char* name : {kPrefabs, kLeague, kQuest, kRozed, kTables}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadText(Cache() / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
   }
@@ -208,7 +210,7 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   EXPECT_TRUE(AssetBundleManager::Instance()->GetDownloadFileList().empty());
   ASSERT_TRUE(Patch());
   EXPECT_EQ(ServedSince(before), (std::vector<std::string>{kManifest}));
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kQuest, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kQuest, kRozed, kTables}));
 }
 
 TEST_F(BundleDownloadE2eTest, ABundleWithANewHashInTheManifestIsDownloadedAgainAlone) {
@@ -249,9 +251,9 @@ TEST_F(BundleDownloadE2eTest, ABundleNotMatchingItsHashIsRefusedAndNotCached) {
   StartStandin({"--bundles", corrupt.string()});
   StartClient();
   EXPECT_FALSE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kPrefabs, kLeague, kQuest, kTables}));
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kPrefabs, kLeague, kQuest, kRozed, kTables}));
   // The intact bundles are kept; the refused one left no file, whole or partial.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kPrefabs, kLeague, kRozed, kTables}));
   const std::optional<AssetBundleMPManifest> stored = StoredCacheManifest();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->GetBundleData(kQuest), nullptr);

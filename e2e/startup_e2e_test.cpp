@@ -345,6 +345,70 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
   EXPECT_LE(std::count(methods.begin(), methods.end(), "/ILobbyService/GetLeagueList"), 1);
 }
 
+// The league game played to its end: the versus league entered from its card, the Rozed board
+// opened from the content's Rozed bundle and played until its clock runs out, the result
+// popup's OK back to the lobby, whose victory banner slides in to (0, -230) and whose Collect
+// then makes the Result tab current with room R7 listed first. The calls come in this order: the
+// match in league 3, the start and the end of room R7, the second cash lobby, the wallet and the
+// gem lobby's lite record (either order), the tour as the banner opens. A won game brings no
+// winners' tip. The content ships no leaderboard popup yet: the game end's reservation of it
+// logs that it cannot open, and nothing else logs an error.
+TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryBannerCollectsToTheResults) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                                   "Button_Rozed_Result_OK", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
+                                   "--timeout", "300"});
+  ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  std::string shown;
+  std::vector<std::string> errors;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.find("[error]") != std::string::npos) errors.push_back(line);
+    if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{"[error] Not Prefab : ",
+                                              "[error] Process_Outgame.OpenLeaderboard: the popup cannot be opened"}));
+  EXPECT_NE(run.log.find("Notice GAME_WIN: shown at (0, -230)\n"), std::string::npos);
+  EXPECT_EQ(shown,
+            "client_headless: lobby current Result; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
+            "banners Mission_Event:11; results R7#1");
+  const std::vector<std::string> states = run.States();
+  ASSERT_GE(states.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
+            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+  // The taps in order, the result's OK after the game's end, the Collect after the lobby's return.
+  const std::size_t ok = run.log.find("client: tap Button_Rozed_Result_OK\n");
+  const std::size_t collect = run.log.find("client: tap Notice_UI_Victory/Collect\n");
+  ASSERT_NE(ok, std::string::npos);
+  ASSERT_NE(collect, std::string::npos);
+  EXPECT_LT(ok, collect);
+
+  const std::vector<std::string> calls = Calls();
+  std::vector<std::string> methods;
+  for (const std::string& call : calls) methods.push_back(Method(call));
+  auto find = [&](std::vector<std::string>::const_iterator from, const std::string& method, const std::string& args) {
+    for (auto it = from; it != methods.cend(); ++it) {
+      if (*it == method && calls[static_cast<std::size_t>(it - methods.cbegin())].find(args) != std::string::npos) return it;
+    }
+    return methods.cend();
+  };
+  const auto match = find(methods.cbegin(), "/ILobbyService/Match", "args=[3, ");
+  ASSERT_NE(match, methods.cend());
+  const auto start = find(match, "/ILobbyService/GameStart", "args=\"R7\"");
+  ASSERT_NE(start, methods.cend());
+  const auto end = find(start, "/ILobbyService/GameEnd", "args=[\"R7\", ");
+  ASSERT_NE(end, methods.cend()) << ReadText(StandinLog());
+  const auto lobby = find(end, "/ILobbyService/LobbyEnter", "args=2");
+  ASSERT_NE(lobby, methods.cend());
+  const auto wallet = find(lobby, "/ILobbyService/GetMyWallet", "");
+  const auto lite = find(lobby, "/ILobbyService/LobbyEnter_Lite", "args=1");
+  ASSERT_NE(wallet, methods.cend());
+  ASSERT_NE(lite, methods.cend());
+  const auto tour = find(std::max(wallet, lite), "/ILobbyService/Info_Corvel_Tour", "");
+  EXPECT_NE(tour, methods.cend());
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameEnd"), 1);
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GetWinnersTip"), 0);
+}
+
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
 // the run in the quit state.
 TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {

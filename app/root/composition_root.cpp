@@ -69,6 +69,7 @@
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/session/bubble/screen/bubble_templates.h"
 #include "games/session/rozed/rozed_session.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_event_popup_ports.h"
@@ -213,14 +214,37 @@ eng::SceneObject* FindActiveBelow(eng::SceneObject* object, const std::string& n
   return nullptr;
 }
 
+// Every active object of that name (or of that name with the "(Clone)" an instantiation adds)
+// at or below the object, depth first.
+void FindAllActiveBelow(eng::SceneObject* object, const std::string& name, std::vector<eng::SceneObject*>& found) {
+  if (!object || !object->ActiveInHierarchy()) return;
+  if (object->Name() == name || object->Name() == name + "(Clone)") found.push_back(object);
+  for (eng::SceneObject* child : object->Children()) FindAllActiveBelow(child, name, found);
+}
+
+// The first active object of that name in the loaded scenes; "Parent/Name" the first one below
+// an active object called Parent.
 eng::SceneObject* FindActive(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string parent = slash == std::string::npos ? std::string() : name.substr(0, slash);
+  const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
   std::vector<eng::Scene> scenes;
   for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
   scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
   for (const eng::Scene& scene : scenes) {
     if (!scene.IsValid()) continue;
     for (eng::SceneObject* root : scene.GetRootObjects()) {
-      if (eng::SceneObject* found = FindActiveBelow(root, name)) return found;
+      if (parent.empty()) {
+        if (eng::SceneObject* found = FindActiveBelow(root, leaf)) return found;
+        continue;
+      }
+      std::vector<eng::SceneObject*> parents;
+      FindAllActiveBelow(root, parent, parents);
+      for (eng::SceneObject* each : parents) {
+        for (eng::SceneObject* child : each->Children()) {
+          if (eng::SceneObject* found = FindActiveBelow(child, leaf)) return found;
+        }
+      }
     }
   }
   return nullptr;
@@ -292,6 +316,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     const std::string& name = options.taps[tapsMade];
     eng::SceneObject* target = composition_root_detail::FindActive(name);
     if (!target || !composition_root_detail::WithinReach(*target)) return;
+    if (options.tap_ready && !options.tap_ready(*target)) return;
     ++tapsMade;
     eng::Log::Info("client: tap " + name);
     const eng::ObjPtr<eng::SceneObject> live(target);
@@ -544,9 +569,11 @@ void FillPorts() {
   // spin-and-go button event they follow.
   UI::LeagueList::RegisterLeagueBannerControllers();
   Cash::RegisterLobbySpinGoButtonPort();
-  // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
-  // settings name by the GUIDs of the content's resource map.
+  // The Rozed game's drivers on the scene's instance and its screens' builders, which the
+  // content's Rozed prefab bundle names under the screens' asset paths; the bubble shooter's
+  // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  Game::Rozed::Templates::RegisterRozedTemplates();
   ::Game::Bubble::RegisterBubbleTemplates();
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();

@@ -25,6 +25,10 @@
 #include "app/root/run_servers.h"
 #include "engine/platform/run_config.h"
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace Corvel::App {
 
 // How the script answers a box with this title key: pressing its Ok, No or close button.
@@ -51,7 +55,12 @@ struct RootOptions {
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
   // open but a touch-block indicator, or it stands in the topmost popup. The goal state counts
   // only once every tap has been made.
+  // "Parent/Name" names the first such object below an active object called Parent (or Parent
+  // with the "(Clone)" an instantiation adds).
   std::vector<std::string> taps;
+  // Asked before each tap once its object is within reach: false holds the tap back to a later
+  // frame (the script waiting for what a user would wait for, a banner sliding in, say).
+  std::function<bool(const eng::SceneObject&)> tap_ready;
   // Asked before every frame (a signal's flag): true ends the run as stopped.
   std::function<bool()> stop_requested;
 };

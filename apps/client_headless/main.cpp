@@ -17,7 +17,9 @@
 // <amount>; cash <amount>; categories <Group[id,...]>...; banners <Type:index>...; results
 // <room#rank>..." line (the amounts as the top bar shows them) before the last line. An open
 // matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
-// change.
+// change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
+// view. A tap on an object of a notice banner waits until the banner rests in view.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,8 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
+#include "lobby/notice_ui_victory.h"
+#include "engine/ui/layout_rect.h"
 
 namespace client_headless {
 
@@ -82,6 +86,7 @@ class LobbyWatch {
   // and each change of an open matching screen, and keeps what the lobby shows.
   void Look() {
     LookAtMatching();
+    LookAtNotices();
     const auto containers = Find<Corvel::Lobby::Container_UI_Lobby_Tab>();
     Corvel::Lobby::Container_UI_Lobby_Tab* container = containers.empty() ? nullptr : containers.front();
     if (!container || container->Tabs().empty()) return;
@@ -103,6 +108,14 @@ class LobbyWatch {
   // "" before any lobby was built.
   const std::string& Shown() const { return shown_; }
 
+  // The banner has slid in and rests at its shown place.
+  static bool Resting(const Corvel::Lobby::Notice_UI_Victory& banner) {
+    const eng::LayoutRect* root = banner.RootRectTransform.Get();
+    if (!root) return false;
+    const eng::Vector2 at = root->AnchoredPosition();
+    return at.x == banner._outPosition.x && at.y == banner._outPosition.y;
+  }
+
  private:
   // "Matching: timer <text>; cards <(own)|name|(searching)>,...", logged when it changes.
   void LookAtMatching() {
@@ -119,6 +132,25 @@ class LobbyWatch {
     if (line == matching_) return;
     matching_ = line;
     eng::Log::Info(line);
+  }
+
+  // "Notice <type>: shown at (x, y)" each time a notice banner comes to rest at its shown place.
+  void LookAtNotices() {
+    std::vector<eng::ObjPtr<Corvel::Lobby::Notice_UI_Victory>> resting;
+    for (Corvel::Lobby::Notice_UI_Victory* banner : Find<Corvel::Lobby::Notice_UI_Victory>()) {
+      if (!Resting(*banner)) continue;
+      resting.emplace_back(banner);
+      if (std::find(resting_.begin(), resting_.end(), resting.back()) != resting_.end()) continue;
+      const eng::Vector2 at = banner->RootRectTransform->AnchoredPosition();
+      eng::Log::Info("Notice " + std::string(rt::ToString(banner->NoticeType)) + ": shown at (" + Number(at.x) + ", " +
+                     Number(at.y) + ")");
+    }
+    resting_ = std::move(resting);
+  }
+  static std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
   }
 
   // The active components of type T in every loaded scene, roots in order, depth first.
@@ -184,6 +216,7 @@ class LobbyWatch {
   eng::ObjPtr<Corvel::Lobby::Container_UI_Lobby_Tab> built_;
   std::string shown_;
   std::string matching_;
+  std::vector<eng::ObjPtr<Corvel::Lobby::Notice_UI_Victory>> resting_;
 };
 
 bool Number(const std::string& text, double& out) {
@@ -259,6 +292,11 @@ int Run(const Corvel::App::RootOptions& options) {
                  options.run.device_profile + "')");
   Corvel::App::RootOptions run = options;
   run.stop_requested = [] { return quit_signal != 0; };
+  // What stands on a notice banner is tapped once the banner has slid in and rests there.
+  run.tap_ready = [](const eng::SceneObject& object) {
+    const auto* banner = object.GetComponentInParent<Corvel::Lobby::Notice_UI_Victory>();
+    return !banner || LobbyWatch::Resting(*banner);
+  };
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -414,5 +415,40 @@ TEST_F(CompositionRootTest, TheShippedNoticeTemplatesAreTheVictoryAndCommonBanne
     eng::DestroyImmediate(banner->GetSceneObject());
   }
 }
+
+// A tap naming a parent taps the object of that name below it (the common banner's Collect, not
+// the victory banner's), asked of the run's tap_ready before: held while it answers false, made
+// once it answers true; the goal counts only after the tap.
+class HeldTapTest : public CompositionRootTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldTapTest, ATapNamedBelowItsParentIsHeldUntilTheRunIsReadyForIt) {
+  const int readyAfter = GetParam();  // asks answered false before the first true; -1 never
+  options_.max_frames = 1500;
+  options_.taps = {"UICommonNotice/Collect"};
+  int asks = 0;
+  std::vector<std::string> parents;
+  options_.tap_ready = [&](const eng::SceneObject& object) {
+    const eng::SceneObject* banner = object.Parent() ? object.Parent()->Parent() : nullptr;
+    parents.push_back(banner ? banner->Name() : std::string());
+    return readyAfter >= 0 && asks++ >= readyAfter;
+  };
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, readyAfter >= 0 ? App::RunEnd::GoalReached : App::RunEnd::FrameLimit) << outcome.Describe();
+  ASSERT_FALSE(parents.empty());
+  for (const std::string& parent : parents) EXPECT_EQ(parent, "UICommonNotice(Clone)");
+  const bool tapped = std::any_of(log_.Entries().begin(), log_.Entries().end(), [](const eng::LogEntry& entry) {
+    return entry.message == "client: tap UICommonNotice/Collect";
+  });
+  EXPECT_EQ(tapped, readyAfter >= 0);
+  if (readyAfter >= 0) {
+    EXPECT_EQ(parents.size(), static_cast<std::size_t>(readyAfter + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CompositionRoot, HeldTapTest, ::testing::Values(3, -1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param >= 0 ? std::string("ReadyOnTheFourthAsk") : std::string("NeverReady");
+                         });
 
 }  // namespace

@@ -22,7 +22,7 @@ class BoardClockTest : public RozedTest {
  protected:
   void SetUp() override {
     RozedTest::SetUp();
-    eng::SceneObject* root = BuildBoard();
+    eng::SceneObject* root = RZ::Templates::Board(TestPieces());
     board = root->GetComponent<RUI::UI_Rozed_Gameboard>();
     board->Params.emplace();
     board->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
@@ -94,7 +94,7 @@ class ResultPopupTest : public RozedTest {
  protected:
   void SetUp() override {
     RozedTest::SetUp();
-    popup = BuildResult()->GetComponent<RUI::UI_Rozed_Result_PopUp>();
+    popup = RZ::Templates::Result()->GetComponent<RUI::UI_Rozed_Result_PopUp>();
   }
   static RUI::UI_Rozed_Result_PopUp::Statistics Stats(std::vector<std::tuple<R::StatisticsType, int, int>> rows) {
     RUI::UI_Rozed_Result_PopUp::Statistics stats;

@@ -338,7 +338,7 @@ TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmp
 }
 
 TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {
-  eng::SceneObject* root = BuildBoard();
+  eng::SceneObject* root = RZ::Templates::Board(TestPieces());
   auto* fresh = root->GetComponent<RUI::UI_Rozed_Gameboard>();
   fresh->FocusGroup = eng::SceneObject::Create("FocusGroup", root);
   auto* badge = eng::SceneObject::Create("Wild_UI_Skill", root)->AddComponent<RZ::Wild_UI_Skill>();
@@ -389,7 +389,7 @@ TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsT
 }
 
 TEST_F(BoardFeedbackTest, AnItemsEffectsAreOffWhenItsViewIsEnabledAndRestartWhenTheItemIsShown) {
-  eng::SceneObject* root = BuildItem();
+  eng::SceneObject* root = RZ::Templates::Item();
   auto* item = root->GetComponent<RUI::UI_Item>();
   std::vector<eng::ParticleSystem*> effects;
   item->ParticleSystems.emplace();

@@ -333,8 +333,8 @@ TEST_F(BottomBarTest, TheBallGaugeFollowsTheNewestBallsTimeLeft) {
 }
 
 TEST_F(BottomBarTest, ARebindHandsTheClickToTheNewLooksIconAndShinesWithItsShine) {
-  eng::SceneObject* first = BuildItem();
-  eng::SceneObject* second = BuildItem();
+  eng::SceneObject* first = RZ::Templates::Item();
+  eng::SceneObject* second = RZ::Templates::Item();
   RUI::Icon_UI_Item* icon = first->GetComponentInChildren<RUI::Icon_UI_Item>(true);
   RUI::Icon_UI_Item* fresh = second->GetComponentInChildren<RUI::Icon_UI_Item>(true);
   ASSERT_NE(icon, nullptr);

@@ -45,7 +45,6 @@
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/rozed_session.h"
-#include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "net/wire/message_pack_initializer.h"
 #include "tournaments/help/popup_ui_game_guide.h"
@@ -104,14 +103,6 @@ void RozedTest::SetUp() {
     auto* settings = popup->AddComponent<Corvel::UI::Popup_UI_Settings>();
     settings->goGameEnd = eng::SceneObject::Create("GameEnd", popup);
     settings->goHOWTOPLAY = eng::SceneObject::Create("HowToPlay", popup);
-    return popup;
-  });
-  Template("g-choice", "UI_Rozed_ChoiceBall", [] {
-    eng::SceneObject* popup = eng::SceneObject::Create("UI_Rozed_ChoiceBall");
-    Stretch(popup);
-    auto* choice = popup->AddComponent<RZ::UI_Rozed_ChoiceBall>();
-    choice->RozedBallPrefab = "g-ball";
-    for (int i = 0; i < 4; ++i) choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
     return popup;
   });
   Template("g-guide", "Popup_UI_Game_Guide", [] {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/scenes/tests/packed_assets.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "engine/core/object.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "net/calls/tests/calls_fixture.h"
@@ -57,18 +58,10 @@ inline constexpr const char* kRoom = "room42";
 inline constexpr const char* kResultPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Result_PopUp";
 inline constexpr const char* kReplayBarPath = "Assets/Bundles/Common/Prefab_Bundle/Bar_UI_Replay_Control";
 
-// The object's rectangle, stretched over its parent.
-eng::LayoutRect* Stretch(eng::SceneObject* object);
-// A label on a new child object in the parent's top-left corner.
-eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name);
-// The templates of the bundle. A card cell: a tappable rectangle with one look per state.
-eng::SceneObject* BuildCell();
-// The board with its effects, guides, bottom bar, gauge and five columns.
-eng::SceneObject* BuildBoard();
-eng::SceneObject* BuildNotice();
-eng::SceneObject* BuildTime();
-eng::SceneObject* BuildItem();
-eng::SceneObject* BuildResult();
+using Corvel::Game::Rozed::Templates::LabelUnder;
+using Corvel::Game::Rozed::Templates::Stretch;
+// The GUIDs the tests' bundle gives the Rozed screens: "g-" and the screen's key.
+Corvel::Game::Rozed::Templates::PieceGuids TestPieces();
 eng::SceneObject* BuildReplayBar();
 
 class RozedTest : public calls_testing::CallsFixture {

@@ -1,259 +1,28 @@
-// The templates of the Rozed session tests' bundle, compiled once for the test executable.
+// The replay bar of the Rozed session tests' bundle and the GUIDs the bundle gives the screens.
 #include <string>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
-#include "app/scenes/tests/packed_assets.h"
-#include "app/scenes/widgets/game_widgets.h"
-#include "data/tables/lookup_tables.h"
-#include "data/tables/manager_table_data.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/assets/bundle_format.h"
-#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/template_registry.h"
-#include "engine/core/time.h"
-#include "engine/net/message_pack_serializer.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/stored_settings.h"
-#include "engine/runtime/culture.h"
 #include "engine/text/label.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slider.h"
-#include "foundation/core/md5_util.h"
-#include "foundation/resources/asset_bundle_manager.h"
-#include "foundation/resources/resources_loader.h"
-#include "foundation/resources/resources_message_pack_resolver.h"
-#include "foundation/save/message_pack_save.h"
-#include "foundation/tests/window_root_templates.h"
-#include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
-#include "foundation/util/foundation_ports.h"
-#include "games/rules/rozed/rozed_game.h"
-#include "games/rules/rozed/rozed_game_log.h"
-#include "games/session/common/context_game.h"
-#include "games/session/common/game_instances.h"
-#include "games/session/common/local_game_save.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "games/session/rozed/icon_ui_item.h"
-#include "games/session/rozed/progress_ui_ball.h"
-#include "games/session/rozed/replay_game.h"
-#include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/tests/rozed_fixture.h"
-#include "games/session/rozed/ui_rozed_choice_ball.h"
-#include "games/session/rozed/ui_rozed_gameboard.h"
-#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
-#include "games/session/rozed/ui_rozed_gameboard_effects.h"
-#include "games/session/rozed/ui_rozed_item_guide.h"
-#include "games/session/rozed/ui_rozed_result_popup.h"
-#include "games/session/tutorial/text_blink.h"
-#include "net/calls/tests/calls_fixture.h"
-#include "net/wire/message_pack_initializer.h"
-#include "testing/servers/loopback_http_server.h"
-#include "testing/temp_data_folder.h"
-#include "testing/ui_driver.h"
-#include "tournaments/help/popup_ui_game_guide.h"
-#include "tournaments/help/popup_ui_settings.h"
-#include "ui/kit/manager_sound.h"
-#include "ui/kit/tests/sound_limits.h"
 
 namespace rozed_fixture {
 
-eng::LayoutRect* Stretch(eng::SceneObject* object) {
-  auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
-  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return rect;
+Corvel::Game::Rozed::Templates::PieceGuids TestPieces() {
+  Corvel::Game::Rozed::Templates::PieceGuids pieces;
+  pieces.result = "g-result";
+  pieces.cell = "g-cell";
+  pieces.ball = "g-ball";
+  pieces.history = "g-history";
+  pieces.score = "g-score";
+  pieces.choice = "g-choice";
+  pieces.notice = "g-notice";
+  pieces.item = "g-item";
+  pieces.time = "g-time";
+  return pieces;
 }
 
-eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.9f}, {0.2f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object->AddComponent<eng::Label>();
-}
-
-// A card cell: a tappable rectangle with one look per state.
-eng::SceneObject* BuildCell() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Board");
-  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
-  root->AddComponent<eng::Image>();
-  auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
-  for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking, RZ::UI_Rozed_Board::State::Joker,
-                     RZ::UI_Rozed_Board::State::Rozed, RZ::UI_Rozed_Board::State::Disable}) {
-    cell->Transform_States.push_back({state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
-  }
-  auto* button = root->AddComponent<eng::Button>();
-  const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
-  button->OnClick().AddListener([target] {
-    if (RZ::UI_Rozed_Board* c = target.Get()) c->OnClick();
-  });
-  return root;
-}
-
-eng::SceneObject* BuildBoard() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
-  Stretch(root);
-  auto* board = root->AddComponent<RUI::UI_Rozed_Gameboard>();
-  board->RozedGameResultPrefab = "g-result";
-  board->TimeText = LabelUnder(root, "TimeText");
-  board->ScoreText = LabelUnder(root, "ScoreText");
-  board->SkillScoreText = LabelUnder(root, "SkillScoreText");
-  board->SkillScoreSlider = eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
-  auto* blink = board->TimeText->GetSceneObject()->AddComponent<Corvel::Data::TextBlink>();
-  blink->Target = board->TimeText.Get();
-  board->TextBlink = blink;
-  board->Intro = eng::SceneObject::Create("Intro", root);
-  auto* effects = root->AddComponent<RUI::UI_Rozed_Gameboard_Effects>();
-  effects->FullHouse = eng::SceneObject::Create("FullHouse", root);
-  effects->FullHouse->SetActive(false);
-  effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
-  effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
-  board->Effects = effects;
-  auto* guide = root->AddComponent<RUI::UI_Rozed_ItemGuide>();
-  for (auto type : {RUI::RozedItemGuideType::Cursor, RUI::RozedItemGuideType::Tooltip}) {
-    RUI::UI_Rozed_ItemGuide::Transform_Guide entry;
-    entry.eGuideType = type;
-    const std::string name = std::string(rt::ToString(type));
-    entry.Root = eng::SceneObject::Create("Guide" + name, root);
-    for (int slot = 0; slot < 2; ++slot) {
-      entry.ItemSlot.push_back(eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
-    }
-    guide->Transform_Guides.push_back(entry);
-  }
-  board->UIBottomItemGuide = guide;
-  board->SkillWild = eng::SceneObject::Create("SkillWild", root);
-  board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
-  board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
-  eng::SceneObject* buttonObject = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
-  auto* button = buttonObject->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
-  button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
-  button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
-  board->RozedButton = button;
-  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  buttonObject->AddComponent<eng::Image>();
-  auto* press = buttonObject->AddComponent<eng::Button>();
-  button->Button = press;
-  const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
-  press->OnClick().AddListener([bingo] {
-    if (auto* b = bingo.Get()) b->OnClick();
-  });
-  board->RozedTilePrefab = "g-cell";
-  board->RozedBallPrefab = "g-ball";
-  board->RozedHistoryPrefab = "g-history";
-  board->ChoiceBallPrefab = "g-choice";
-  eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
-  board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
-  board->Progress_UI_Ball->Slider = eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
-  board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
-  board->ScorePrefab = "g-score";
-  board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
-  board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
-  for (int column = 0; column < 5; ++column) {
-    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
-                                                      {0.1f + 0.16f * static_cast<float>(column + 1), 0.7f},
-                                                      {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
-    group->SetChildControlWidth(true);
-    group->SetChildControlHeight(true);
-    group->SetChildForceExpandWidth(true);
-    group->SetChildForceExpandHeight(true);
-    board->RozedTileRoot.push_back(object);
-  }
-  board->NoticePrefab = "g-notice";
-  board->ItemPrefab = "g-item";
-  board->UITimePrefab = "g-time";
-  board->NoticeRoot = eng::SceneObject::Create("NoticeRoot", root);
-  board->TimeRoot = eng::SceneObject::Create("TimeRoot", root);
-  for (int slot = 0; slot < 2; ++slot) {
-    eng::SceneObject* object = eng::SceneObject::Create("ItemSlot" + std::to_string(slot), root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.6f * static_cast<float>(slot), 0.1f},
-                                                      {0.3f + 0.6f * static_cast<float>(slot), 0.2f}, {0.5f, 0.5f},
-                                                      {0, 0}, {0, 0});
-    board->ItemSlot.push_back(object);
-  }
-  board->TransformBottm = eng::SceneObject::Create("Bottom", root);
-  board->HideWhenChoice.push_back(eng::SceneObject::Create("HideWhenChoice", root));
-  board->HideWhenFreeDaub.push_back(eng::SceneObject::Create("HideWhenFreeDaub", root));
-  board->RozedBallRootPickABall = eng::SceneObject::Create("PickABall", root);
-  auto* bottom = root->AddComponent<RUI::UI_Rozed_Gameboard_Bottom>();
-  for (auto* list : {&bottom->Gauge, &bottom->Slot1, &bottom->Slot2, &bottom->RozedButton}) {
-    list->emplace();
-    (*list)->push_back(eng::SceneObject::Create("BottomImage", root)->AddComponent<eng::Image>());
-  }
-  board->UI_Rozed_Gameboard_Bottom = bottom;
-  return root;
-}
-
-eng::SceneObject* BuildNotice() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Notice");
-  auto* notice = root->AddComponent<RUI::UI_Notice>();
-  for (int type = 0; type <= 8; ++type) {
-    const auto t = static_cast<RUI::UI_Notice::Type>(type);
-    notice->Transform_Types.push_back({t, eng::SceneObject::Create(std::string(rt::ToString(t)), root)});
-  }
-  return root;
-}
-
-eng::SceneObject* BuildTime() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Time");
-  auto* time = root->AddComponent<RUI::UI_Time>();
-  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remain30, eng::SceneObject::Create("Remain30", root)});
-  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remins10, eng::SceneObject::Create("Remain10", root)});
-  return root;
-}
-
-eng::SceneObject* BuildItem() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Item");
-  Stretch(root);
-  auto* item = root->AddComponent<RUI::UI_Item>();
-  for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime, R::ItemType::BonusScore}) {
-    eng::SceneObject* object = eng::SceneObject::Create("Icon_" + std::string(rt::ToString(type)), root);
-    Stretch(object);
-    object->AddComponent<eng::Image>();
-    auto* icon = object->AddComponent<RUI::Icon_UI_Item>();
-    icon->Button = object->AddComponent<eng::Button>();
-    icon->UIShiny = eng::SceneObject::Create("Shiny", object);
-    item->ItemIcons.push_back({type, icon});
-  }
-  return root;
-}
-
-eng::SceneObject* BuildResult() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Result_PopUp");
-  Stretch(root);
-  auto* popup = root->AddComponent<RUI::UI_Rozed_Result_PopUp>();
-  auto row = [root](const std::string& name) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, root);
-    auto* result = object->AddComponent<Corvel::App::Text_UI_Game_Result>();
-    result->Count = LabelUnder(object, "Count");
-    result->Desc = LabelUnder(object, "Desc");
-    result->Score = LabelUnder(object, "Score");
-    return result;
-  };
-  for (int i = 0; i < 7; ++i) popup->Scores.push_back(row("Row" + std::to_string(i)));
-  popup->TotalScore = row("Total");
-  popup->WorldRecordRoot = eng::SceneObject::Create("WorldRecord", root);
-  popup->WorldRecordNewTag = eng::SceneObject::Create("WorldNew", popup->WorldRecordRoot.Get());
-  popup->WorldRankerIdText = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerId");
-  popup->WorldRankerScore = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerScore");
-  popup->PersonalRecordRoot = eng::SceneObject::Create("PersonalRecord", root);
-  popup->DailyBestScoreNewImage = eng::SceneObject::Create("DailyNew", popup->PersonalRecordRoot.Get());
-  popup->AllTimeBestScoreNewImage = eng::SceneObject::Create("AllTimeNew", popup->PersonalRecordRoot.Get());
-  popup->DailyBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "DailyBest");
-  popup->AllTimeBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "AllTimeBest");
-  return root;
-}
-
+// The common replay bar a Rozed replay opens.
 eng::SceneObject* BuildReplayBar() {
   eng::SceneObject* root = eng::SceneObject::Create("Bar_UI_Replay_Control");
   Stretch(root);

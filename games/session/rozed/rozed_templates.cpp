@@ -1,0 +1,326 @@
+#include "games/session/rozed/rozed_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/widgets/game_widgets.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/runtime/named_enum.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "foundation/resources/resources_loader.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/session/rozed/icon_ui_item.h"
+#include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_notice.h"
+#include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_choice_ball.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/rozed/ui_time.h"
+#include "games/session/rozed/unit_ui_ball.h"
+#include "games/session/rozed/unit_ui_history.h"
+#include "games/session/tutorial/text_blink.h"
+
+namespace Corvel::Game::Rozed::Templates {
+
+namespace rozed_templates_detail {
+namespace RZ = Corvel::Game::Rozed;
+namespace RUI = Corvel::Game::Rozed::UI;
+namespace R = Corvel::GameLogic::Rozed;
+constexpr const char* kPrefabs = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/";
+
+// The board and the choice window with the pieces the loader knows when they are built.
+eng::SceneObject* BoardOfPaths() { return Board(PieceGuidsOfPaths()); }
+eng::SceneObject* ChoiceOfPaths() { return ChoiceBall(PieceGuidsOfPaths().ball); }
+
+// The screens, the board first: key, prefab name, the piece field it fills, its builder.
+struct Screen {
+  const char* key;
+  const char* name;
+  std::string PieceGuids::*piece;
+  eng::SceneObject* (*build)();
+};
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens{{"board", "UI_Rozed_Gameboard", nullptr, &BoardOfPaths},
+                                           {"result", "UI_Rozed_Result_PopUp", &PieceGuids::result, &Result},
+                                           {"cell", "UI_Rozed_Board", &PieceGuids::cell, &Cell},
+                                           {"ball", "Unit_UI_Ball", &PieceGuids::ball, &Ball},
+                                           {"history", "Unit_UI_History", &PieceGuids::history, &History},
+                                           {"score", "UI_Rozed_Score", &PieceGuids::score, &Score},
+                                           {"choice", "UI_Rozed_ChoiceBall", &PieceGuids::choice, &ChoiceOfPaths},
+                                           {"notice", "UI_Notice", &PieceGuids::notice, &Notice},
+                                           {"item", "UI_Item", &PieceGuids::item, &Item},
+                                           {"time", "UI_Time", &PieceGuids::time, &Time}};
+  return screens;
+}
+
+std::string PathOf(const Screen& screen) { return std::string(kPrefabs) + screen.name; }
+
+}  // namespace rozed_templates_detail
+
+std::vector<Entry> Entries() {
+  std::vector<Entry> entries;
+  // Each builder goes by the asset path it is shipped under.
+  for (const auto& screen : rozed_templates_detail::Screens()) {
+    const std::string path = rozed_templates_detail::PathOf(screen);
+    entries.push_back({screen.key, path, path});
+  }
+  return entries;
+}
+
+PieceGuids PieceGuidsOfPaths() {
+  PieceGuids pieces;
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  if (!loader) return pieces;
+  for (const auto& screen : rozed_templates_detail::Screens()) {
+    if (screen.piece) pieces.*screen.piece = loader->GetPathToGUID(rozed_templates_detail::PathOf(screen));
+  }
+  return pieces;
+}
+
+using namespace rozed_templates_detail;
+
+eng::LayoutRect* Stretch(eng::SceneObject* object) {
+  auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
+  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return rect;
+}
+
+eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.9f}, {0.2f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return object->AddComponent<eng::Label>();
+}
+
+// A card cell: a tappable rectangle with one look per state.
+eng::SceneObject* Cell() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Board");
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
+  root->AddComponent<eng::Image>();
+  auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
+  for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking, RZ::UI_Rozed_Board::State::Joker,
+                     RZ::UI_Rozed_Board::State::Rozed, RZ::UI_Rozed_Board::State::Disable}) {
+    cell->Transform_States.push_back({state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
+  }
+  auto* button = root->AddComponent<eng::Button>();
+  const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
+  button->OnClick().AddListener([target] {
+    if (RZ::UI_Rozed_Board* c = target.Get()) c->OnClick();
+  });
+  return root;
+}
+
+eng::SceneObject* Board(const PieceGuids& pieces) {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
+  Stretch(root);
+  auto* board = root->AddComponent<RUI::UI_Rozed_Gameboard>();
+  board->RozedGameResultPrefab = pieces.result;
+  board->TimeText = LabelUnder(root, "TimeText");
+  board->ScoreText = LabelUnder(root, "ScoreText");
+  board->SkillScoreText = LabelUnder(root, "SkillScoreText");
+  board->SkillScoreSlider = eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
+  auto* blink = board->TimeText->GetSceneObject()->AddComponent<Corvel::Data::TextBlink>();
+  blink->Target = board->TimeText.Get();
+  board->TextBlink = blink;
+  board->Intro = eng::SceneObject::Create("Intro", root);
+  auto* effects = root->AddComponent<RUI::UI_Rozed_Gameboard_Effects>();
+  effects->FullHouse = eng::SceneObject::Create("FullHouse", root);
+  effects->FullHouse->SetActive(false);
+  effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
+  effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
+  board->Effects = effects;
+  auto* guide = root->AddComponent<RUI::UI_Rozed_ItemGuide>();
+  for (auto type : {RUI::RozedItemGuideType::Cursor, RUI::RozedItemGuideType::Tooltip}) {
+    RUI::UI_Rozed_ItemGuide::Transform_Guide entry;
+    entry.eGuideType = type;
+    const std::string name = std::string(rt::ToString(type));
+    entry.Root = eng::SceneObject::Create("Guide" + name, root);
+    for (int slot = 0; slot < 2; ++slot) {
+      entry.ItemSlot.push_back(eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
+    }
+    guide->Transform_Guides.push_back(entry);
+  }
+  board->UIBottomItemGuide = guide;
+  board->SkillWild = eng::SceneObject::Create("SkillWild", root);
+  board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
+  board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
+  eng::SceneObject* buttonObject = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
+  auto* button = buttonObject->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
+  button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
+  button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
+  board->RozedButton = button;
+  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  buttonObject->AddComponent<eng::Image>();
+  auto* press = buttonObject->AddComponent<eng::Button>();
+  button->Button = press;
+  const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
+  press->OnClick().AddListener([bingo] {
+    if (auto* b = bingo.Get()) b->OnClick();
+  });
+  board->RozedTilePrefab = pieces.cell;
+  board->RozedBallPrefab = pieces.ball;
+  board->RozedHistoryPrefab = pieces.history;
+  board->ChoiceBallPrefab = pieces.choice;
+  eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
+  board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
+  board->Progress_UI_Ball->Slider = eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
+  board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
+  board->ScorePrefab = pieces.score;
+  board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
+  board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
+  for (int column = 0; column < 5; ++column) {
+    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
+                                                      {0.1f + 0.16f * static_cast<float>(column + 1), 0.7f},
+                                                      {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(true);
+    group->SetChildForceExpandHeight(true);
+    board->RozedTileRoot.push_back(object);
+  }
+  board->NoticePrefab = pieces.notice;
+  board->ItemPrefab = pieces.item;
+  board->UITimePrefab = pieces.time;
+  board->NoticeRoot = eng::SceneObject::Create("NoticeRoot", root);
+  board->TimeRoot = eng::SceneObject::Create("TimeRoot", root);
+  for (int slot = 0; slot < 2; ++slot) {
+    eng::SceneObject* object = eng::SceneObject::Create("ItemSlot" + std::to_string(slot), root);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.6f * static_cast<float>(slot), 0.1f},
+                                                      {0.3f + 0.6f * static_cast<float>(slot), 0.2f}, {0.5f, 0.5f},
+                                                      {0, 0}, {0, 0});
+    board->ItemSlot.push_back(object);
+  }
+  board->TransformBottm = eng::SceneObject::Create("Bottom", root);
+  board->HideWhenChoice.push_back(eng::SceneObject::Create("HideWhenChoice", root));
+  board->HideWhenFreeDaub.push_back(eng::SceneObject::Create("HideWhenFreeDaub", root));
+  board->RozedBallRootPickABall = eng::SceneObject::Create("PickABall", root);
+  auto* bottom = root->AddComponent<RUI::UI_Rozed_Gameboard_Bottom>();
+  for (auto* list : {&bottom->Gauge, &bottom->Slot1, &bottom->Slot2, &bottom->RozedButton}) {
+    list->emplace();
+    (*list)->push_back(eng::SceneObject::Create("BottomImage", root)->AddComponent<eng::Image>());
+  }
+  board->UI_Rozed_Gameboard_Bottom = bottom;
+  return root;
+}
+
+eng::SceneObject* Notice() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Notice");
+  auto* notice = root->AddComponent<RUI::UI_Notice>();
+  for (int type = 0; type <= 8; ++type) {
+    const auto t = static_cast<RUI::UI_Notice::Type>(type);
+    notice->Transform_Types.push_back({t, eng::SceneObject::Create(std::string(rt::ToString(t)), root)});
+  }
+  return root;
+}
+
+eng::SceneObject* Time() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Time");
+  auto* time = root->AddComponent<RUI::UI_Time>();
+  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remain30, eng::SceneObject::Create("Remain30", root)});
+  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remins10, eng::SceneObject::Create("Remain10", root)});
+  return root;
+}
+
+eng::SceneObject* Item() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Item");
+  Stretch(root);
+  auto* item = root->AddComponent<RUI::UI_Item>();
+  for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime, R::ItemType::BonusScore}) {
+    eng::SceneObject* object = eng::SceneObject::Create("Icon_" + std::string(rt::ToString(type)), root);
+    Stretch(object);
+    object->AddComponent<eng::Image>();
+    auto* icon = object->AddComponent<RUI::Icon_UI_Item>();
+    icon->Button = object->AddComponent<eng::Button>();
+    icon->UIShiny = eng::SceneObject::Create("Shiny", object);
+    item->ItemIcons.push_back({type, icon});
+  }
+  return root;
+}
+
+eng::SceneObject* Result() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Result_PopUp");
+  Stretch(root);
+  auto* popup = root->AddComponent<RUI::UI_Rozed_Result_PopUp>();
+  auto row = [root](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    auto* result = object->AddComponent<Corvel::App::Text_UI_Game_Result>();
+    result->Count = LabelUnder(object, "Count");
+    result->Desc = LabelUnder(object, "Desc");
+    result->Score = LabelUnder(object, "Score");
+    return result;
+  };
+  for (int i = 0; i < 7; ++i) popup->Scores.push_back(row("Row" + std::to_string(i)));
+  popup->TotalScore = row("Total");
+  popup->WorldRecordRoot = eng::SceneObject::Create("WorldRecord", root);
+  popup->WorldRecordNewTag = eng::SceneObject::Create("WorldNew", popup->WorldRecordRoot.Get());
+  popup->WorldRankerIdText = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerId");
+  popup->WorldRankerScore = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerScore");
+  popup->PersonalRecordRoot = eng::SceneObject::Create("PersonalRecord", root);
+  popup->DailyBestScoreNewImage = eng::SceneObject::Create("DailyNew", popup->PersonalRecordRoot.Get());
+  popup->AllTimeBestScoreNewImage = eng::SceneObject::Create("AllTimeNew", popup->PersonalRecordRoot.Get());
+  popup->DailyBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "DailyBest");
+  popup->AllTimeBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "AllTimeBest");
+  eng::SceneObject* ok = eng::SceneObject::Create("Button_Rozed_Result_OK", root);
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.35f, 0.05f}, {0.65f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  ok->AddComponent<eng::Image>();
+  const eng::ObjPtr<RUI::UI_Rozed_Result_PopUp> target(popup);
+  ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
+    if (RUI::UI_Rozed_Result_PopUp* live = target.Get()) live->OnClickOK();
+  });
+  return root;
+}
+
+eng::SceneObject* Ball() {
+  eng::SceneObject* ball = eng::SceneObject::Create("Unit_UI_Ball");
+  auto* unit = ball->AddComponent<RZ::Unit_UI_Ball>();
+  unit->NumText = LabelUnder(ball, "Num");
+  unit->Bg = eng::SceneObject::Create("Bg", ball)->AddComponent<eng::Image>();
+  return ball;
+}
+
+eng::SceneObject* History() {
+  eng::SceneObject* entry = eng::SceneObject::Create("Unit_UI_History");
+  entry->AddComponent<RZ::Unit_UI_History>()->Texts.push_back(LabelUnder(entry, "Num"));
+  return entry;
+}
+
+eng::SceneObject* Score() {
+  eng::SceneObject* popup = eng::SceneObject::Create("UI_Rozed_Score");
+  auto* score = popup->AddComponent<Corvel::App::UI_Rozed_Score>();
+  score->texts.push_back(LabelUnder(popup, "Plus"));
+  score->texts.push_back(LabelUnder(popup, "Minus"));
+  return popup;
+}
+
+eng::SceneObject* ChoiceBall(const std::string& ballGuid) {
+  eng::SceneObject* popup = eng::SceneObject::Create("UI_Rozed_ChoiceBall");
+  Stretch(popup);
+  auto* choice = popup->AddComponent<RZ::UI_Rozed_ChoiceBall>();
+  choice->RozedBallPrefab = ballGuid;
+  for (int i = 0; i < 4; ++i) choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
+  choice->BlackImg = eng::SceneObject::Create("Black", popup);
+  choice->TimeText = LabelUnder(popup, "Time");
+  return popup;
+}
+
+void RegisterRozedTemplates() {
+  for (const auto& screen : rozed_templates_detail::Screens()) {
+    eng::TemplateRegistry::Register(rozed_templates_detail::PathOf(screen), screen.build);
+  }
+}
+
+}  // namespace Corvel::Game::Rozed::Templates
