@@ -152,6 +152,12 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     }
     Template("g-wait", "Popup_UI_Waiting_Advertisement",
              [] { return eng::SceneObject::Create("Popup_UI_Waiting_Advertisement"); });
+    Template("g-offer", "Popup_UI_Advertisement", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Advertisement");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UI::Popup::Popup_UI_Advertisement>();
+      return root;
+    });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Shop_Binding": "g-Binding", "Popup_UI_Shop_Payment": "g-Payment",)"
         R"( "Popup_UI_Waiting_Advertisement": "g-wait"})");
@@ -743,12 +749,6 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
 // An open ad offer gives way to the waiting advert of the placement, which starts even while
 // another advert of the tab runs.
 TEST_F(ShopBonusTest, AWaitingAdvertAskedForClosesAnOpenAdOfferFirst) {
-  Template("g-offer", "Popup_UI_Advertisement", [] {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Advertisement");
-    root->AddComponent<eng::LayoutRect>();
-    root->AddComponent<Corvel::UI::Popup::Popup_UI_Advertisement>();
-    return root;
-  });
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   auto* offer = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Advertisement>("g-offer", eUILayer::BASE);
