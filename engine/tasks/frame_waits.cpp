@@ -1,5 +1,7 @@
 #include "engine/tasks/frame_waits.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -86,6 +88,35 @@ class DelayEntry final : public WaitEntry {
   double elapsed_ = 0;
 };
 
+// The same count in whole milliseconds: the summed time is rounded to the nearest
+// millisecond before it is compared.
+class MillisecondDelayEntry final : public WaitEntry {
+ public:
+  MillisecondDelayEntry(CancellationToken token, int milliseconds, DelayType type)
+      : WaitEntry(std::move(token)),
+        milliseconds_(milliseconds),
+        type_(type),
+        start_frame_(Time::FrameCount()),
+        start_realtime_(Time::RealtimeSinceStartup()) {}
+
+ private:
+  bool IsDue() override {
+    if (type_ == DelayType::Realtime) {
+      return WholeMilliseconds(Time::RealtimeSinceStartup() - start_realtime_) >= milliseconds_;
+    }
+    if (Time::FrameCount() == start_frame_) return false;
+    elapsed_ += type_ == DelayType::DeltaTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+    return WholeMilliseconds(elapsed_) >= milliseconds_;
+  }
+  static int64_t WholeMilliseconds(double seconds) { return std::llround(seconds * 1000.0); }
+
+  int milliseconds_;
+  DelayType type_;
+  int start_frame_;
+  double start_realtime_;
+  double elapsed_ = 0;
+};
+
 class PredicateEntry final : public WaitEntry {
  public:
   PredicateEntry(CancellationToken token, std::function<bool()> predicate, bool until)
@@ -120,6 +151,12 @@ Task<void> WaitForEndOfFrame(CancellationToken token) {
 Task<void> Delay(double seconds, DelayType type, CancellationToken token, FramePhase phase) {
   return frame_waits_detail::Schedule(
       phase, token, std::make_unique<frame_waits_detail::DelayEntry>(token, seconds, type));
+}
+
+Task<void> DelayMs(int milliseconds, DelayType type, CancellationToken token, FramePhase phase) {
+  return frame_waits_detail::Schedule(
+      phase, token,
+      std::make_unique<frame_waits_detail::MillisecondDelayEntry>(token, milliseconds, type));
 }
 
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token,
