@@ -52,8 +52,8 @@ template <class I>
 Task<void> Delay(I, CancellationToken) = delete;
 // A delay counted in whole milliseconds: the frame times since the wait began are summed and
 // the wait ends once their sum, rounded to the nearest millisecond, reaches the delay. A
-// frame time that float storage leaves a hair short (0.7 s stored as 0.69999998 s) thus
-// still counts as its milliseconds: DelayMs(1400) over 0.7 s frames ends in the second one.
+// frame time that float storage leaves a hair short (0.03 s stored as 0.0299999993 s) thus
+// still counts as its milliseconds: DelayMs(300) over 0.03 s frames ends in the tenth one.
 // Realtime compares the clock the same way. 0 or less ends in the next frame.
 Task<void> DelayMs(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {},
                    FramePhase phase = FramePhase::TaskUpdate);

@@ -161,14 +161,14 @@ TEST(FrameWaitsTest, MillisecondDelaysCountWholeMillisecondsOfFrameTime) {
     float frame_seconds;
     int ticks_to_end;
   };
-  // 0.7 s is stored as 0.69999998 s: two such frames are 1400 ms, not a hair short of it.
+  // 0.03 s is stored as 0.0299999993 s: ten such frames are 300 ms, not a hair short of it.
   const Case cases[] = {
-      {"float-short frames reach the round delay", 1400, DelayType::DeltaTime, 0.7f, 2},
-      {"one millisecond more needs another frame", 1401, DelayType::DeltaTime, 0.7f, 3},
+      {"float-short frames reach the round delay", 300, DelayType::DeltaTime, 0.03f, 10},
+      {"one millisecond more needs another frame", 301, DelayType::DeltaTime, 0.03f, 11},
       {"tenths of a second", 1500, DelayType::UnscaledDeltaTime, 0.1f, 15},
       {"zero ends in the next frame", 0, DelayType::DeltaTime, 0.2f, 1},
       {"negative ends in the next frame", -5, DelayType::DeltaTime, 0.2f, 1},
-      {"realtime", 1400, DelayType::Realtime, 0.7f, 2},
+      {"realtime", 300, DelayType::Realtime, 0.03f, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,7 +192,7 @@ TEST(FrameWaitsTest, MillisecondDelayFollowsTheTimeScaleAndItsToken) {
   EXPECT_FALSE(scaled.IsCompleted());
   source.Cancel();
   time.TickWith(0.1);
-  EXPECT_EQ(canceled.Result(), "canceled");
+  EXPECT_EQ(canceled.GetResult(), "canceled");
   Time::SetTimeScale(1);
   TicksWith(time, 2, 0.1);
   EXPECT_FALSE(scaled.IsCompleted());
