@@ -515,18 +515,8 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::ScrollIntoView(eng::ObjPtr<Rewar
   if (self) self->RemoveTouchDisabler();
 }
 
-std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(int32_t start, int32_t end, float ratio,
-                                                                 Component_UI_Quest_Seasonal_Reward* view) {
-  if (EventPointText) eng::TweenManager::Kill(EventPointText.Get(), true);
-  if (ProgressGauge) eng::TweenManager::Kill(ProgressGauge.Get(), true);
-  const float receivedLength =
-      view ? view->GetRewardComponentAnimLength(Component_UI_Quest_Seasonal_Reward::RewardState::Received) : 0.0f;
-  auto seq = eng::Sequence::Create();
-  seq->SetLink(this);
-  seq->InsertCallback(0, [this] {
-    AddTouchDisabler();
-    _gaugeSound = UIKit::Manager_Sound::Instance().PlaySound(GaugeIncreaseSoundCode, 1.0f);
-  });
+std::shared_ptr<eng::Tween> Reward_UI_Quest_Seasonal::PointCounter(int32_t start, int32_t end) {
+  // A whole-number counter shown in the point text.
   auto counter = std::make_shared<float>(static_cast<float>(start));
   auto count = eng::Tweens::To<float>([counter] { return *counter; },
                                       [this, counter](float value) {
@@ -535,7 +525,24 @@ std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(int32_t start,
                                       },
                                       static_cast<float>(end), GaugeIncreaseDuration);
   count->SetTarget(EventPointText.Get());
-  seq->Insert(0, count);
+  return count;
+}
+
+void Reward_UI_Quest_Seasonal::StartRise() {
+  AddTouchDisabler();
+  _gaugeSound = UIKit::Manager_Sound::Instance().PlaySound(GaugeIncreaseSoundCode, 1.0f);
+}
+
+std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(int32_t start, int32_t end, float ratio,
+                                                                 Component_UI_Quest_Seasonal_Reward* view) {
+  if (EventPointText) eng::TweenManager::Kill(EventPointText.Get(), true);
+  if (ProgressGauge) eng::TweenManager::Kill(ProgressGauge.Get(), true);
+  const float receivedLength =
+      view ? view->GetRewardComponentAnimLength(Component_UI_Quest_Seasonal_Reward::RewardState::Received) : 0.0f;
+  auto seq = eng::Sequence::Create();
+  seq->SetLink(this);
+  seq->InsertCallback(0, [this] { StartRise(); });
+  seq->Insert(0, PointCounter(start, end));
   if (ProgressGauge) {
     auto gauge = eng::UiTweens::Value(ProgressGauge.Get(), ratio, GaugeIncreaseDuration);
     gauge->SetEase(eng::Ease::InSine);
@@ -573,19 +580,8 @@ std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::NextStep(Component_UI_Q
 std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::RemainingRise(int32_t start, int32_t end, float ratio) {
   auto seq = eng::Sequence::Create();
   seq->SetLink(this);
-  seq->InsertCallback(0, [this] {
-    AddTouchDisabler();
-    _gaugeSound = UIKit::Manager_Sound::Instance().PlaySound(GaugeIncreaseSoundCode, 1.0f);
-  });
-  auto counter = std::make_shared<float>(static_cast<float>(start));
-  auto count = eng::Tweens::To<float>([counter] { return *counter; },
-                                      [this, counter](float value) {
-                                        *counter = value;
-                                        SetPointText(static_cast<int32_t>(std::lround(value)));
-                                      },
-                                      static_cast<float>(end), GaugeIncreaseDuration);
-  count->SetTarget(EventPointText.Get());
-  seq->Insert(0, count);
+  seq->InsertCallback(0, [this] { StartRise(); });
+  seq->Insert(0, PointCounter(start, end));
   if (ProgressGauge) seq->Insert(0, eng::UiTweens::Value(ProgressGauge.Get(), ratio, GaugeIncreaseDuration));
   seq->InsertCallback(GaugeIncreaseDuration, [this, end] { _curPoint = end; });
   seq->InsertCallback(GaugeIncreaseDuration + GaugeIncreaseDelay, [this] {

@@ -30,6 +30,7 @@ class SceneObject;
 class ScrollView;
 class Sequence;
 class Slider;
+class Tween;
 }  // namespace eng
 
 namespace Corvel::UIKit {
@@ -205,6 +206,9 @@ class Reward_UI_Quest_Seasonal : public eng::Cloneable<Reward_UI_Quest_Seasonal>
   void AddTouchDisabler();
   void RemoveTouchDisabler();
   void StopGaugeSound();
+  // The blocker and the gauge sound that start a rise, and its counter.
+  void StartRise();
+  std::shared_ptr<eng::Tween> PointCounter(int32_t start, int32_t end);
   // The three animation steps, each a timeline started at once.
   std::shared_ptr<eng::Sequence> StepRise(int32_t start, int32_t end, float ratio, Component_UI_Quest_Seasonal_Reward* view);
   std::shared_ptr<eng::Sequence> NextStep(Component_UI_Quest_Seasonal_Reward* view);

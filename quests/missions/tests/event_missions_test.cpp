@@ -32,6 +32,7 @@
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
+#include "testing/recording_analytics_sink.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace event_missions_test {
@@ -48,12 +49,6 @@ using Corvel::UI::Popup::Popup_UI_Repeat_Event_Mission;
 using Corvel::UI::Popup::Step_UI_Level_Up_Event_Mission;
 using minigame_popup_fixture::StateRecorder;
 
-
-class Sink final : public Corvel::Plugins::IAnalyticsSink {
- public:
-  void Send(const Corvel::Plugins::AnalyticsEvent& event) override { names.push_back(event.name); }
-  std::vector<std::string> names;
-};
 
 S::ItemTypeValue Reward(S::REWARD_TYPE type, int value) {
   S::ItemTypeValue reward;
@@ -97,14 +92,13 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
                          {"mission_repeat_popup_condition_prizecashcount_01", 2},
                          {"mission_repeat_popup_condition_scorecount_01", 2},
                          {"mission_repeat_popup_condition_playgemcount_01", 1}});
-    sink_ = std::make_shared<Sink>();
-    Corvel::Plugins::Manager_Analytics::SetSink(sink_);
+    sink_ = testing_support::RecordingAnalyticsSink::Install();
     Ready();
     UIManager::Instance();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(texts_);
   }
   void TearDown() override {
-    Corvel::Plugins::Manager_Analytics::SetSink(nullptr);
+    testing_support::RecordingAnalyticsSink::Uninstall();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
     MiniGamePopupTest::TearDown();
   }
@@ -209,7 +203,7 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
 
   std::shared_ptr<argument_texts::Texts> texts_;
-  std::shared_ptr<Sink> sink_;
+  std::shared_ptr<testing_support::RecordingAnalyticsSink> sink_;
 };
 
 // --- Repeat event missions ---
@@ -524,7 +518,7 @@ TEST_F(LevelUpEventTest, EachStepClaimsThroughItsOwnAdvertPlaceAndLogsItsOwnEven
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const std::size_t flows = Flows().size();
-    sink_->names.clear();
+    const std::size_t logged = sink_->Events().size();
     ads_->rewardedPlacementsRequested.clear();
     Event(0, {{"10", true}, {"20", true}, {"30", true}});
     auto* popup = OpenLevelUp();
@@ -534,8 +528,8 @@ TEST_F(LevelUpEventTest, EachStepClaimsThroughItsOwnAdvertPlaceAndLogsItsOwnEven
     ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
     EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{17 + i});
     EXPECT_EQ(FlowsSince(flows), std::vector<std::string>{"OnCollectEventReward(true, " + std::to_string(71 + i) + ")"});
-    ASSERT_FALSE(sink_->names.empty());
-    EXPECT_EQ(sink_->names.back(), events[i]);
+    ASSERT_GT(sink_->Events().size(), logged);
+    EXPECT_EQ(sink_->Events().back().name, events[i]);
   }
 }
 
@@ -588,7 +582,7 @@ TEST_F(LevelUpEventTest, APopupDestroyedWhileItsAdvertPlaysClaimsNothing) {
   ads_->Release(true);
   driver_.Tick(5);
   EXPECT_TRUE(FlowsSince(flows).empty());
-  for (const auto& name : sink_->names) EXPECT_NE(name, "claim_levelupFirstreward");
+  for (const auto& event : sink_->Events()) EXPECT_NE(event.name, "claim_levelupFirstreward");
 }
 
 TEST_F(LevelUpEventTest, APopupDestroyedWhileItsGaugeRunsStopsItsSequence) {
