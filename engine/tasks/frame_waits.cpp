@@ -1,5 +1,8 @@
 #include "engine/tasks/frame_waits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -59,6 +62,8 @@ class FrameEntry final : public WaitEntry {
   int target_frame_;
 };
 
+// Counts the frame times (or the clock) since the wait began. In whole milliseconds the sum
+// is rounded to the nearest millisecond before it is compared.
 class DelayEntry final : public WaitEntry {
  public:
   DelayEntry(CancellationToken token, double seconds, DelayType type)
@@ -67,19 +72,27 @@ class DelayEntry final : public WaitEntry {
         type_(type),
         start_frame_(Time::FrameCount()),
         start_realtime_(Time::RealtimeSinceStartup()) {}
+  DelayEntry(CancellationToken token, int milliseconds, DelayType type)
+      : DelayEntry(std::move(token), milliseconds / 1000.0, type) {
+    milliseconds_ = milliseconds;
+  }
 
  private:
   bool IsDue() override {
-    if (type_ == DelayType::Realtime) {
-      return Time::RealtimeSinceStartup() - start_realtime_ >= seconds_;
-    }
+    if (type_ == DelayType::Realtime) return Reached(Time::RealtimeSinceStartup() - start_realtime_);
     if (Time::FrameCount() == start_frame_) return false;
     elapsed_ += type_ == DelayType::DeltaTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-    return elapsed_ >= seconds_;
+    return Reached(elapsed_);
+  }
+  bool Reached(double elapsed) const {
+    if (milliseconds_ < 0) return elapsed >= seconds_;
+    return std::llround(elapsed * 1000.0) >= milliseconds_;
   }
 
   double seconds_;
   DelayType type_;
+  // Not negative for a delay counted in whole milliseconds.
+  int milliseconds_ = -1;
   int start_frame_;
   double start_realtime_;
   // Summed in double so that many small float steps reach round delays exactly.
@@ -120,6 +133,12 @@ Task<void> WaitForEndOfFrame(CancellationToken token) {
 Task<void> Delay(double seconds, DelayType type, CancellationToken token, FramePhase phase) {
   return frame_waits_detail::Schedule(
       phase, token, std::make_unique<frame_waits_detail::DelayEntry>(token, seconds, type));
+}
+
+Task<void> DelayMs(int milliseconds, DelayType type, CancellationToken token, FramePhase phase) {
+  return frame_waits_detail::Schedule(
+      phase, token,
+      std::make_unique<frame_waits_detail::DelayEntry>(token, std::max(milliseconds, 0), type));
 }
 
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token,

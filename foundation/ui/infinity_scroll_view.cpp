@@ -295,6 +295,19 @@ void InfinityScrollView::SortSibling() {
   }
 }
 
+eng::Rect InfinityScrollView::TemplateRect(const CellAsset& asset) {
+  eng::Rect rect;
+  if (eng::SceneObject* measure = Spawn(asset)) {
+    if (eng::LayoutRect* layout = eng::LayoutRect::Of(measure)) {
+      const eng::Vector2 size = layout->Size();
+      rect.width = size.x;
+      rect.height = size.y;
+    }
+    Recycle(measure);
+  }
+  return rect;
+}
+
 eng::SceneObject* InfinityScrollView::Spawn(const CellAsset& asset) { return m_ObjectPool.Take(asset).instance; }
 
 void InfinityScrollView::Recycle(eng::SceneObject* object, bool destory) {

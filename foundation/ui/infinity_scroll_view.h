@@ -157,6 +157,10 @@ class InfinityScrollView : public eng::Behaviour,
   void OnEndDrag(eng::PointerEventData& data) override;
 
   eng::SceneObject* Spawn(const CellAsset& asset);
+  // The size of a cell of that asset as laid out in the asset (position 0): what a list gives
+  // its last row so that the list ends on a whole template. The empty rectangle when the asset
+  // gives no cell.
+  eng::Rect TemplateRect(const CellAsset& asset);
   void Recycle(eng::SceneObject* object, bool destory = false);
   void SortSibling();
 

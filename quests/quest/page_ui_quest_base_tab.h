@@ -63,6 +63,8 @@ class Page_UI_Quest_Base_Tab : public eng::Cloneable<Page_UI_Quest_Base_Tab> {
   // Nothing without a record; otherwise takes the listener and the category, builds the
   // content, puts the scroll at its start and starts the countdowns.
   void Init(const Data::LobbyQuestRef& questInfo, eng::ScrollView* parentScrollRect, IListener* listener);
+  // The listener alone, for a page whose content is built without Init.
+  void SetListener(IListener* listener) { _listener = listener; }
   void Refresh(const Data::LobbyQuestRef& questInfo, bool holdScrollPos);
   void ResetScrollPosition();
   QuestTabState GetState(const Data::ILobbyInfo_Quest_Mission& questInfo);

@@ -153,6 +153,53 @@ TEST(FrameWaitsTest, DelayDoesNotCountTheFrameItStartedIn) {
   EXPECT_TRUE(delay.IsCompleted());
 }
 
+TEST(FrameWaitsTest, MillisecondDelaysCountWholeMillisecondsOfFrameTime) {
+  struct Case {
+    const char* name;
+    int milliseconds;
+    DelayType type;
+    float frame_seconds;
+    int ticks_to_end;
+  };
+  // 0.03 s is stored as 0.0299999993 s: ten such frames are 300 ms, not a hair short of it.
+  const Case cases[] = {
+      {"float-short frames reach the round delay", 300, DelayType::DeltaTime, 0.03f, 10},
+      {"one millisecond more needs another frame", 301, DelayType::DeltaTime, 0.03f, 11},
+      {"tenths of a second", 1500, DelayType::UnscaledDeltaTime, 0.1f, 15},
+      {"zero ends in the next frame", 0, DelayType::DeltaTime, 0.2f, 1},
+      {"negative ends in the next frame", -5, DelayType::DeltaTime, 0.2f, 1},
+      {"realtime", 300, DelayType::Realtime, 0.03f, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::StaticReset::ResetAll();
+    FrameDriver time;
+    auto delay = eng::task::DelayMs(c.milliseconds, c.type);
+    TicksWith(time, c.ticks_to_end - 1, c.frame_seconds);
+    EXPECT_FALSE(delay.IsCompleted());
+    time.TickWith(c.frame_seconds);
+    EXPECT_TRUE(delay.IsCompletedSuccessfully());
+  }
+}
+
+TEST(FrameWaitsTest, MillisecondDelayFollowsTheTimeScaleAndItsToken) {
+  FrameDriver time;
+  Time::SetTimeScale(0);
+  auto scaled = eng::task::DelayMs(300);
+  CancellationTokenSource source;
+  auto canceled = DelayOutcome(eng::task::DelayMs(10000, DelayType::UnscaledDeltaTime, source.Token()));
+  TicksWith(time, 5, 0.1);
+  EXPECT_FALSE(scaled.IsCompleted());
+  source.Cancel();
+  time.TickWith(0.1);
+  EXPECT_EQ(canceled.GetResult(), "canceled");
+  Time::SetTimeScale(1);
+  TicksWith(time, 2, 0.1);
+  EXPECT_FALSE(scaled.IsCompleted());
+  time.TickWith(0.1);
+  EXPECT_TRUE(scaled.IsCompletedSuccessfully());
+}
+
 TEST(FrameWaitsTest, ScaledDelayStandsStillAtTimeScaleZero) {
   FrameDriver time;
   Time::SetTimeScale(0);

@@ -1,0 +1,595 @@
+// The seasonal quest page over pooled templates: the point track's sections, gauge values,
+// step widths and touch-blocker expiry, its advance to a new total (steps reached, rewards
+// handed out and awaited, the next step made active, the remaining rise), the first placement
+// and the scrolled rebuild, a track destroyed while it hands rewards out; the chapters'
+// countdown texts, states, row order and the opening of a locked chapter; the page's
+// completed state and its claim animation in order, or nothing for a refused claim.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/manager_time.h"
+#include "data/info/quest_containers.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/task_completion_source.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "quests/missions/tests/argument_texts.h"
+#include "quests/quest/renewal_ui_quest_list.h"
+#include "quests/seasonal/page_ui_quest_seasonal_tab.h"
+#include "quests/seasonal/reward_ui_quest_seasonal.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
+
+namespace seasonal_page_test {
+
+namespace S = Corvel::Shared;
+using Corvel::UI::Component_UI_Quest_Seasonal_Chapter;
+using Corvel::UI::Component_UI_Quest_Seasonal_Reward;
+using Corvel::UI::Icon_UI_Quest_Seasonal_Reward;
+using Corvel::UI::Page_UI_Quest_Seasonal_Tab;
+using Corvel::UI::Reward_UI_Quest_Seasonal;
+using Corvel::UI::SeasonalRewardFlows;
+using ChapterState = Component_UI_Quest_Seasonal_Chapter::ChapterState;
+using StepState = Component_UI_Quest_Seasonal_Reward::RewardState;
+
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = {100, 100}) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
+  return object;
+}
+
+template <class T>
+T* Child(eng::SceneObject* parent, const std::string& name) {
+  return Node(parent, name)->AddComponent<T>();
+}
+
+S::Rewards_Quest_Seasonal Step(int32_t point, bool received = false, int rewards = 1) {
+  S::Rewards_Quest_Seasonal step;
+  step.collectPoint = point;
+  step.isReceived = received;
+  std::vector<S::ItemTypeValue> gems;
+  for (int i = 0; i < rewards; ++i) {
+    S::ItemTypeValue gem;
+    gem.type = S::REWARD_TYPE::GEM;
+    gem.value = rt::Decimal(10 * (i + 1));
+    gems.push_back(gem);
+  }
+  step.rewards = rt::NList<S::ItemTypeValue>(gems);
+  return step;
+}
+
+// The flows the track and page await, written down; the track's reward hand-out waits for the
+// test when `hold` is set.
+struct FlowRecorder {
+  std::vector<std::string> calls;
+  bool hold = false;
+  std::vector<eng::task::TaskCompletionSource<void>> held;
+  std::function<void()> onReward;
+
+  void Install() {
+    auto& flows = SeasonalRewardFlows::Get();
+    flows.collectSeasonalReward = [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
+      std::string line = "rewards";
+      for (const auto& reward : rewards)
+        if (reward) line += " " + reward->value.ToString();
+      calls.push_back(line);
+      if (onReward) onReward();
+      if (!hold) return eng::task::Task<void>::CompletedTask();
+      held.emplace_back();
+      return held.back().Task();
+    };
+    flows.collectPoints = [this](rt::Ref<S::Seasonal_Quest> quest, int32_t added, int32_t result) {
+      calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" + std::to_string(added) + " = " +
+                      std::to_string(result));
+      return eng::task::Task<void>::CompletedTask();
+    };
+  }
+};
+
+class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
+ protected:
+  void SetUp() override {
+    MiniGamePopupTest::SetUp();
+    Template("g-icon", "Icon_UI_Quest_Seasonal_Reward", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Icon");
+      auto* rect = root->AddComponent<eng::LayoutRect>();
+      rect->SetSizeDelta({120, 120});
+      auto* icon = root->AddComponent<Icon_UI_Quest_Seasonal_Reward>();
+      icon->Root = rect;
+      icon->CurrencyRewardAmount = Child<Corvel::UIKit::Amount_UI_Currency>(root, "Amount");
+      icon->CurrencyRewardAmount->Text = Child<eng::Label>(icon->CurrencyRewardAmount->GetSceneObject(), "Text");
+      icon->ItemRewardRoot = Node(root, "Item");
+      return root;
+    });
+    Template("g-step", "Component_UI_Quest_Seasonal_Reward", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Step");
+      auto* rect = root->AddComponent<eng::LayoutRect>();
+      rect->SetSizeDelta({150, 150});
+      auto* step = root->AddComponent<Component_UI_Quest_Seasonal_Reward>();
+      step->Root = rect;
+      step->BaseRootWidth = 120;
+      step->IconRoot = Node(root, "Icons")->GetComponent<eng::LayoutRect>();
+      step->RewardIconPrefab = "g-icon";
+      step->PointerText = Child<eng::Label>(root, "Pointer");
+      eng::Animator* anim = nullptr;
+      minigame_popup_fixture::RecordedAnimator(Node(root, "Anim"), {"Start", "Normal", "Active", "Received"}, &anim);
+      step->RewardAnim = anim;
+      step->RewardAnimStartKey = "Start";
+      step->RewardAnimNormalKey = "Normal";
+      step->RewardAnimActiveKey = "Active";
+      step->RewardAnimReceivedKey = "Received";
+      return root;
+    });
+    Template("g-row", "Renewal_UI_Quest_Sub_Component", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Row");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({600, 100});
+      root->AddComponent<Corvel::Quest::Renewal_UI_Quest_Sub_Component>();
+      return root;
+    });
+    Template("g-chapter", "Component_UI_Quest_Seasonal_Chapter", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Chapter");
+      auto* rect = root->AddComponent<eng::LayoutRect>();
+      auto* chapter = root->AddComponent<Component_UI_Quest_Seasonal_Chapter>();
+      chapter->Root = rect;
+      chapter->TitleText = Child<eng::Label>(root, "Title");
+      chapter->SubQuestListRoot = Node(root, "Rows");
+      chapter->QuestSubComponentPrefab = "g-row";
+      chapter->CloseRoot = Node(root, "Close");
+      chapter->CompleteRoot = Node(chapter->CloseRoot.Get(), "Complete");
+      chapter->LockRoot = Node(chapter->CloseRoot.Get(), "Lock");
+      chapter->LockRemainTimeText = Child<eng::Label>(chapter->LockRoot.Get(), "LockText");
+      return root;
+    });
+    Ready();
+    UIManager::Instance();
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
+        std::map<std::string, int>{{"mission_seasonal_point_progress", 2},
+                                   {"mission_seasonal_unlocks", 2},
+                                   {"mission_seasonal_chapter_title", 1},
+                                   {"seasonal_item_reward_tooltip_desc", 2}}));
+    Corvel::App::Manager_Time::Instance().SetTimeStamp(now_, now_.AddHours(-8));
+    flows_.Install();
+    driver_.SetStep(0.05);
+  }
+  void TearDown() override {
+    SeasonalRewardFlows::SetDefaults();
+    MiniGamePopupTest::TearDown();
+  }
+
+  // A track in a viewport of the given width; the row is laid out from the left with spacing 30.
+  Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) {
+    eng::SceneObject* root = Node(nullptr, "Track", {viewportWidth, 300});
+    auto* track = root->AddComponent<Reward_UI_Quest_Seasonal>();
+    eng::SceneObject* viewport = Node(root, "Viewport", {viewportWidth, 300});
+    auto* scroll = root->AddComponent<eng::ScrollView>();
+    scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
+    eng::SceneObject* content = Node(viewport, "Content", {100, 150});
+    content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100, 150});
+    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
+    layout->SetSpacing(30);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    content->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    track->ScrollView = scroll;
+    track->RewardIconRoot = content->GetComponent<eng::LayoutRect>();
+    track->LayoutGroup = layout;
+    track->EventPointText = Child<eng::Label>(root, "Points");
+    track->ProgressGauge = Child<eng::Slider>(root, "Gauge");
+    track->ProgressGaugeRect = Node(root, "GaugeRect")->GetComponent<eng::LayoutRect>();
+    track->Seasonal_QuestRewardComponentPrefab = "g-step";
+    track->ScrollSettings = {{3, 30, false, true}, {4, 20, true, true}};
+    return track;
+  }
+  static std::vector<S::Rewards_Quest_Seasonal> Thirds(bool firstReceived = true) {
+    return {Step(100, firstReceived), Step(200), Step(300)};
+  }
+  static std::string Points(Reward_UI_Quest_Seasonal* track) { return track->EventPointText->Text(); }
+  static float Bar(Reward_UI_Quest_Seasonal* track) { return track->ProgressGauge->Value(); }
+  template <class T>
+  bool Run(eng::task::Task<T>& task, int frames = 400) {
+    return driver_.TickUntil([&] { return task.IsCompleted(); }, frames);
+  }
+
+  rt::DateTime now_ = rt::DateTime(2027, 1, 10, 12, 0, 0);
+  FlowRecorder flows_;
+};
+
+// --- The point track ---
+
+TEST_F(SeasonalPageTest, EqualStepsMakeEqualSectionsAndTheGaugeFollowsThePoints) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->Init(nullptr, 150, 300, "Seasonal", Thirds());
+  ASSERT_EQ(track->Steps().size(), 4u);
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(track->GetSectionRatio(i), 1.0f / 3.0f, 1e-5) << i;
+  EXPECT_EQ(track->GetSectionRatio(4), 0.0f);
+  struct Case {
+    int32_t points;
+    float ratio;
+  };
+  for (const Case& c : {Case{150, 0.5f}, Case{0, 0.0f}, Case{300, 1.0f}, Case{250, 0.5f / 3 + 2.0f / 3}, Case{400, 1.0f}}) {
+    EXPECT_NEAR(track->GetEventPointRatio(c.points), c.ratio, 1e-5) << c.points;
+  }
+  EXPECT_NEAR(Bar(track), 0.5f, 1e-5);
+  EXPECT_EQ(Points(track), "<mission_seasonal_point_progress>|150|300");
+  // The step at 200 is the active one; the received one and the start marker are not.
+  EXPECT_EQ(track->Steps()[0]->State(), StepState::Start);
+  EXPECT_EQ(track->Steps()[1]->State(), StepState::Received);
+  EXPECT_EQ(track->Steps()[2]->State(), StepState::Active);
+  EXPECT_EQ(track->Steps()[3]->State(), StepState::Normal);
+  EXPECT_EQ(track->Steps()[3]->PointerText->Text(), "300");
+  EXPECT_EQ(track->CurProgressRewardIndex(), 2);
+}
+
+TEST_F(SeasonalPageTest, TwoRewardsMakeAStepTwoIconsWideAndAReusedStepDropsItsSurplusIcons) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->Init(nullptr, 0, 100, "Seasonal", {Step(100, false, 2)});
+  ASSERT_EQ(track->Steps().size(), 2u);
+  Component_UI_Quest_Seasonal_Reward* step = track->Steps()[1].Get();
+  EXPECT_FLOAT_EQ(step->Width(), 240.0f);
+  ASSERT_EQ(step->Icons().size(), 2u);
+  EXPECT_FLOAT_EQ(step->Icons()[0]->Root->AnchoredPosition().x, 60.0f);
+  EXPECT_FLOAT_EQ(step->Icons()[1]->Root->AnchoredPosition().x, 180.0f);
+  // The rebuild takes the same pooled views again; the step with one reward is one icon wide.
+  track->Init(nullptr, 0, 100, "Seasonal", {Step(100, false, 1)});
+  ASSERT_EQ(track->Steps().size(), 2u);
+  EXPECT_EQ(track->Steps()[1]->Icons().size(), 1u);
+  EXPECT_FLOAT_EQ(track->Steps()[1]->Width(), 120.0f);
+}
+
+TEST_F(SeasonalPageTest, EightStepsGiveBlockersExpiringAfterTheWholeAdvance) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  std::vector<S::Rewards_Quest_Seasonal> steps;
+  for (int i = 1; i <= 8; ++i) steps.push_back(Step(100 * i));
+  track->Init(nullptr, 0, 800, "Seasonal", steps);
+  // 1.5 + 1.0 + 8 × (1.0 + 0.5 + 1.0 + 1.5).
+  EXPECT_FLOAT_EQ(track->MaxDisablerExpireTime(), 34.5f);
+}
+
+TEST_F(SeasonalPageTest, AWithoutAMatchingScrollSettingKeepsTheSpacingAndWarnsAndNoRewardsLeaveOnlyNothing) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->ScrollSettings = {{5, 10, false, false}};
+  eng::LogCapture logs;
+  track->Init(nullptr, 0, 300, "Seasonal", Thirds(false));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "no scroll setting for 3 steps"));
+  EXPECT_FLOAT_EQ(track->LayoutGroup->Spacing(), 30.0f);
+  EXPECT_TRUE(track->ScrollView->Enabled());
+  track->Init(nullptr, 0, 0, "Seasonal", {});
+  EXPECT_TRUE(track->Steps().empty());
+}
+
+TEST_F(SeasonalPageTest, AnAdvanceReachesTheNextStepHandsItsRewardsOutThenRisesInTheNextSection) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->Init(nullptr, 150, 300, "Seasonal", Thirds());
+  driver_.Tick(3);
+  flows_.hold = true;
+  auto advance = track->IncreaseEventPoint(250);
+  ASSERT_TRUE(driver_.TickUntil([&] { return !flows_.calls.empty(); }, 200));
+  // The step at 200 is reached: counter at 200, gauge at two thirds, step received; the
+  // hand-out is awaited before anything moves on.
+  EXPECT_EQ(flows_.calls, std::vector<std::string>{"rewards 10"});
+  EXPECT_EQ(Points(track), "<mission_seasonal_point_progress>|200|300");
+  EXPECT_NEAR(Bar(track), 2.0f / 3.0f, 1e-4);
+  EXPECT_EQ(track->Steps()[2]->State(), StepState::Received);
+  driver_.Tick(60);
+  EXPECT_FALSE(advance.IsCompleted());
+  EXPECT_EQ(track->Steps()[3]->State(), StepState::Normal);
+  flows_.held.front().TrySetResult();
+  ASSERT_TRUE(Run(advance));
+  EXPECT_EQ(track->Steps()[3]->State(), StepState::Active);
+  EXPECT_EQ(Points(track), "<mission_seasonal_point_progress>|250|300");
+  EXPECT_NEAR(Bar(track), 0.5f / 3.0f + 2.0f / 3.0f, 1e-4);
+  EXPECT_EQ(track->CurPoint(), 250);
+  EXPECT_EQ(flows_.calls.size(), 1u);
+}
+
+TEST_F(SeasonalPageTest, ATotalOnAThresholdHasNoRemainingRiseAndATotalPastTheTrackStopsAtIt) {
+  struct Case {
+    int32_t target;
+    std::vector<std::string> rewards;
+    int32_t shown;
+    float bar;
+  };
+  const Case cases[] = {{200, {"rewards 10"}, 200, 2.0f / 3.0f}, {900, {"rewards 10", "rewards 10"}, 300, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    flows_.calls.clear();
+    Reward_UI_Quest_Seasonal* track = Track();
+    track->Init(nullptr, 150, 300, "Seasonal", Thirds());
+    driver_.Tick(3);
+    int32_t highest = 0;
+    auto advance = track->IncreaseEventPoint(c.target);
+    ASSERT_TRUE(driver_.TickUntil(
+        [&] {
+          highest = std::max(highest, track->CurPoint());
+          return advance.IsCompleted();
+        },
+        600));
+    EXPECT_EQ(flows_.calls, c.rewards);
+    EXPECT_EQ(track->CurPoint(), c.shown);
+    EXPECT_LE(highest, 300);
+    EXPECT_EQ(Points(track), "<mission_seasonal_point_progress>|" + std::to_string(c.shown) + "|300");
+    EXPECT_NEAR(Bar(track), c.bar, 1e-4);
+    eng::DestroyImmediate(track->GetSceneObject());
+  }
+}
+
+TEST_F(SeasonalPageTest, AnAdvanceBlocksTouchesUntilItEnds) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->Init(nullptr, 150, 300, "Seasonal", Thirds());
+  driver_.Tick(3);
+  eng::LogCapture logs;
+  auto advance = track->IncreaseEventPoint(250);
+  driver_.Tick(2);
+  EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Disabler_Add_Touch : Disabler_Add_Touch, Clean"));
+  ASSERT_TRUE(Run(advance));
+  driver_.Tick(2);
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+}
+
+// The owner destroyed from inside its own call-out: the advance stops, nothing more runs on
+// it, and its blocker goes with it.
+TEST_F(SeasonalPageTest, ATrackDestroyedWhileItHandsRewardsOutStopsItsAdvance) {
+  Reward_UI_Quest_Seasonal* track = Track();
+  track->Init(nullptr, 150, 300, "Seasonal", Thirds());
+  driver_.Tick(3);
+  eng::ObjPtr<Reward_UI_Quest_Seasonal> alive(track);
+  flows_.onReward = [&] { eng::DestroyImmediate(alive->GetSceneObject()); };
+  auto advance = track->IncreaseEventPoint(900);
+  driver_.Tick(400);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(flows_.calls.size(), 1u);
+  driver_.Tick(2);
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+}
+
+TEST_F(SeasonalPageTest, TheFirstPlacementJumpsAndARebuildWhileShownScrolls) {
+  Reward_UI_Quest_Seasonal* track = Track(400);
+  std::vector<S::Rewards_Quest_Seasonal> steps;
+  for (int i = 1; i <= 6; ++i) steps.push_back(Step(100 * i, i <= 4));
+  track->Init(nullptr, 450, 600, "Seasonal", steps);
+  driver_.Tick(3);
+  Component_UI_Quest_Seasonal_Reward* current = track->Steps()[5].Get();
+  const float target = track->ScrollTargetX(current);
+  ASSERT_LT(target, 0.0f);
+  EXPECT_FLOAT_EQ(track->RewardIconRoot->AnchoredPosition().x, target);
+  // Moved away, a rebuild brings it back over the scroll's duration.
+  track->RewardIconRoot->SetAnchoredPosition({0, 0});
+  track->Init(nullptr, 450, 600, "Seasonal", steps);
+  driver_.Tick(4);
+  EXPECT_GT(track->RewardIconRoot->AnchoredPosition().x, target + 1.0f);
+  driver_.Tick(20);
+  EXPECT_NEAR(track->RewardIconRoot->AnchoredPosition().x, track->ScrollTargetX(track->Steps()[5].Get()), 0.5f);
+}
+
+TEST_F(SeasonalPageTest, AnAdvanceFirstBringsAnUnseenStepIntoViewAndWaits) {
+  Reward_UI_Quest_Seasonal* track = Track(400);
+  std::vector<S::Rewards_Quest_Seasonal> steps;
+  for (int i = 1; i <= 6; ++i) steps.push_back(Step(100 * i, i <= 4));
+  track->Init(nullptr, 450, 600, "Seasonal", steps);
+  driver_.Tick(3);
+  ASSERT_TRUE(track->IsCurrentActiveRewardVisible());
+  auto seen = track->InitScrollPosition();
+  EXPECT_TRUE(seen.IsCompleted());
+  track->RewardIconRoot->SetAnchoredPosition({0, 0});
+  ASSERT_FALSE(track->IsCurrentActiveRewardVisible());
+  auto unseen = track->InitScrollPosition();
+  // 1.5 s of 0.05 s frames.
+  driver_.Tick(29);
+  EXPECT_FALSE(unseen.IsCompleted());
+  driver_.Tick(2);
+  EXPECT_TRUE(unseen.IsCompleted());
+  EXPECT_TRUE(track->IsCurrentActiveRewardVisible());
+}
+
+// --- Chapters and the page ---
+
+TEST_F(SeasonalPageTest, TheCountdownShowsTheTwoLargestParts) {
+  struct Case {
+    rt::TimeSpan remain;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {{rt::TimeSpan(2, 3, 0, 0), "2D", "3H"},
+                        {rt::TimeSpan(5, 7, 0), "5H", "7M"},
+                        {rt::TimeSpan(1, 0, 0), "1H", "0M"},
+                        {rt::TimeSpan(0, 0, 42), "0M", "42S"}};
+  for (const auto& c : cases) {
+    const auto [first, second] = Component_UI_Quest_Seasonal_Chapter::LockRemainTimeParts(c.remain);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(second, c.second);
+  }
+}
+
+class SeasonalTabTest : public SeasonalPageTest {
+ protected:
+  Page_UI_Quest_Seasonal_Tab* Page() {
+    eng::SceneObject* root = Node(nullptr, "Page", {1080, 1600});
+    auto* page = root->AddComponent<Page_UI_Quest_Seasonal_Tab>();
+    page->SeasonalReward = Track();
+    page->SeasonalReward->GetSceneObject()->SetParent(root);
+    page->ChapterListRoot = Node(root, "Chapters");
+    page->Seasonal_QuestChapterComponentPrefab = "g-chapter";
+    return page;
+  }
+  static S::Subs_Quest_Season Sub(int32_t index, int32_t chapter, int32_t current, int32_t target, bool closed) {
+    S::Subs_Quest_Season sub;
+    sub.questIndex = 9;
+    sub.subIndex = index;
+    sub.chapter = chapter;
+    sub.goalType = S::QUEST_GOAL_TYPE::PLAY;
+    sub.currentValue = current;
+    sub.targetValue = target;
+    sub.isClosed = closed;
+    return sub;
+  }
+  // Chapter 1 open with four rows, chapter 2 opening in an hour, chapter 3 all closed.
+  std::shared_ptr<Corvel::Data::Info_Quest_Seasonal_Mission> Quest(bool allReceived = false) {
+    auto quest = std::make_shared<Corvel::Data::Info_Quest_Seasonal_Mission>();
+    quest->questIndex = 9;
+    quest->title = "Winter";
+    quest->currentCollectPoint = 150;
+    quest->maxCollrectPoint = 300;
+    quest->lstRewards = {Step(100, true), Step(200, allReceived), Step(300, allReceived)};
+    S::Chapter_Quest_Season one, two, three;
+    one.chapter = 1;
+    one.chapterStart = now_.AddDays(-1);
+    two.chapter = 2;
+    two.chapterStart = now_.AddHours(1);
+    three.chapter = 3;
+    three.chapterStart = now_.AddDays(-2);
+    quest->chapterTime = {one, two, three};
+    quest->lstSubs = {Sub(1, 1, 1, 1, true), Sub(2, 1, 3, 3, false), Sub(3, 1, 1, 5, false), Sub(4, 1, 5, 5, false),
+                      Sub(5, 2, 0, 3, false), Sub(6, 3, 2, 2, true)};
+    return quest;
+  }
+};
+
+TEST_F(SeasonalTabTest, ChaptersShowTheirRowsInOrderOrTheirCovers) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->Build(Quest());
+  ASSERT_EQ(page->Chapters().size(), 3u);
+  Component_UI_Quest_Seasonal_Chapter* open = page->Chapters()[0].Get();
+  EXPECT_EQ(open->State(), ChapterState::Progressing);
+  std::vector<int32_t> order;
+  for (const auto& row : open->Rows()) order.push_back(row->subInfo->SubIndex());
+  // Open and finished (2, 4), open and unfinished (3), closed (1).
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 4, 3, 1}));
+  EXPECT_EQ(open->Rows()[0]->GetSceneObject()->Name(), "Renewal_UI_Quest_Sub_Component_PLAY");
+  EXPECT_EQ(open->TitleText->Text(), "<mission_seasonal_chapter_title>|1");
+  Component_UI_Quest_Seasonal_Chapter* locked = page->Chapters()[1].Get();
+  EXPECT_EQ(locked->State(), ChapterState::Locked);
+  EXPECT_TRUE(locked->LockRoot->ActiveSelf());
+  EXPECT_FALSE(locked->SubQuestListRoot->ActiveSelf());
+  EXPECT_EQ(locked->LockRemainTimeText->Text(), "<mission_seasonal_unlocks>|1H|0M");
+  Component_UI_Quest_Seasonal_Chapter* closed = page->Chapters()[2].Get();
+  EXPECT_EQ(closed->State(), ChapterState::Complete);
+  EXPECT_TRUE(closed->CompleteRoot->ActiveSelf());
+  EXPECT_FALSE(closed->LockRoot->ActiveSelf());
+}
+
+TEST_F(SeasonalTabTest, ALockedChapterOpensAtTheNextUpdateAndTheOthersStayAsTheyAre) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->Build(Quest());
+  const auto rowsBefore = page->Chapters()[0]->Rows();
+  page->OnUpdate(0.5f);
+  EXPECT_EQ(page->Chapters()[1]->State(), ChapterState::Locked);
+  Corvel::App::Manager_Time::Instance().SetTimeStamp(now_.AddHours(1).AddSeconds(1), now_.AddHours(-7));
+  page->OnUpdate(0.5f);
+  Component_UI_Quest_Seasonal_Chapter* opened = page->Chapters()[1].Get();
+  EXPECT_EQ(opened->State(), ChapterState::Progressing);
+  EXPECT_EQ(opened->Rows().size(), 1u);
+  EXPECT_TRUE(opened->SubQuestListRoot->ActiveSelf());
+  EXPECT_EQ(page->Chapters()[0]->Rows(), rowsBefore);
+}
+
+TEST_F(SeasonalTabTest, AChapterWithoutItsOwnSubQuestsIsComplete) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  auto quest = Quest();
+  S::Chapter_Quest_Season empty;
+  empty.chapter = 7;
+  empty.chapterStart = now_.AddDays(-1);
+  quest->chapterTime.Add(empty);
+  page->Build(quest);
+  ASSERT_EQ(page->Chapters().size(), 4u);
+  EXPECT_EQ(page->Chapters()[3]->State(), ChapterState::Complete);
+}
+
+TEST_F(SeasonalTabTest, AQuestWithEveryStepReceivedIsCompleteAndBuildsNothing) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->SetInfo_Quest_Mission(Quest(true));
+  EXPECT_TRUE(page->IsComplete());
+  page->Build(Quest(true));
+  EXPECT_TRUE(page->Chapters().empty());
+  // A record that is not seasonal leaves the page without one.
+  page->SetInfo_Quest_Mission(std::make_shared<Corvel::Data::Info_Quest_Mission>());
+  EXPECT_FALSE(page->IsComplete());
+  EXPECT_EQ(page->SeasonalInfo(), nullptr);
+}
+
+TEST_F(SeasonalTabTest, AClaimFliesThePointsThenAdvancesTheTrackAndARefusedOneDoesNothing) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->Build(Quest());
+  driver_.Tick(3);
+  auto refused = rt::New<S::Complete_Lobby_Seasonal>();
+  refused->errorCode = S::ErrorCode::INVALID_PARAM;
+  refused->collectPoint = 100;
+  refused->seasonalList = {*Quest()};
+  auto none = page->CollectEventReward(refused);
+  EXPECT_TRUE(none.IsCompleted());
+  EXPECT_TRUE(flows_.calls.empty());
+  EXPECT_EQ(page->SeasonalReward->CurPoint(), 150);
+
+  auto answer = rt::New<S::Complete_Lobby_Seasonal>();
+  answer->collectPoint = 100;
+  S::Seasonal_Quest after = *Quest();
+  after.currentCollectPoint = 250;
+  S::Seasonal_Quest other = after;
+  other.questIndex = 10;
+  answer->seasonalList = {other, after};
+  auto claim = page->CollectEventReward(answer);
+  ASSERT_TRUE(Run(claim));
+  EXPECT_EQ(flows_.calls, (std::vector<std::string>{"points 150 +100 = 250", "rewards 10"}));
+  EXPECT_EQ(page->SeasonalReward->CurPoint(), 250);
+}
+
+TEST_F(SeasonalTabTest, AClaimAnswerWithoutTheShownQuestSkipsTheAnimation) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->Build(Quest());
+  auto answer = rt::New<S::Complete_Lobby_Seasonal>();
+  S::Seasonal_Quest other = *Quest();
+  other.questIndex = 10;
+  answer->seasonalList = {other};
+  auto claim = page->CollectEventReward(answer);
+  EXPECT_TRUE(claim.IsCompleted());
+  EXPECT_TRUE(flows_.calls.empty());
+}
+
+struct ClaimRecorder final : Page_UI_Quest_Seasonal_Tab::IListener {
+  void OnClickCompleteSub(Corvel::Data::Mission_QuestTabType type, int32_t main, int32_t sub, bool ads) override {
+    calls.push_back(rt::ToString(type) + " " + std::to_string(main) + " " + std::to_string(sub) + (ads ? " ads" : ""));
+  }
+  void OnClickCompleteMain(Corvel::Data::Mission_QuestTabType type, int32_t main) override {
+    calls.push_back("main " + rt::ToString(type) + " " + std::to_string(main));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(SeasonalTabTest, ARowClaimReachesTheListAsASeasonalClaimAndASecondTooltipReplacesTheFirst) {
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  ClaimRecorder list;
+  page->SetListener(&list);
+  page->Build(Quest());
+  page->Chapters()[0]->OnClickCompleteSub(9, 2, false);
+  EXPECT_EQ(list.calls, std::vector<std::string>{"Seasonal 9 2"});
+
+  eng::LayoutRect* first = Node(page->GetSceneObject(), "IconA")->GetComponent<eng::LayoutRect>();
+  eng::LayoutRect* second = Node(page->GetSceneObject(), "IconB")->GetComponent<eng::LayoutRect>();
+  page->OnClickRewardItemIcon(S::INVENTORY::AVATAR, first);
+  ASSERT_NE(page->Tooltip(), nullptr);
+  EXPECT_EQ(TipText(eUILayer::SYSTEM),
+            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_type_avatar>");
+  page->OnClickRewardItemIcon(S::INVENTORY::BORDER, second);
+  ASSERT_NE(page->Tooltip(), nullptr);
+  // One tooltip open: the first was taken off the stack before the second opened.
+  int open = 0;
+  for (auto* ui : UIManager::Instance()->GetOpenedPopup())
+    if (dynamic_cast<Corvel::UI::Popup_UI_Tool_Tip*>(ui)) ++open;
+  EXPECT_LE(open, 1);
+  EXPECT_EQ(TipText(eUILayer::SYSTEM),
+            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_type_border>");
+}
+
+}  // namespace seasonal_page_test
