@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,10 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
 }
 
-TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel) {
+// A new level waits only for a lobby tab that reacts to it, by either road: the post-level
+// event (its handler blocks touches meanwhile) or the after-game level step of the out-game
+// flows (with no experience counter on screen it only sets the shown experience).
+TEST_F(ProgressHandlersTest, ANewLevelWaitsOnlyForATabThatReactsToItByEitherRoad) {
   struct Case {
     const char* name;
     bool container;
@@ -157,59 +161,41 @@ TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel
       {"LeagueTab", true, eLobbyTabType::League, true},
   };
   StartQueue();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto refresh = HoldFlow("UpdateLeague");
-    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
-    if (c.container) {
-      ASSERT_NE(tabs, nullptr);
+  for (const bool byEvent : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(byEvent ? "event " : "after-game step ") + c.name);
+      auto refresh = HoldFlow("UpdateLeague");
+      Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
+      if (c.container) {
+        ASSERT_NE(tabs, nullptr);
+      }
+      const std::size_t before = Flows().size();
+      std::shared_ptr<Ev::Up_Post_Level> post;
+      std::optional<eng::task::Task<void>> step;
+      if (byEvent) {
+        post = std::make_shared<Ev::Up_Post_Level>();
+        Events().RaiseEvent(post);
+      } else {
+        auto level = rt::New<Corvel::Shared::InfoLevel>();
+        level->level = 4;
+        level->curExp = 30;
+        level->maxExp = 100;
+        step.emplace(Outgame().Up_Post_Level(level));
+      }
+      const auto done = [&] { return byEvent ? post->IsComplete() : step->IsCompleted(); };
+      driver_.Tick(5);
+      EXPECT_EQ(done(), !c.waitsForLeagues);
+      if (byEvent) {
+        EXPECT_EQ(Corvel::UIKit::Manager_Indicator::IsShown(), c.waitsForLeagues);
+      }
+      EXPECT_EQ(Flows().size() > before, c.waitsForLeagues);
+      refresh->TrySetResult(true);
+      ASSERT_TRUE(driver_.TickUntil(done, 30));
+      driver_.Tick(2);
+      EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+      if (tabs) tabs->Remove();
+      driver_.Tick(2);
     }
-    const std::size_t before = Flows().size();
-    auto post = std::make_shared<Ev::Up_Post_Level>();
-    Events().RaiseEvent(post);
-    driver_.Tick(5);
-    EXPECT_EQ(post->IsComplete(), !c.waitsForLeagues);
-    EXPECT_EQ(Corvel::UIKit::Manager_Indicator::IsShown(), c.waitsForLeagues);
-    EXPECT_EQ(Flows().size() > before, c.waitsForLeagues);
-    refresh->TrySetResult(true);
-    ASSERT_TRUE(Completes(post));
-    driver_.Tick(2);
-    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
-    if (tabs) tabs->Remove();
-    driver_.Tick(2);
-  }
-}
-
-// The after-game level step of the out-game road waits for the same tabs as the event does:
-// with no experience counter on screen it only sets the shown experience.
-TEST_F(ProgressHandlersTest, TheAfterGameLevelStepWaitsOnlyForATabThatReactsToTheLevel) {
-  struct Case {
-    const char* name;
-    bool container;
-    eLobbyTabType shown;
-    bool waits;
-  };
-  const Case cases[] = {
-      {"NoTabContainer", false, eLobbyTabType::League, false},
-      {"ShopTab", true, eLobbyTabType::Shop, false},
-      {"LeagueTab", true, eLobbyTabType::League, true},
-  };
-  StartQueue();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto refresh = HoldFlow("UpdateLeague");
-    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
-    auto level = rt::New<Corvel::Shared::InfoLevel>();
-    level->level = 4;
-    level->curExp = 30;
-    level->maxExp = 100;
-    auto step = Outgame().Up_Post_Level(level);
-    driver_.Tick(5);
-    EXPECT_EQ(step.IsCompleted(), !c.waits);
-    refresh->TrySetResult(true);
-    EXPECT_TRUE(driver_.TickUntil([&] { return step.IsCompleted(); }, 20));
-    if (tabs) tabs->Remove();
-    driver_.Tick(2);
   }
 }
 
