@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "events/queue/lobby_start_events.h"
-#include "shop/offers/popups/popup_ui_special_bundle_product.h"
+#include "shop/offers/popups/popup_ui_offer_bundle.h"
 #include "shop/offers/popups/tests/offer_popup_fixture.h"
 #include "testing/popup_recorder.h"
 #include "ui/kit/manager_indicator.h"

@@ -1,4 +1,4 @@
-#include "shop/offers/popups/popup_ui_special_bundle_product.h"
+#include "shop/offers/popups/popup_ui_offer_bundle.h"
 
 #include <cmath>
 #include <utility>
@@ -25,7 +25,7 @@
 
 namespace Corvel::UI::Popup {
 
-namespace popup_ui_special_bundle_product_detail {
+namespace popup_ui_offer_bundle_detail {
 
 using Shared::PURCHASE_STATUS;
 
@@ -46,7 +46,7 @@ bool IsShown(const eng::ObjPtr<Popup_UI_Special_Sequential_Product>& popup) {
   return shown && shown->IsOpened();
 }
 
-}  // namespace popup_ui_special_bundle_product_detail
+}  // namespace popup_ui_offer_bundle_detail
 
 // --- Product_UI_Popup_Pickone ---
 
@@ -275,7 +275,7 @@ void Product_UI_Sequential::OnClickLocked() {
 }
 
 eng::task::Task<void> Product_UI_Sequential::PlayUnlockAnimation() {
-  return popup_ui_special_bundle_product_detail::UnlockAnimation(eng::ObjPtr<Product_UI_Sequential>(this));
+  return popup_ui_offer_bundle_detail::UnlockAnimation(eng::ObjPtr<Product_UI_Sequential>(this));
 }
 
 void Product_UI_Sequential::ResetSequentialProduct() {
@@ -384,7 +384,7 @@ eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPt
                                                                      nullptr, false, true));
   co_await Outgame::Process_Outgame::Instance().OpenCollect_Cash_BackPopup();
   // A popup closed meanwhile keeps what the player saw: no new layout.
-  if (!popup_ui_special_bundle_product_detail::IsShown(popup)) co_return;
+  if (!popup_ui_offer_bundle_detail::IsShown(popup)) co_return;
   UIKit::Block_Indicator blocker(UIKit::IndicatorOption::Clean(), PurchaseBlockerName);
   const auto bundle = OfferPopupSteps::FindBundle(popup->BundleOfferProductId());
   if (!bundle) {
@@ -396,7 +396,7 @@ eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPt
     if (Product_UI_Sequential* step = popup->GetTargetProductUi(element.product_id)) co_await step->PlayUnlockAnimation();
     break;
   }
-  if (!popup_ui_special_bundle_product_detail::IsShown(popup)) co_return;
+  if (!popup_ui_offer_bundle_detail::IsShown(popup)) co_return;
   popup->SetBundleProduct(bundle.get());
 }
 

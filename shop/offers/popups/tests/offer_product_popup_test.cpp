@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 #include "events/popups/multi_event_themes.h"
-#include "shop/offers/popups/popup_ui_special_product.h"
+#include "shop/offers/popups/popup_ui_offer_product.h"
 #include "shop/offers/popups/tests/offer_popup_fixture.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"

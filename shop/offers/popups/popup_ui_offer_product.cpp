@@ -1,4 +1,4 @@
-#include "shop/offers/popups/popup_ui_special_product.h"
+#include "shop/offers/popups/popup_ui_offer_product.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@
 
 namespace Corvel::UI::Popup {
 
-namespace popup_ui_special_product_detail {
+namespace popup_ui_offer_product_detail {
 
 using Shared::REWARD_TYPE;
 
@@ -81,7 +81,7 @@ eng::task::Task<void> AskBeforeClosing(eng::ObjPtr<Popup_UI_Special_Product_Secr
   shown->Remove();
 }
 
-}  // namespace popup_ui_special_product_detail
+}  // namespace popup_ui_offer_product_detail
 
 // --- The older popup's prize layouts ---
 
@@ -105,7 +105,7 @@ void Prize_UI_Special_Product::SetPrizeInfo(const Data::Info_Special_Product& pr
     add(Shared::REWARD_TYPE::EXP_PER, rt::Decimal(product.bonus_reward_expper));
   }
   add(Shared::REWARD_TYPE::TICKET, rt::Decimal(product.bonus_reward_ticket));
-  eng::task::Forget(popup_ui_special_product_detail::RebuildAtEndOfFrame(Root));
+  eng::task::Forget(popup_ui_offer_product_detail::RebuildAtEndOfFrame(Root));
 }
 
 void Prize_UI_Special_Product::RemapReferences(const eng::ObjectRemap& remap) {
@@ -125,7 +125,7 @@ void Popup_UI_Special_Product::Init(int32_t eventIndex) {
     layout.SetVisible(fits);
     if (fits) layout.SetPrizeInfo(product);
   }
-  popup_ui_special_product_detail::SetOfferDetails(this, product);
+  popup_ui_offer_product_detail::SetOfferDetails(this, product);
   SetTermsLink(product.terms_text.Value(), product.terms_url.Value());
 }
 
@@ -155,7 +155,7 @@ void Popup_UI_Special_Product_Common::Init(int32_t eventIndex) {
   if (!_productInfo) return;
   const Data::Info_Special_Product& product = *_productInfo;
   if (Prize) Prize->SetPrizeInfo(product);
-  popup_ui_special_product_detail::SetOfferDetails(this, product);
+  popup_ui_offer_product_detail::SetOfferDetails(this, product);
   SetBuyButtonExtraInfo(product);
   SetTermsLink(product.terms_text.Value(), product.terms_url.Value());
   ShowRemainTimeRoot(true);
@@ -215,7 +215,7 @@ void Popup_UI_Special_Product_Common::RemapReferences(const eng::ObjectRemap& re
 }
 
 void Popup_UI_Special_Product_Secret_Pack::OnClickClose() {
-  eng::task::Forget(popup_ui_special_product_detail::AskBeforeClosing(eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack>(this)));
+  eng::task::Forget(popup_ui_offer_product_detail::AskBeforeClosing(eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack>(this)));
 }
 
 }  // namespace Corvel::UI::Popup
