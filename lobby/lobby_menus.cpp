@@ -137,6 +137,8 @@ void Container_UI_Lobby_Tab::OnEnter() {
   }
   if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) {
     missions->CountLogin();
+    // Counting the login may finish a cash level, whose listeners may close the lobby.
+    if (!self) return;
     if (_allFinishedSubscription == 0) {
       // The handler may outlive the container: it reaches it through its liveness handle.
       _allFinishedSubscription = missions->SubscribeAllFinished([self](int32_t needCash) {

@@ -504,7 +504,10 @@ TEST_F(LobbyTabsTest, ATabClosingTheLobbyWhileItHearsOfANewLobbyRecordStopsTheRo
 // withdrawals asked for.
 class FakeCashMissions final : public Corvel::Lobby::ILobbyCashMissions {
  public:
-  void CountLogin() override { ++logins; }
+  void CountLogin() override {
+    ++logins;
+    if (onLogin) onLogin();
+  }
   int SubscribeAllFinished(std::function<void(int32_t)> handler) override {
     handlers[++lastId] = std::move(handler);
     return lastId;
@@ -524,6 +527,7 @@ class FakeCashMissions final : public Corvel::Lobby::ILobbyCashMissions {
   std::map<int, std::function<void(int32_t)>> handlers;
   std::vector<int32_t> withdrawals;
   std::function<void()> onOpen;
+  std::function<void()> onLogin;
 };
 
 class LobbyCashMissionsTest : public LobbyTabsTest {
@@ -552,6 +556,20 @@ TEST_F(LobbyCashMissionsTest, TheOpenLobbyCountsTheLoginAndOpensEachFinishedLeve
   EXPECT_TRUE(missions_.handlers.empty()) << "the closed lobby no longer listens";
   missions_.Finish(20);
   EXPECT_EQ(missions_.withdrawals.size(), 2u);
+}
+
+// A login count that finishes a cash level whose listener closes the lobby: the lobby does not
+// subscribe afterwards.
+TEST_F(LobbyCashMissionsTest, ALobbyClosedWhileItsLoginIsCountedSubscribesNothing) {
+  missions_.onLogin = [] {
+    for (auto* tabs : eng::FindObjectsByType<L::Container_UI_Lobby_Tab>()) eng::DestroyImmediate(tabs->GetSceneObject());
+  };
+  const eng::ObjPtr<L::Container_UI_Lobby_Tab> live(UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs"));
+  driver_.Tick(2);
+  missions_.onLogin = nullptr;
+  EXPECT_FALSE(live);
+  EXPECT_EQ(missions_.logins, 1);
+  EXPECT_TRUE(missions_.handlers.empty());
 }
 
 // The lobby torn down by the withdrawal it opens, or destroyed without closing while the
