@@ -188,6 +188,13 @@ TEST_F(BounceBackButtonTest, ADayChangeRefreshesTheStatusAndOnlyForTheRankFetche
     days->SetLastTimePstDay(days->LastTimePstDay().AddDays(-1));
     days->Check();
     ASSERT_TRUE(Until([&] { return Calls("GetCashBounceBackInfo") > statusBefore; }));
+    // The status answer and, for the rank, the pot come back over the loopback server in real
+    // time: a loaded machine may need more than a few frames for them.
+    const auto& pot = Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot();
+    Until([&] {
+      return button->IsActive() == c.forTier && Calls("CashBounceBackPotInfo") == (c.potFetched ? 1u : 0u) &&
+             pot.IsReservedEvent == c.potFetched;
+    });
     driver_.Tick(20);
     EXPECT_EQ(button->IsActive(), c.forTier);
     EXPECT_EQ(Calls("CashBounceBackPotInfo"), c.potFetched ? 1u : 0u);
