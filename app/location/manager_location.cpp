@@ -62,18 +62,45 @@ GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode, Data::
 
 }  // namespace Checker
 
+namespace {
+
+struct Allowance {
+  bool allowed = true;
+  std::vector<Manager_Location::AllowanceCall> calls;
+};
+
+Allowance& CurrentAllowance() {
+  static Allowance state;
+  static const bool registered = rt::StaticReset::Register([] { CurrentAllowance() = Allowance{}; });
+  (void)registered;
+  return state;
+}
+
+eng::task::Task<bool> Answer(Manager_Location::AllowanceCall call) {
+  Allowance& state = CurrentAllowance();
+  state.calls.push_back(call);
+  return eng::task::FromResult(state.allowed);
+}
+
+}  // namespace
+
 Manager_Location& Manager_Location::Instance() {
   static Manager_Location instance;
   return instance;
 }
 
-eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION,
-                                                                        Data::AllowLocationContentsType) {
-  return eng::task::FromResult(true);
+void Manager_Location::ScriptAllowance(bool allowed) { CurrentAllowance().allowed = allowed; }
+
+const std::vector<Manager_Location::AllowanceCall>& Manager_Location::Calls() { return CurrentAllowance().calls; }
+
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
+                                                                        Data::AllowLocationContentsType contentsType) {
+  return Answer({content, contentsType, Shared::PURCHASE_TYPE::_NONE, 0});
 }
 
-eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE, int) {
-  return GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::PURCHASE, Data::AllowLocationContentsType::Cash);
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType,
+                                                                        int productId) {
+  return Answer({Shared::GPS_CERT_LOCATION::PURCHASE, Data::AllowLocationContentsType::Cash, purchaseType, productId});
 }
 
 bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown) {

@@ -1,6 +1,8 @@
 // Whether the player's location allows content that depends on where the player is.
 //   - The allowance for an action (opening the wallet, a purchase, entering a league) is
-//     granted at once: the client reads no position and sends none.
+//     granted at once: the client reads no position and sends none. A test (or a debug
+//     build) may script the next answers to refuse; every allowance asked is recorded, and
+//     rt::StaticReset grants again and forgets the record.
 //   - Whether location-bound content may be listed is answered from the location record
 //     saved for the signed-in account and the allowed-location table.
 #pragma once
@@ -50,7 +52,20 @@ class Manager_Location {
  public:
   static Manager_Location& Instance();
 
-  // Complete with true when returned.
+  // One allowance asked: where, for which contents, and for a purchase its kind and product
+  // (_NONE and 0 otherwise).
+  struct AllowanceCall {
+    Shared::GPS_CERT_LOCATION content = Shared::GPS_CERT_LOCATION::_none;
+    Data::AllowLocationContentsType contentsType = Data::AllowLocationContentsType::None;
+    Shared::PURCHASE_TYPE purchaseType = Shared::PURCHASE_TYPE::_NONE;
+    int productId = 0;
+  };
+
+  // The next allowances answer so until scripted again (granted unless scripted).
+  static void ScriptAllowance(bool allowed);
+  static const std::vector<AllowanceCall>& Calls();
+
+  // Complete when returned: true unless a refusal is scripted.
   eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
                                                          Data::AllowLocationContentsType contentsType);
   eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType, int productId);

@@ -103,6 +103,33 @@ TEST_F(ManagerLocationTest, ActionsAreAllowedAtOnce) {
   }
 }
 
+TEST_F(ManagerLocationTest, AScriptedRefusalAnswersEveryAllowanceUntilGrantedAgainAndEachAskIsRecorded) {
+  auto& manager = Manager_Location::Instance();
+  struct Case {
+    bool scripted;
+    bool allowed;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.allowed);
+    if (c.scripted) Manager_Location::ScriptAllowance(c.allowed);
+    const std::size_t before = Manager_Location::Calls().size();
+    auto wallet = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::WALLET, T::Cash);
+    auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::TOKEN, 17);
+    ASSERT_TRUE(wallet.IsCompletedSuccessfully());
+    ASSERT_TRUE(purchase.IsCompletedSuccessfully());
+    EXPECT_EQ(wallet.GetResult(), c.allowed);
+    EXPECT_EQ(purchase.GetResult(), c.allowed);
+    const auto& calls = Manager_Location::Calls();
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].content, Shared::GPS_CERT_LOCATION::WALLET);
+    EXPECT_EQ(calls[before].purchaseType, Shared::PURCHASE_TYPE::_NONE);
+    EXPECT_EQ(calls[before + 1].content, Shared::GPS_CERT_LOCATION::PURCHASE);
+    EXPECT_EQ(calls[before + 1].contentsType, T::Cash);
+    EXPECT_EQ(calls[before + 1].purchaseType, Shared::PURCHASE_TYPE::TOKEN);
+    EXPECT_EQ(calls[before + 1].productId, 17);
+  }
+}
+
 TEST_F(ManagerLocationTest, ContentsFollowTheSavedRecord) {
   auto& manager = Manager_Location::Instance();
   EXPECT_TRUE(manager.CanUseLocationCheckContentsUI(T::CashSpinGo, true));

@@ -4,7 +4,11 @@
 // checks, the other method, and the card data gone at every exit.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/location/manager_location.h"
 #include "engine/runtime/date_time.h"
+#include "engine/sdk/payment_gateway_sdk.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
 namespace binding_popup_test {
@@ -236,6 +240,68 @@ TEST_F(BindingPopupTest, APopupClosedOrDestroyedWhileItsListIsOutStartsNothing) 
     ASSERT_TRUE(RunUntil([&] { return !script_->CallsOf("GetProduct_ShopList").empty(); }));
     Settle(10);
     EXPECT_FALSE(Manager_Client_Info::Instance().Status_Payment_Process().IsPaymentProcess());
+  }
+}
+
+TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndSendsNoPurchase) {
+  using Corvel::Util::Location::Manager_Location;
+  using PT = S::PURCHASE_TYPE;
+  struct Case {
+    const char* name;
+    PT checked;  // the purchase kind the location step is asked with
+    std::function<Corvel::UIKit::UICorvelPopup*()> tap;
+  };
+  const std::vector<Case> cases = {
+      {"saved card deposit", PT::TOKEN,
+       [this] {
+         Binding* popup = OpenShown(BindingParams("tok"));
+         popup->OnClickDeposit();
+         return static_cast<Corvel::UIKit::UICorvelPopup*>(popup);
+       }},
+      {"saved card change", PT::CARD,
+       [this] {
+         Binding* popup = OpenShown(BindingParams("tok"));
+         popup->OnClickModify();
+         return static_cast<Corvel::UIKit::UICorvelPopup*>(popup);
+       }},
+      {"card method", PT::CARD,
+       [this] {
+         auto* popup = OpenPayment(Offer(42));
+         popup->toggleTermsAndConditions->SetIsOn(true);
+         popup->OnClickCard();
+         return static_cast<Corvel::UIKit::UICorvelPopup*>(popup);
+       }},
+      {"wallet method", PT::PAYPAL,
+       [this] {
+         auto* popup = OpenPayment(Offer(42));
+         popup->toggleTermsAndConditions->SetIsOn(true);
+         popup->OnClickPaypal();
+         return static_cast<Corvel::UIKit::UICorvelPopup*>(popup);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Location::ScriptAllowance(false);
+    Settle(2);
+    script_->ClearCalls();
+    const std::size_t asked = Manager_Location::Calls().size();
+    Corvel::UIKit::UICorvelPopup* popup = c.tap();
+    Settle(10);
+    ASSERT_EQ(Manager_Location::Calls().size(), asked + 1) << "asked once, after the cash check";
+    EXPECT_EQ(Manager_Location::Calls().back().purchaseType, c.checked);
+    EXPECT_EQ(Manager_Location::Calls().back().productId, 42);
+    EXPECT_TRUE(script_->CallsOf("CardPurchase").empty());
+    EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty());
+    EXPECT_TRUE(eng::sdk::PaymentGatewaySdk::Calls().empty()) << "no wallet is handed over";
+    for (const std::string& log : Logs()) EXPECT_EQ(log.find(",42,4,"), std::string::npos) << "no start: " << log;
+    EXPECT_EQ(Open<Popup_UI_Shop_Card_Info>(), nullptr) << "no card entry opens";
+    EXPECT_TRUE(popup->IsOpened()) << "the player stays where the tap was";
+    EXPECT_TRUE(answers_.empty()) << "nobody is called back";
+    EXPECT_EQ(Gems(), 100);
+    Manager_Location::ScriptAllowance(true);
+    popup->Remove();
+    Settle(3);
+    boxes_.clear();
   }
 }
 
