@@ -201,8 +201,8 @@ eng::task::Task<void> Process_Outgame::ShowMaxPickaxeAlarmPopup(int32_t currentP
 eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                                           std::function<void()> onFailed) {
   UIParams params;
-  params.Set(Shop::Popup_UI_Waiting_Advertisement::PLACEMENT, rt::Box(placement));
-  auto* popup = UIManager::Instance()->Add<Shop::Popup_UI_Waiting_Advertisement>(
+  params.Set(UI::Popup::Popup_UI_Waiting_Advertisement::PLACEMENT, rt::Box(placement));
+  auto* popup = UIManager::Instance()->Add<UI::Popup::Popup_UI_Waiting_Advertisement>(
       small_flows::PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Waiting_Advertisement), eUILayer::BASE, &params);
   bool watched = false;
   if (popup) {

@@ -21,7 +21,7 @@ namespace warnings_cash_test {
 
 using namespace outgame_flow_fixture;
 using Corvel::Data::Manager_Client_Info;
-using Corvel::Shop::Popup_UI_Waiting_Advertisement;
+using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 
 S::ItemTypeValue Reward(S::REWARD_TYPE type, double value) {
   S::ItemTypeValue reward;

@@ -16,7 +16,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "services/manager_advertisement.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::Popup {
 
 namespace waiting_advertisement {
 
@@ -256,4 +256,4 @@ void Popup_UI_Waiting_Advertisement::RemapReferences(const eng::ObjectRemap& rem
   remap.Remap(DescText);
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Popup

@@ -25,7 +25,7 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Shop {
+namespace Corvel::UI::Popup {
 
 class Popup_UI_Waiting_Advertisement
     : public eng::Cloneable<Popup_UI_Waiting_Advertisement, UIKit::UICorvelPopupT<bool>> {
@@ -111,4 +111,4 @@ class Popup_UI_Waiting_Advertisement
   std::shared_ptr<eng::task::CancellationTokenSource> _cancellationTokenSource;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Popup

@@ -157,7 +157,7 @@ TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStarts
     enter->LeagueId = 7;
     EXPECT_TRUE(Events().RaiseEvent(enter));
     return driver_.TickUntilWithin([&] {
-      auto* popup = UIManager::Instance()->GetUIBase<Corvel::Shop::Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
+      auto* popup = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
       if (popup && popup->IsOpened()) {
         if (shown.insert(popup->InstanceId()).second) placements.push_back(popup->Placement());
         if (watched) {

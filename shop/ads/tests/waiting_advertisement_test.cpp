@@ -18,7 +18,7 @@
 namespace waiting_advertisement_test {
 
 using Corvel::Plugins::RewardedAdPlacement;
-using Corvel::Shop::Popup_UI_Waiting_Advertisement;
+using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 using Corvel::UI::Popup::Popup_UI_Advertisement;
 using State = Popup_UI_Waiting_Advertisement::WaitingState;
 

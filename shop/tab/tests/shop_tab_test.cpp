@@ -42,7 +42,7 @@
 
 namespace shop_tab_test {
 
-using Corvel::Shop::Popup_UI_Waiting_Advertisement;
+using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 
 namespace S = Corvel::Shared;
 using Corvel::Data::Manager_Client_Info;
