@@ -5,10 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/info/product_offer_containers.h"
+#include "engine/text/label.h"
+#include "engine/ui/selectable.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/banner_ui_lobby_event.h"
+#include "lobby/list_ui_lobby_league.h"
+#include "lobby/lobby_templates.h"
+#include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/tests/charge_popup_fixture.h"
+#include "ui/kit/amount_ui_currency.h"
 
 namespace charge_popup_test {
 
@@ -232,6 +243,151 @@ TEST_F(ChargePopupTest, APopupGoneBeforeOrInsideARowsActionIsLeftAlone) {
       EXPECT_TRUE(held->Rows().empty()) << "a late answer builds no rows on a closed popup";
     }
     mission.onPress = {};
+  }
+}
+
+// The league and offer kinds with the league and banner the test gives; their rows are the
+// lobby's league card and event banner.
+inline LeagueRef givenLeague;
+inline std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> givenBanner;
+
+class GivenLeague final : public Corvel::Outgame::MoneyShortage::League {
+ public:
+  std::string PrefabPath() const override { return "Assets/Resources/UI/Prefabs/ChargeLeagueRow"; }
+  bool IsLocked() const override { return false; }
+
+ protected:
+  LeagueRef FindLeagueInfo() override { return givenLeague; }
+};
+
+class GivenOffer final : public Offer {
+ public:
+  std::string PrefabPath() const override { return "Assets/Resources/UI/Prefabs/ChargeOfferRow"; }
+
+ protected:
+  void PreloadKind() override { _bannerInfo = givenBanner; }
+  int SortProduct(const S::dashboard_product&, const S::dashboard_product&) const override { return 0; }
+};
+
+// Opens nothing: it notes each banner asked for and answers at once with the outcome set.
+struct AnsweringOfferPort final : IOfferPopupPort {
+  std::vector<int32_t> asked;
+  OfferPopupOutcome outcome;
+  eng::task::Task<std::optional<OfferPopupOutcome>> OpenAndAwaitPurchase(
+      std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> banner) override {
+    asked.push_back(banner ? banner->Index() : -1);
+    return eng::task::FromResult(std::optional<OfferPopupOutcome>(outcome));
+  }
+};
+
+class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
+ protected:
+  void SetUp() override {
+    cashKeys_ = {"CashLeague", "CashOffer"};
+    ChargePopupTest::SetUp();
+    Corvel::Supplier_MoneyFieldAttribute::AttachFactory("CashLeague", [] { return std::make_shared<GivenLeague>(); });
+    Corvel::Supplier_MoneyFieldAttribute::AttachFactory("CashOffer", [] { return std::make_shared<GivenOffer>(); });
+    givenLeague = League(3);
+    auto product = std::make_shared<Corvel::Data::Info_Special_Product>();
+    product->product_id = 8;
+    product->deposit = rt::Decimal(10);
+    product->event_end_time = Corvel::Util::FoundationPorts::CurrentServerTime().AddHours(2);
+    givenBanner = product;
+    OfferPopupPort::Install(&port_);
+  }
+  void TearDown() override {
+    OfferPopupPort::Install(nullptr);
+    givenLeague.reset();
+    givenBanner.reset();
+    ChargePopupTest::TearDown();
+  }
+  void MoreTemplates() override {
+    Template("g-league-row", "ChargeLeagueRow", [] {
+      eng::SceneObject* card = Corvel::Lobby::Templates::LeagueCard();
+      auto* league = card->GetComponent<Corvel::Lobby::List_UI_Lobby_League>();
+      league->EnterGameButton = eng::SceneObject::Create("Play", card)->AddComponent<eng::Button>();
+      league->LeagueInfoButton = eng::SceneObject::Create("Info", card)->AddComponent<eng::Button>();
+      auto* part = card->AddComponent<Component_UI_Charge_League_Sub>();
+      for (auto [field, name] : {std::pair{&part->EntryFeeCash, "FeeCash"}, std::pair{&part->EntryFeeGem, "FeeGem"}}) {
+        eng::SceneObject* object = eng::SceneObject::Create(name, card);
+        auto* amount = object->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+        amount->Text = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
+        *field = amount;
+      }
+      return card;
+    });
+    Template("g-offer-row", "ChargeOfferRow", [] { return Corvel::Lobby::Templates::EventBanner(); });
+  }
+  template <class T>
+  static T* RowOfType(const Popup_UI_Common_Charge& popup) {
+    for (const auto& row : popup.Rows()) {
+      if (auto* typed = dynamic_cast<T*>(row.component.Get())) return typed;
+    }
+    return nullptr;
+  }
+
+  AnsweringOfferPort port_;
+};
+
+TEST_F(ChargeLeagueAndOfferRowsTest, TheLeagueCardShowsItsLeagueAndFeeAndItsButtonsEnterOrOpenTheRules) {
+  Popup_UI_Common_Charge* popup = Open(1);
+  ASSERT_NE(popup, nullptr);
+  auto* card = RowOfType<Corvel::Lobby::List_UI_Lobby_League>(*popup);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetSceneObject()->Name(), "List_UI_Lobby_League_3");
+  auto* part = card->GetSceneObject()->GetComponent<Component_UI_Charge_League_Sub>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->EntryFeeCash->AmountText()->Text(), "$1") << "the league's cash entry fee";
+  EXPECT_EQ(part->Supplier()->DataKey(), "CashLeague");
+
+  // The information button: league 3 is a practice league, whose rules open.
+  card->LeagueInfoButton->OnClick().Invoke();
+  Frame();
+  ASSERT_FALSE(popups_.Opened().empty());
+  EXPECT_EQ(popups_.Opened().back().guid, "g-rules");
+
+  // The play button raises the league's entry from the money shortage, first in the queue.
+  card->EnterGameButton->OnClick().Invoke();
+  Frame();
+  const auto queued = Queued();
+  ASSERT_FALSE(queued.empty());
+  EXPECT_NE(queued.front().find("Event_Enter_Game"), std::string::npos) << queued.front();
+  EXPECT_EQ(Logs("moneyshortage_do_action"), std::vector<std::string>{"moneyshortage_do_action|CashLeague|3|-|-"});
+}
+
+TEST_F(ChargeLeagueAndOfferRowsTest, TheOfferBannerShowsItsTimeLeftAndATapOpensItsPopupThenClosesOnAPurchase) {
+  struct Case {
+    const char* name;
+    bool image;      // the picture tapped, else the button
+    bool purchased;  // what the banner's popup answers
+  };
+  for (const Case& c : {Case{"button, not bought", false, false}, Case{"picture, bought", true, true}}) {
+    SCOPED_TRACE(c.name);
+    port_.asked.clear();
+    port_.outcome = {c.purchased, c.purchased ? std::static_pointer_cast<S::IProductInfo>(
+                                                    std::dynamic_pointer_cast<Corvel::Data::Info_Special_Product>(givenBanner))
+                                              : nullptr};
+    Popup_UI_Common_Charge* popup = Open(1);
+    ASSERT_NE(popup, nullptr);
+    auto* banner = RowOfType<Corvel::UI::Banner_UI_Lobby_Event>(*popup);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->EventBannerInfo->Index(), 8);
+    EXPECT_TRUE(banner->RemainTimeRoot->ActiveSelf()) << "an offer with an end shows its time left";
+    EXPECT_FALSE(banner->RemainTimeText->Text().empty());
+    EXPECT_FALSE(banner->CompleteRoot->ActiveSelf());
+    EXPECT_EQ(banner->GetSceneObject()->GetTransform()->LocalScale().x, popup->ProductScale.x);
+    if (c.image) {
+      banner->OnClickImage();
+    } else {
+      banner->OnClickButton();
+    }
+    Settle(3);
+    EXPECT_EQ(port_.asked, std::vector<int32_t>{8}) << "the banner's own popup was asked for";
+    EXPECT_EQ(Shown() != nullptr, !c.purchased) << "a purchase closes the charge popup";
+    const auto purchases = Logs("moneyshortage_purchase");
+    EXPECT_EQ(purchases.size(), c.purchased ? 1u : 0u);
+    if (Shown()) Shown()->Remove();
+    Settle(2);
   }
 }
 
