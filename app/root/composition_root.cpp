@@ -15,6 +15,7 @@
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
+#include "app/root/charge_offer_port.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
@@ -87,7 +88,6 @@
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
-#include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
@@ -451,11 +451,7 @@ void RegisterLobbyEventPopupPorts() {
     manager->ResetCurrentBattleCount();
     return true;
   });
-  // The charge popup's offers open what a tap on their lobby banner opens.
-  static UI::Popup::EventPopupOfferPort offers([](const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
-    Popups::Instance().OpenBannerPopup(banner);
-  });
-  Outgame::MoneyShortage::OfferPopupPort::Install(&offers);
+  InstallChargeOfferPort();
 }
 
 // The one listener of the state machine: it outlives every root (the machine keeps plain

@@ -34,6 +34,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/moneyshortage/offer_popup_port.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"
@@ -210,6 +211,8 @@ TEST_F(CompositionRootTest, ARunReachesTheLobbyWithItsSceneAndReportsTheStatesAn
   for (const RpcRequest& request : rpc_.Requests()) EXPECT_EQ(request.Header("game_type"), "ROZED") << request.method;
   // Notifications were ready before the start-up cancelled them.
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Error, "Must call Initialize() first."));
+  // The charge popup's offers reach the lobby's banner popups.
+  EXPECT_NE(Corvel::Outgame::MoneyShortage::OfferPopupPort::Get(), nullptr);
 }
 
 struct EndRow {
