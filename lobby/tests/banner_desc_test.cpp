@@ -27,6 +27,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/lobby_event_popup_ports.h"
+#include "lobby/tests/deposit_extra_template.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "net/settings/settings_network.h"
@@ -118,14 +119,8 @@ class BannerDescTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Template("g-extra", "Info_UI_Deposit_Button_Extra", [] {
-      eng::SceneObject* root = Part(nullptr, "Extra");
-      auto* extra = root->AddComponent<UI::Info_UI_Deposit_Button_Extra>();
-      extra->Root = root->GetComponent<eng::LayoutRect>();
-      extra->CashbackValueText = Text(root, "Value");
-      return root;
-    });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Info_UI_Deposit_Button_Extra": "g-extra"})");
+    Template(deposit_extra_template::kGuid, deposit_extra_template::kName, deposit_extra_template::Build);
+    Settings<Corvel::App::Path_Outgame_Prefab>(deposit_extra_template::kPaths);
     Start();
   }
   void TearDown() override {

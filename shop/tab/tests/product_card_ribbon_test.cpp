@@ -17,6 +17,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "lobby/manager_lobby_event.h"
+#include "lobby/tests/deposit_extra_template.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "shop/tab/product_ui_shop.h"
@@ -54,15 +55,8 @@ class ProductCardRibbonTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Template("g-extra", "Info_UI_Deposit_Button_Extra", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Extra");
-      auto* rect = root->AddComponent<eng::LayoutRect>();
-      auto* extra = root->AddComponent<Info_UI_Deposit_Button_Extra>();
-      extra->Root = rect;
-      extra->CashbackValueText = eng::SceneObject::Create("Value", root)->AddComponent<eng::Label>();
-      return root;
-    });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Info_UI_Deposit_Button_Extra": "g-extra"})");
+    Template(deposit_extra_template::kGuid, deposit_extra_template::kName, deposit_extra_template::Build);
+    Settings<Corvel::App::Path_Outgame_Prefab>(deposit_extra_template::kPaths);
     Start();
     Cashback(nullptr);
   }
