@@ -164,10 +164,10 @@ class QuestScreensTest : public outgame_flow_fixture::OutgameFlowTest {
   }
 
   // The server's quest list.
-  void ListQuests(std::vector<S::Mission_Quest> quests) {
+  void ListQuests(std::vector<S::Mission_Quest> quests, std::vector<S::Seasonal_Quest> seasonal = {}) {
     S::LobbyQuest answer;
     answer.listMission_Quest = rt::NList<S::Mission_Quest>(std::move(quests));
-    answer.listSeasonal_Quest = rt::NList<S::Seasonal_Quest>(std::vector<S::Seasonal_Quest>{});
+    answer.listSeasonal_Quest = rt::NList<S::Seasonal_Quest>(std::move(seasonal));
     script_->Answer(kGetLobbyQuest, answer);
   }
   // The same quests straight into the client data.

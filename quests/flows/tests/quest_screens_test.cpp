@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "app/services/manager_time.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
+#include "quests/seasonal/tests/seasonal_templates.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "ui/kit/manager_indicator.h"
@@ -494,6 +496,114 @@ TEST_F(QuestListTest, AnEndedCategoryShowsAnEmptyCountdownAndAsksNothing) {
   script_->ClearCalls();
   Settle(30);
   EXPECT_TRUE(script_->CallsOf("GetLobbyQuest").empty());
+}
+
+}  // namespace quest_screens_test
+
+namespace quest_screens_test {
+
+constexpr const char* kPageFolder = "Assets/Bundles/Common/Prefab_Bundle/";
+
+// The list with seasonal quests: the seasonal page of the "Winter" event and the page every
+// event without its own uses, both in the content bundle under their art's names.
+class SeasonalListTest : public QuestScreensTest {
+ protected:
+  void SetUp() override {
+    seasonal_templates::AddTemplates([this](const char* guid, const char* name, auto builder) {
+      Template(guid, name, std::move(builder));
+    });
+    for (const char* art : {"Winter", "Seasonal"}) {
+      BundledTemplate(std::string("g-page-") + art, std::string(kPageFolder) + "UI_Quest_Tab_Page_" + art, [art] {
+        Corvel::UI::Page_UI_Quest_Seasonal_Tab* page = seasonal_templates::Page();
+        page->GetSceneObject()->SetName(std::string(art) + "Page");
+        return page->GetSceneObject();
+      });
+    }
+    QuestScreensTest::SetUp();
+  }
+
+  static S::Seasonal_Quest Seasonal(int32_t index, const char* art, int32_t order) {
+    S::Seasonal_Quest quest;
+    quest.questIndex = index;
+    quest.title = art;
+    quest.order = order;
+    quest.currentCollectPoint = 150;
+    quest.maxCollrectPoint = 300;
+    quest.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200), seasonal_templates::Step(300)};
+    S::Chapter_Quest_Season chapter;
+    chapter.chapter = 1;
+    chapter.chapterStart = Corvel::App::Manager_Time::Instance().GetCurrentTime().AddDays(-1);
+    quest.chapterTime = {chapter};
+    S::Subs_Quest_Season sub;
+    sub.questIndex = index;
+    sub.subIndex = 1;
+    sub.chapter = 1;
+    sub.goalType = S::QUEST_GOAL_TYPE::PLAY;
+    sub.targetValue = 3;
+    quest.lstSubs = {sub};
+    quest.questEndTime = rt::DateTime::UtcNow().AddDays(3);
+    quest.resourceName = art;
+    return quest;
+  }
+  // The category button of that quest index.
+  static Q::Button_UI_Quest_Category_Tab* Button(Q::Renewal_UI_Quest_List* list, int32_t index) {
+    for (const auto& button : list->CategoryTabButtonGroup->TabButtons())
+      if (button && button->QuestIndex() == index) return button.Get();
+    return nullptr;
+  }
+};
+
+// Each seasonal quest has a page of its own, made once; after a reload the selected seasonal
+// quest comes back with its page's scroll position (once the mission tutorial is over a
+// reload shows the first category instead); a refresh of the selection puts the scroll at its
+// start.
+TEST_F(SeasonalListTest, TwoSeasonalQuestsShowTwoPagesAndAReloadKeepsTheSeasonalScrollPosition) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1), Seasonal(22, "Spring", 2)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  ASSERT_EQ(list->CategoryTabButtonGroup->TabButtons().size(), 3u);
+  eng::Transform* root = list->QuestComponentRoot->GetTransform();
+  EXPECT_EQ(root->ChildCount(), 1) << "the normal page";
+
+  Button(list, 21)->SetOn(true, true);
+  auto* winter = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  ASSERT_NE(winter, nullptr);
+  EXPECT_NE(winter->GetSceneObject()->Name().find("WinterPage"), std::string::npos);
+  ASSERT_EQ(winter->Chapters().size(), 1u);
+  EXPECT_EQ(winter->Chapters()[0]->Rows().size(), 1u);
+
+  Button(list, 22)->SetOn(true, true);
+  auto* spring = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  ASSERT_NE(spring, nullptr);
+  EXPECT_NE(spring, winter) << "a page for each seasonal quest";
+  EXPECT_NE(spring->GetSceneObject()->Name().find("SeasonalPage"), std::string::npos)
+      << "the page of the events without their own";
+  EXPECT_FALSE(winter->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(root->ChildCount(), 3);
+
+  Button(list, 21)->SetOn(true, true);
+  EXPECT_EQ(list->CurrentTabPage(), winter) << "made once";
+  EXPECT_TRUE(winter->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(root->ChildCount(), 3);
+
+  eng::LayoutRect* content = winter->ScrollView->Content();
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "shown from its start";
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->CurrentTabPage(), winter);
+  EXPECT_EQ(list->SelectedTabQuestIndex(), 21);
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 640, 0)) << "the reload keeps the scroll position";
+
+  list->RefreshCurrentQuestTab();
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "a refresh of the selection starts it again";
+
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
 }
 
 }  // namespace quest_screens_test

@@ -148,7 +148,7 @@ inline Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000, eng::SceneObj
 }
 
 // The page: its progress and closed views, the track and the chapters' root inside a vertical
-// scroll view whose content is 1000 wide.
+// scroll view whose content is 1000 wide and stays where it is put.
 inline Page_UI_Quest_Seasonal_Tab* Page() {
   eng::SceneObject* root = Node(nullptr, "Page", {1080, 1600});
   auto* page = root->AddComponent<Page_UI_Quest_Seasonal_Tab>();
@@ -161,6 +161,8 @@ inline Page_UI_Quest_Seasonal_Tab* Page() {
   scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
   eng::SceneObject* content = Node(viewport, "Content", {1000, 3000});
   scroll->SetContent(content->GetComponent<eng::LayoutRect>());
+  // Left where it is put: the tests place the content themselves.
+  scroll->SetMovementType(eng::ScrollView::MovementType::Unrestricted);
   page->ScrollView = scroll;
   page->SeasonalReward = Track(2000, content);
   page->ChapterListRoot = Node(content, "Chapters");
