@@ -76,9 +76,15 @@ inline eng::SceneObject* PageTemplate() {
   auto* icon = iconObject->AddComponent<Q::Icon_UI_Quest_Normal_Tab_Main_Reward>();
   icon->RewardRoot = Child("RewardRoot", iconObject);
   icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
+  // The icon's own animator: its complete clip calls for the complete sound 0.05 s in.
   eng::Animator* animator = nullptr;
-  minigame_popup_fixture::RecordedAnimator(Child("Anim", iconObject), {"Progress", "Complete", "Press", "Lock"}, &animator);
+  minigame_popup_fixture::RecordedAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"}, &animator);
+  animator->RuntimeAnimatorController()->FindState("Complete")->clip->AddEvent(
+      {0.05f, Q::Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});
   icon->RewardAnim = animator;
+  icon->Reward_CollectSoundCode = "S_MAIN_COLLECT";
+  icon->CompleteRewardSoundCode = "S_MAIN_COMPLETE";
+  icon->LockRewardSoundCode = "S_MAIN_LOCK";
   page->MainRewardIcon = icon;
   return root;
 }

@@ -12,6 +12,12 @@
 #include "quests/flows/tests/quest_screens_fixture.h"
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "lobby/lobby_activity_ports.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/ui_corvel.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "ui/kit/manager_indicator.h"
 
@@ -29,7 +35,45 @@ struct Claims final : Row::IListener {
   }
 };
 
-class QuestRowTest : public QuestScreensTest {};
+
+
+// The quest screens with the lobby's bottom bar (built in code: it keeps the tab it is moved
+// to) and a plain popup to open over them; the main icon's sound codes play.
+class LobbyQuestTest : public QuestScreensTest {
+ protected:
+  void SetUp() override {
+    Template("g-lobby-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = Child("Bottom_Common_Menu", nullptr);
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
+    Template("g-plain-popup", "Plain_Popup", [] {
+      eng::SceneObject* root = Child("Plain_Popup", nullptr);
+      root->AddComponent<Corvel::UIKit::UICorvelPopup>();
+      return root;
+    });
+    QuestScreensTest::SetUp();
+    for (const char* code : {"S_MAIN_COLLECT", "S_MAIN_COMPLETE", "S_MAIN_LOCK"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+  }
+  // The lobby's bottom bar, open on the base layer at that tab.
+  static void LobbyAt(Corvel::Lobby::eLobbyTabType tab) {
+    auto* bar = Corvel::Lobby::Bottom_Common_Menu::Opened();
+    if (!bar) bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-lobby-bar", eUILayer::BASE, nullptr);
+    bar->MoveToTab(tab);
+  }
+  // The main icon's sound requests since the last call ("play S_MAIN_LOCK", "stop ...").
+  std::vector<std::string> MainSounds() {
+    std::vector<std::string> sounds;
+    const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
+    for (; heardSounds_ < requests.size(); ++heardSounds_) {
+      if (requests[heardSounds_].find("S_MAIN_") != std::string::npos) sounds.push_back(requests[heardSounds_]);
+    }
+    return sounds;
+  }
+  std::size_t heardSounds_ = 0;
+};
+
+class QuestRowTest : public LobbyQuestTest {};
 
 TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
   struct Case {
@@ -133,6 +177,33 @@ TEST_F(QuestRowTest, AClaimPlaysTheRowsClipBehindTheBlockerThenTellsTheListener)
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 
+// The go button runs the shortcut of the goal's type: "PLAY" moves the lobby to the league
+// tab; a goal type without a shortcut does nothing.
+TEST_F(QuestRowTest, TheGoButtonRunsTheShortcutOfItsGoalType) {
+  Corvel::Lobby::RegisterLobbyActivityPorts();
+  auto shortcut = std::make_shared<Corvel::Data::Data_Shortcut>();
+  shortcut->Key = "PLAY";
+  shortcut->ActivityType = "MoveTab";
+  shortcut->ActivityValue = "League";
+  Corvel::Data::Manager_Table_Data::Instance().Container_Shortcut_Data()->AddData(shortcut);
+  struct Case {
+    S::QUEST_GOAL_TYPE goalType;
+    Corvel::Lobby::eLobbyTabType after;
+  };
+  for (const Case& c : {Case{S::QUEST_GOAL_TYPE::WIN_CASH, Corvel::Lobby::eLobbyTabType::Quest},
+                        Case{S::QUEST_GOAL_TYPE::PLAY, Corvel::Lobby::eLobbyTabType::League}}) {
+    SCOPED_TRACE(rt::ToString(c.goalType));
+    LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+    S::QuestSubs goal = Goal(5, 1, 1, 5);
+    goal.goalType = c.goalType;
+    Row* row = MakeRow(std::make_shared<S::QuestSubs>(goal));
+    ASSERT_TRUE(Shown(row->ShortCutButtonRoot));
+    row->ShortCutButton->Press();
+    Settle(3);
+    EXPECT_EQ(Corvel::Lobby::Bottom_Common_Menu::GetCurrentTabType(), c.after);
+  }
+}
+
 // The flows with a waiting-for-advertisement popup that the player leaves without the reward.
 struct NoWaitingAdvert final : Q::QuestScreenFlows {
   std::vector<int32_t> asked;
@@ -167,8 +238,9 @@ TEST_F(QuestRowTest, TheDoubledClaimAsksForTheMissionAdvertAndWithoutItClaimsNot
   EXPECT_TRUE(Shown(unwatched->CollectButtonRoot));
 }
 
-class NormalPageTest : public QuestScreensTest {
+class NormalPageTest : public LobbyQuestTest {
  protected:
+
   Q::Page_UI_Quest_Normal_Tab* ShowPage(const S::Mission_Quest& quest, Q::Renewal_UI_Quest_List** made = nullptr) {
     ListQuests({quest});
     Q::Renewal_UI_Quest_List* list = MakeList();
@@ -218,6 +290,74 @@ TEST_F(NormalPageTest, TheMainRewardLocksBelowItsTargetAndIsClaimedWithItsQuestI
   ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("GetLobbyQuest").size() == 1; }));
   EXPECT_EQ(script_->Calls(),
             (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(7,0,false)", "GetLobbyQuest()"}));
+}
+
+// The main icon's sounds: the lock sound only when the lock is not already showing; the
+// complete clip's sound only while the quest tab shows without a popup over it, let go when
+// the page is drawn again, when the tab is about to be left and when the press starts, which
+// plays the collect sound.
+TEST_F(NormalPageTest, TheMainIconsSoundsFollowTheLockTheQuestTabAndThePopups) {
+  script_->Answer(kComplete, S::Complete_Lobby_Quest{});
+  LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* locked = ShowPage(Quest(5, S::QUEST_TYPE::DAILY, 1, 3, 5), &list);
+  ASSERT_NE(locked, nullptr);
+  Settle(3);
+  MainSounds();
+  locked->MainRewardIcon->CollectMainRewardButton->Press();
+  EXPECT_EQ(MainSounds(), std::vector<std::string>{"play S_MAIN_LOCK"});
+  locked->MainRewardIcon->CollectMainRewardButton->Press();
+  EXPECT_TRUE(MainSounds().empty()) << "the lock already shows";
+  eng::DestroyImmediate(list->GetSceneObject());
+
+  struct Case {
+    const char* name;
+    Corvel::Lobby::eLobbyTabType tab;
+    bool popup;
+    bool heard;
+  };
+  const Case cases[] = {{"the quest tab shows", Corvel::Lobby::eLobbyTabType::Quest, false, true},
+                        {"another tab shows", Corvel::Lobby::eLobbyTabType::League, false, false},
+                        {"a popup is open", Corvel::Lobby::eLobbyTabType::Quest, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LobbyAt(c.tab);
+    UIBase* popup = c.popup ? UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-plain-popup", eUILayer::BASE, nullptr)
+                            : nullptr;
+    MainSounds();
+    auto* page = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5), &list);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(StateOf(page->MainRewardIcon->RewardAnim.Get()), "Complete");
+    Settle(5);
+    EXPECT_EQ(MainSounds(), c.heard ? std::vector<std::string>{"play S_MAIN_COMPLETE"} : std::vector<std::string>{});
+    if (popup) UIManager::Instance()->Remove(popup);
+    eng::DestroyImmediate(list->GetSceneObject());
+  }
+
+  // Let go on each of the three occasions.
+  LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+  struct Release {
+    const char* name;
+    std::function<void(Q::Renewal_UI_Quest_List*, Q::Page_UI_Quest_Normal_Tab*)> act;
+    std::vector<std::string> heard;
+  };
+  const Release releases[] = {
+      {"drawn again", [](auto* shown, auto*) { shown->RefreshCurrentQuestTab(); }, {"stop S_MAIN_COMPLETE"}},
+      {"the tab is about to be left", [](auto* shown, auto*) { shown->OnPreRelease(); }, {"stop S_MAIN_COMPLETE"}},
+      {"the press starts",
+       [](auto*, auto* page) { page->MainRewardIcon->CollectMainRewardButton->Press(); },
+       {"stop S_MAIN_COMPLETE", "play S_MAIN_COLLECT"}}};
+  for (const Release& r : releases) {
+    SCOPED_TRACE(r.name);
+    auto* page = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5), &list);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !MainSounds().empty(); }, 5)) << "the complete sound plays";
+    r.act(list, page);
+    EXPECT_EQ(MainSounds(), r.heard);
+    Settle(5);
+    eng::DestroyImmediate(list->GetSceneObject());
+    MainSounds();
+  }
 }
 
 TEST_F(NormalPageTest, TheGaugeRisesWithItsTextCountingAndStopsAtTheTarget) {
