@@ -315,7 +315,10 @@ void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32
   }
   if (ScrollView) {
     ScrollView->OnValueChanged().RemoveAllListeners();
-    ScrollView->OnValueChanged().AddListener([this](eng::Vector2) { OnScrollValueChanged(); });
+    // The scroll view may outlive the track (it need not sit on the track's object).
+    ScrollView->OnValueChanged().AddListener([self = eng::ObjPtr<Reward_UI_Quest_Seasonal>(this)](eng::Vector2) {
+      if (self) self->OnScrollValueChanged();
+    });
   }
 }
 

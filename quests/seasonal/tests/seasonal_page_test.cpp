@@ -309,6 +309,35 @@ TEST_F(SeasonalPageTest, AnAdvanceFirstBringsAnUnseenStepIntoViewAndWaits) {
   EXPECT_TRUE(track->IsCurrentActiveRewardVisible());
 }
 
+// The track's scroll view on an object of its own: scrolling it updates the track's shadows,
+// and once the track has gone, scrolling it reaches nothing of the track.
+TEST_F(SeasonalPageTest, AScrollViewThatOutlivesItsTrackNoLongerTellsIt) {
+  eng::SceneObject* strip = Node(nullptr, "Strip", {400, 300});
+  auto* scroll = strip->AddComponent<eng::ScrollView>();
+  eng::SceneObject* viewport = Node(strip, "Viewport", {400, 300});
+  scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
+  eng::SceneObject* content = Node(viewport, "Content", {2000, 150});
+  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {2000, 150});
+  scroll->SetContent(content->GetComponent<eng::LayoutRect>());
+  scroll->SetMovementType(eng::ScrollView::MovementType::Unrestricted);
+  eng::SceneObject* trackObject = Node(nullptr, "Track");
+  auto* track = trackObject->AddComponent<Reward_UI_Quest_Seasonal>();
+  track->ScrollView = scroll;
+  track->RewardIconRoot = content->GetComponent<eng::LayoutRect>();
+  track->ScrollShadowLeft = Node(trackObject, "ShadowLeft");
+  track->ScrollShadowLeft->SetActive(false);
+  track->Init(nullptr, 0, 300, "Seasonal", {});
+  driver_.Tick(2);
+  track->RewardIconRoot->SetAnchoredPosition({-300, 0});
+  driver_.Tick(2);
+  EXPECT_TRUE(track->ScrollShadowLeft->ActiveSelf()) << "the track hears its scroll view";
+
+  eng::DestroyImmediate(trackObject);
+  content->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({0, 0});
+  driver_.Tick(2);
+  EXPECT_EQ(content->GetComponent<eng::LayoutRect>()->AnchoredPosition().x, 0.0f);
+}
+
 // --- Chapters and the page ---
 
 TEST_F(SeasonalPageTest, TheCountdownShowsTheTwoLargestParts) {
