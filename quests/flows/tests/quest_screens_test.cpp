@@ -3,6 +3,7 @@
 // list's pages and pacing, and every claim as the loopback game server receives it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "app/services/manager_time.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
+#include "quests/missions/tests/argument_texts.h"
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/tables/lookup_tables.h"
@@ -638,9 +640,7 @@ TEST_F(QuestListTest, AnEndedCategoryShowsAnEmptyCountdownAndAsksNothing) {
   EXPECT_TRUE(script_->CallsOf("GetLobbyQuest").empty());
 }
 
-}  // namespace quest_screens_test
 
-namespace quest_screens_test {
 
 constexpr const char* kPageFolder = "Assets/Bundles/Common/Prefab_Bundle/";
 
@@ -660,7 +660,25 @@ class SeasonalListTest : public QuestScreensTest {
       });
     }
     QuestScreensTest::SetUp();
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
+        std::map<std::string, int>{{"mission_seasonal_point_progress", 2}}));
+    flows_.Install();
   }
+  void TearDown() override {
+    Corvel::UI::SeasonalRewardFlows::SetDefaults();
+    QuestScreensTest::TearDown();
+  }
+
+  // The Winter quest's page on show.
+  Corvel::UI::Page_UI_Quest_Seasonal_Tab* ShowWinter(Q::Renewal_UI_Quest_List*& list) {
+    list = MakeList();
+    list->Init(nullptr);
+    EXPECT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+    Button(list, 21)->SetOn(true, true);
+    return dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  }
+
+  seasonal_templates::FlowRecorder flows_;
 
   static S::Seasonal_Quest Seasonal(int32_t index, const char* art, int32_t order) {
     S::Seasonal_Quest quest;
@@ -680,6 +698,7 @@ class SeasonalListTest : public QuestScreensTest {
     sub.chapter = 1;
     sub.goalType = S::QUEST_GOAL_TYPE::PLAY;
     sub.targetValue = 3;
+    sub.currentValue = 3;
     quest.lstSubs = {sub};
     quest.questEndTime = rt::DateTime::UtcNow().AddDays(3);
     quest.resourceName = art;
@@ -744,6 +763,80 @@ TEST_F(SeasonalListTest, TwoSeasonalQuestsShowTwoPagesAndAReloadKeepsTheSeasonal
   list->OnSelected();
   ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
   EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
+}
+
+// A seasonal claim from the row: the badge clear and the claim are sent once; the points fly,
+// the track advances and hands out the step at 200, then the answer is applied and the page
+// drawn again from it. A refused one shows its box and moves nothing.
+TEST_F(SeasonalListTest, ASeasonalClaimFliesThePointsAdvancesTheTrackThenAppliesAndRedraws) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1)});
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* page = ShowWinter(list);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|150|300");
+
+  S::Complete_Lobby_Seasonal answer;
+  answer.collectPoint = 100;
+  S::Seasonal_Quest after = Seasonal(21, "Winter", 1);
+  after.currentCollectPoint = 250;
+  after.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200, true), seasonal_templates::Step(300)};
+  after.lstSubs.Mutable()[0].isClosed = true;
+  answer.seasonalList = rt::NList<S::Seasonal_Quest>(std::vector<S::Seasonal_Quest>{after});
+  script_->Answer("ILobbyService/Complete_Lobby_Seasonal", answer);
+  script_->ClearCalls();
+  // What the client data holds while the track hands its step out: not yet the answer.
+  int32_t heldWhenRewarded = -1;
+  flows_.onReward = [&] {
+    const auto held = Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+        Corvel::Data::Mission_QuestTabType::Seasonal, 21);
+    auto* seasonal = dynamic_cast<const Corvel::Data::Info_Quest_Seasonal_Mission*>(held.get());
+    heldWhenRewarded = seasonal ? seasonal->currentCollectPoint : -2;
+  };
+  page->Chapters()[0]->Rows()[0]->CollectButton->Press();
+  ASSERT_TRUE(RunUntil([&] {
+    auto* shown = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+    return shown && shown->SeasonalInfo() && shown->SeasonalInfo()->currentCollectPoint == 250 &&
+           !shown->Chapters().empty() && shown->Chapters()[0]->State() ==
+               Corvel::UI::Component_UI_Quest_Seasonal_Chapter::ChapterState::Complete;
+  }, 30));
+  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(21,1)"}));
+  EXPECT_EQ(flows_.calls, (std::vector<std::string>{"points 150 +100 = 250", "rewards 10"}));
+  EXPECT_EQ(heldWhenRewarded, 150) << "the answer is applied after the track";
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300") << "drawn again from the applied answer";
+
+  // Refused: the box, nothing flies, the track stays.
+  flows_.calls.clear();
+  S::Complete_Lobby_Seasonal refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  script_->Answer("ILobbyService/Complete_Lobby_Seasonal", refused);
+  boxes_.clear();
+  list->OnClickCompleteSub(Corvel::Data::Mission_QuestTabType::Seasonal, 21, 1, false);
+  ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
+  Settle(5);
+  EXPECT_TRUE(flows_.calls.empty());
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300");
+}
+
+// While a seasonal page shows, a main-gauge rise only draws the selection again and goes on
+// at once, and a main reward claim of a seasonal quest is not sent.
+TEST_F(SeasonalListTest, WhileASeasonalPageShowsTheMainGaugeRiseCompletesAtOnceAndNoMainClaimIsSent) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1)});
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* page = ShowWinter(list);
+  ASSERT_NE(page, nullptr);
+  eng::LayoutRect* content = page->ScrollView->Content();
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  const S::Mission_Quest daily = Quest(5, S::QUEST_TYPE::DAILY, 1, 3, 5);
+  bool completed = false;
+  list->IncreaseNormalProgress_Quest(&daily, [&] { completed = true; });
+  EXPECT_TRUE(completed) << "at once";
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "the selection drawn again";
+  EXPECT_EQ(list->CurrentTabPage(), page);
+
+  script_->ClearCalls();
+  list->OnClickCompleteMain(Corvel::Data::Mission_QuestTabType::Seasonal, 21);
+  Settle(10);
+  EXPECT_TRUE(script_->Calls().empty());
 }
 
 }  // namespace quest_screens_test

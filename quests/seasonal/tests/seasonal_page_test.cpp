@@ -50,33 +50,7 @@ using StepState = Component_UI_Quest_Seasonal_Reward::RewardState;
 
 constexpr const char* kIconFolder = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/";
 
-// The flows the track and page await, written down; the track's reward hand-out waits for the
-// test when `hold` is set.
-struct FlowRecorder {
-  std::vector<std::string> calls;
-  bool hold = false;
-  std::vector<eng::task::TaskCompletionSource<void>> held;
-  std::function<void()> onReward;
-
-  void Install() {
-    auto& flows = SeasonalRewardFlows::Get();
-    flows.collectSeasonalReward = [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
-      std::string line = "rewards";
-      for (const auto& reward : rewards)
-        if (reward) line += " " + reward->value.ToString();
-      calls.push_back(line);
-      if (onReward) onReward();
-      if (!hold) return eng::task::Task<void>::CompletedTask();
-      held.emplace_back();
-      return held.back().Task();
-    };
-    flows.collectPoints = [this](rt::Ref<S::Seasonal_Quest> quest, int32_t added, int32_t result) {
-      calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" + std::to_string(added) + " = " +
-                      std::to_string(result));
-      return eng::task::Task<void>::CompletedTask();
-    };
-  }
-};
+using seasonal_templates::FlowRecorder;
 
 class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:

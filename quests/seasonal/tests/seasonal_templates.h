@@ -2,7 +2,7 @@
 // templates (the chapter's rows are the quest row template), the point track in a viewport of
 // a given width (its row of steps laid out from the left with spacing 30, scroll settings for
 // 3 steps and for 4 or more), and the page holding the track, the chapters' root and a
-// vertical scroll view of its own.
+// vertical scroll view of its own; and a recorder of the out-game steps a claim awaits.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -31,6 +32,7 @@ using Corvel::UI::Component_UI_Quest_Seasonal_Reward;
 using Corvel::UI::Icon_UI_Quest_Seasonal_Reward;
 using Corvel::UI::Page_UI_Quest_Seasonal_Tab;
 using Corvel::UI::Reward_UI_Quest_Seasonal;
+using Corvel::UI::SeasonalRewardFlows;
 
 constexpr const char* kIconGuid = "g-icon";
 constexpr const char* kStepGuid = "g-step";
@@ -169,5 +171,33 @@ inline Page_UI_Quest_Seasonal_Tab* Page() {
   page->Seasonal_QuestChapterComponentPrefab = kChapterGuid;
   return page;
 }
+
+// The flows the track and page await, written down; the track's reward hand-out waits for the
+// test when `hold` is set.
+struct FlowRecorder {
+  std::vector<std::string> calls;
+  bool hold = false;
+  std::vector<eng::task::TaskCompletionSource<void>> held;
+  std::function<void()> onReward;
+
+  void Install() {
+    auto& flows = SeasonalRewardFlows::Get();
+    flows.collectSeasonalReward = [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
+      std::string line = "rewards";
+      for (const auto& reward : rewards)
+        if (reward) line += " " + reward->value.ToString();
+      calls.push_back(line);
+      if (onReward) onReward();
+      if (!hold) return eng::task::Task<void>::CompletedTask();
+      held.emplace_back();
+      return held.back().Task();
+    };
+    flows.collectPoints = [this](rt::Ref<S::Seasonal_Quest> quest, int32_t added, int32_t result) {
+      calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" + std::to_string(added) + " = " +
+                      std::to_string(result));
+      return eng::task::Task<void>::CompletedTask();
+    };
+  }
+};
 
 }  // namespace seasonal_templates
