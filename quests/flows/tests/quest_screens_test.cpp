@@ -116,13 +116,7 @@ TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
 }
 
 TEST_F(QuestRowTest, RowsTakeTheBackgroundOfTheirPlaceAndSeasonalGoalsTheirPoints) {
-  auto bgShown = [](Row* row) {
-    std::string shown;
-    for (const auto& layout : row->BgLayoutList) {
-      if (layout.Root->GetSceneObject()->ActiveSelf()) shown += rt::ToString(layout.Type);
-    }
-    return shown;
-  };
+  auto bgShown = [](Row* row) { return quest_row_template::BackgroundOf(*row); };
   Row* single = MakeRow(std::make_shared<S::QuestSubs>(Goal(5, 1, 1, 5)));
   single->SetBgLayout(0, 1, true);
   EXPECT_EQ(bgShown(single), "Single");

@@ -35,22 +35,12 @@
 
 namespace seasonal_page_test {
 
-namespace S = Corvel::Shared;
-using seasonal_templates::Child;
-using seasonal_templates::Node;
-using seasonal_templates::Step;
-using Corvel::UI::Component_UI_Quest_Seasonal_Chapter;
-using Corvel::UI::Component_UI_Quest_Seasonal_Reward;
-using Corvel::UI::Icon_UI_Quest_Seasonal_Reward;
-using Corvel::UI::Page_UI_Quest_Seasonal_Tab;
-using Corvel::UI::Reward_UI_Quest_Seasonal;
-using Corvel::UI::SeasonalRewardFlows;
+// The page's classes, the template builders, Step and the flow recorder.
+using namespace seasonal_templates;
 using ChapterState = Component_UI_Quest_Seasonal_Chapter::ChapterState;
 using StepState = Component_UI_Quest_Seasonal_Reward::RewardState;
 
 constexpr const char* kIconFolder = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/";
-
-using seasonal_templates::FlowRecorder;
 
 class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
