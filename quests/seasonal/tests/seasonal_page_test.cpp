@@ -540,12 +540,41 @@ TEST_F(SeasonalTabTest, AClaimAnswerWithoutTheShownQuestSkipsTheAnimation) {
 struct ClaimRecorder final : Page_UI_Quest_Seasonal_Tab::IListener {
   void OnClickCompleteSub(Corvel::Data::Mission_QuestTabType type, int32_t main, int32_t sub, bool ads) override {
     calls.push_back(rt::ToString(type) + " " + std::to_string(main) + " " + std::to_string(sub) + (ads ? " ads" : ""));
+    if (onClaim) onClaim();
   }
   void OnClickCompleteMain(Corvel::Data::Mission_QuestTabType type, int32_t main) override {
     calls.push_back("main " + rt::ToString(type) + " " + std::to_string(main));
   }
   std::vector<std::string> calls;
+  std::function<void()> onClaim;
 };
+
+// The page (and its chapters) destroyed while a row's claim clip plays, or by the list from
+// inside the claim it is told of: nothing more reaches the list and the blocker goes.
+TEST_F(SeasonalTabTest, APageDestroyedDuringItsRowsClaimOrFromInsideItIsLeftAlone) {
+  struct Case {
+    const char* name;
+    bool fromInside;
+    std::size_t told;
+  };
+  for (const Case& c : {Case{"while the clip plays", false, 0}, Case{"from inside the claim", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    Page_UI_Quest_Seasonal_Tab* page = Page();
+    ClaimRecorder list;
+    page->SetListener(&list);
+    page->Build(Quest());
+    eng::ObjPtr<Page_UI_Quest_Seasonal_Tab> alive(page);
+    list.onClaim = [&] {
+      if (c.fromInside && alive) eng::DestroyImmediate(alive->GetSceneObject());
+    };
+    page->Chapters()[0]->Rows()[0]->CollectButton->Press();
+    if (!c.fromInside) eng::DestroyImmediate(page->GetSceneObject());
+    driver_.Tick(20);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(list.calls.size(), c.told);
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  }
+}
 
 TEST_F(SeasonalTabTest, ARowClaimReachesTheListAsASeasonalClaimAndASecondTooltipReplacesTheFirst) {
   Page_UI_Quest_Seasonal_Tab* page = Page();
