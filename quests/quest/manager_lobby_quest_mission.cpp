@@ -9,6 +9,7 @@
 
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/format.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/foundation_ports.h"
@@ -54,6 +55,12 @@ std::string Manager_Lobby_Quest_Mission::GetSeasonalEventGuid(const std::string&
 std::string Manager_Lobby_Quest_Mission::GetSeasonalEventIconGuid(const std::string& resourceName) {
   return GetSeasonalEventGuid(resourceName, "PointIcon", "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle",
                               "Quest_Icon_EventPoint_{0}");
+}
+
+std::shared_ptr<eng::Sprite> Manager_Lobby_Quest_Mission::LoadSeasonalEventIcon(const std::string& resourceName) {
+  const std::string guid = GetSeasonalEventIconGuid(resourceName);
+  if (guid.empty() || !ResourcesLoader::IsValidInstance()) return nullptr;
+  return ResourcesLoader::Instance()->Load<eng::Sprite>(guid);
 }
 
 std::string Manager_Lobby_Quest_Mission::GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName) {

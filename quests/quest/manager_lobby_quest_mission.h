@@ -19,6 +19,10 @@
 #include "engine/runtime/named_enum.h"
 #include "foundation/core/singleton.h"
 
+namespace eng {
+class Sprite;
+}
+
 namespace Corvel::Outgame {
 
 RT_ENUM(QuestCategoryState, int32_t, (None, 0)(Lock, 1)(Progress, 2)(UnlockNotice, 3))
@@ -68,6 +72,8 @@ class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lo
   std::string GetSeasonalEventIconGuid(const std::string& resourceName);
   std::string GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName);
   std::string GetSeasonalEventTabPageGuid(const std::string& resourceName);
+  // The event point icon's sprite, loaded by its GUID; none for an empty GUID or a failed load.
+  std::shared_ptr<eng::Sprite> LoadSeasonalEventIcon(const std::string& resourceName);
 
   using ContainerList = std::vector<std::shared_ptr<Data::ILobbyContainer_Quest_Mission_Info>>;
   const ContainerList& QuestContainers() const { return _questMissionContainerList; }

@@ -82,6 +82,10 @@ void Icon_UI_Quest_Normal_Tab_Main_Reward::ReleaseCompleteSound() {
   _completePlayer_Sound.reset();
 }
 
+void Icon_UI_Quest_Normal_Tab_Main_Reward::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName == CompleteSoundEvent) PlayCompleteSound();
+}
+
 void Icon_UI_Quest_Normal_Tab_Main_Reward::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(RewardRoot);
   remap.Remap(RewardAmount);

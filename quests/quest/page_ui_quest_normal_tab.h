@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
@@ -34,8 +35,15 @@ class Player_Sound;
 
 namespace Corvel::Quest {
 
-class Icon_UI_Quest_Normal_Tab_Main_Reward : public eng::Cloneable<Icon_UI_Quest_Normal_Tab_Main_Reward> {
+// The main reward icon. Its complete clip, when it carries an event calling
+// "PlayCompleteSound", plays the complete sound (heard only while the quest tab shows and no
+// popup is open); the sound is let go when the page is cleared or left and when the press
+// animation starts.
+class Icon_UI_Quest_Normal_Tab_Main_Reward : public eng::Cloneable<Icon_UI_Quest_Normal_Tab_Main_Reward>,
+                                             public eng::IAnimationEventReceiver {
  public:
+  static constexpr const char* CompleteSoundEvent = "PlayCompleteSound";
+
   class IListener {
    public:
     virtual ~IListener() = default;
@@ -65,6 +73,7 @@ class Icon_UI_Quest_Normal_Tab_Main_Reward : public eng::Cloneable<Icon_UI_Quest
   void ReleaseCompleteSound();
 
  protected:
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:

@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/slider.h"
-#include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/quest_claim.h"
@@ -171,10 +170,10 @@ void Renewal_UI_Quest_Sub_Component::SetReward(const Shared::IMission_QuestSubIn
   if (const auto* seasonal = dynamic_cast<const Shared::Subs_Quest_Season*>(&info)) {
     Show(SeasonalEventRewardRoot, true);
     Show(CurrencyRewardRoot, false);
-    const std::string guid = Outgame::Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventIconGuid(resourceName);
-    eng::Image* icon = SeasonalEventRewardIcon.Get();
-    if (icon && !guid.empty() && ResourcesLoader::IsValidInstance()) {
-      if (auto sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(guid)) icon->SetSprite(sprite);
+    if (eng::Image* icon = SeasonalEventRewardIcon.Get()) {
+      if (auto sprite = Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(resourceName)) {
+        icon->SetSprite(sprite);
+      }
     }
     Text(SeasonalEventRewardText, seasonal->reward_point >= 2 ? rt::Format("{0}", seasonal->reward_point) : "");
     return;

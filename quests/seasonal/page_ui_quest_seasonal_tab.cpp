@@ -1,6 +1,7 @@
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/services/manager_time.h"
@@ -8,17 +9,16 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/format.h"
-#include "engine/tasks/forget.h"
 #include "engine/runtime/utf16.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/core/manager_game_object_pool.h"
-#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "quests/quest/renewal_ui_quest_list.h"
+#include "quests/quest/quest_prefabs.h"
+#include "quests/quest/renewal_ui_quest_sub_component.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Corvel::UI {
@@ -118,13 +118,19 @@ void Component_UI_Quest_Seasonal_Chapter::SetSubQuestList() {
   if (_seasonalSubList.empty()) return;
   SortSubQuest(_seasonalSubList);
   for (const auto& sub : _seasonalSubList) {
-    auto* row = ResourcesLoader::Instance()->Instantiate<Quest::Renewal_UI_Quest_Sub_Component>(
-        QuestSubComponentPrefab, SubQuestListRoot.Get());
+    auto* row = Quest::InstantiateQuestPrefab<Quest::Renewal_UI_Quest_Sub_Component>(QuestSubComponentPrefab,
+                                                                                     SubQuestListRoot.Get());
     if (!row) continue;
-    row->subInfo = std::make_shared<Shared::Subs_Quest_Season>(sub);
-    // The tutorial scripts find rows by this name.
-    row->GetSceneObject()->SetName(rt::Format("{0}_{1}", RowObjectName, rt::ToString(sub.goalType)));
+    row->Init(this, std::make_shared<Shared::Subs_Quest_Season>(sub), _resourceName);
     _questSubComponetList.emplace_back(row);
+  }
+  SetSubQuestListLayout();
+}
+
+void Component_UI_Quest_Seasonal_Chapter::SetSubQuestListLayout() {
+  const int count = static_cast<int>(_questSubComponetList.size());
+  for (int i = 0; i < count; ++i) {
+    if (Quest::Renewal_UI_Quest_Sub_Component* row = _questSubComponetList[i].Get()) row->SetBgLayout(i, count, false);
   }
   if (Root) Util::Extension::ForceRebuildLayoutImmediate(Root.Get());
 }
@@ -142,7 +148,7 @@ void Component_UI_Quest_Seasonal_Chapter::OnUpdate(float deltaTime) {
 
 void Component_UI_Quest_Seasonal_Chapter::SetCompleteRewardState() {
   for (const auto& row : _questSubComponetList)
-    if (row && row->subInfo && row->subInfo->CurrentValue() >= row->subInfo->TargetValue()) eng::task::Forget(row->PlayCompleteAnim());
+    if (row) row->SetCompleteRewardState();
 }
 
 void Component_UI_Quest_Seasonal_Chapter::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,

@@ -21,6 +21,7 @@
 #include "engine/tasks/task.h"
 #include "net/protocol/quest_records.h"
 #include "quests/quest/page_ui_quest_base_tab.h"
+#include "quests/quest/renewal_ui_quest_sub_component.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
 
 namespace eng {
@@ -29,15 +30,15 @@ class LayoutRect;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Quest {
-class Renewal_UI_Quest_Sub_Component;
-}
 
 namespace Corvel::UI {
 
 class Popup_UI_Tool_Tip;
 
-class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Quest_Seasonal_Chapter> {
+// Its rows are quest rows (Renewal_UI_Quest_Sub_Component) with the seasonal reward background;
+// their claims come back here and go on to the page.
+class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Quest_Seasonal_Chapter>,
+                                            public Quest::Renewal_UI_Quest_Sub_Component::IListener {
  public:
   enum class ChapterState : int32_t { None = 0, Progressing = 1, Locked = 2, Complete = 3 };
 
@@ -49,7 +50,6 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
 
   static constexpr const char* TitleKey = "mission_seasonal_chapter_title";
   static constexpr const char* UnlocksKey = "mission_seasonal_unlocks";
-  static constexpr const char* RowObjectName = "Renewal_UI_Quest_Sub_Component";
 
   eng::ObjPtr<eng::LayoutRect> Root;
   eng::ObjPtr<eng::Label> TitleText;
@@ -64,9 +64,10 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
             const std::vector<Shared::Subs_Quest_Season>& subInfoList);
   // Only a locked chapter changes by itself: once its start has passed it opens its rows.
   void OnUpdate(float deltaTime);
+  // Every row whose goal reached its target shows its received look at once.
   void SetCompleteRewardState();
   // A row's claim, forwarded unchanged.
-  void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds);
+  void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) override;
 
   // The two parts of the countdown: days and hours, hours and minutes, or minutes and seconds.
   static std::pair<std::string, std::string> LockRemainTimeParts(rt::TimeSpan remain);
@@ -88,6 +89,7 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
   bool IsComplete() const;
   void SetLayout(ChapterState state);
   void SetSubQuestList();
+  void SetSubQuestListLayout();
 
   IListener* _listener = nullptr;
   ChapterState _chapterState = ChapterState::None;

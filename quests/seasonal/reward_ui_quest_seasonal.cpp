@@ -29,6 +29,7 @@
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
 #include "outgame/process_outgame.h"
+#include "quests/quest/manager_lobby_quest_mission.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/manager_indicator.h"
@@ -278,7 +279,6 @@ void Component_UI_Quest_Seasonal_Reward::RemapReferences(const eng::ObjectRemap&
 void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32_t maxPoint,
                                     const std::string& resourceName,
                                     const std::vector<Shared::Rewards_Quest_Seasonal>& questSeasonalRewards) {
-  (void)resourceName;
   _listener = listener;
   _curPoint = curPoint;
   _maxCollrectPoint = maxPoint;
@@ -302,6 +302,12 @@ void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32
 
   SetRewardIcon(questSeasonalRewards);
   SetGaugeGeometry();
+  // The event's own point icon; without one the image keeps its sprite.
+  if (eng::Image* icon = EventPointIconImage.Get()) {
+    if (auto sprite = Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(resourceName)) {
+      icon->SetSprite(sprite);
+    }
+  }
   SetPointText(_curPoint);
   if (ProgressGauge) ProgressGauge->SetValue(GetEventPointRatio(_curPoint));
   if (!_seasonalRewardComponentList.empty() && _seasonalRewardComponentList.front()) {
@@ -309,7 +315,10 @@ void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32
   }
   if (ScrollView) {
     ScrollView->OnValueChanged().RemoveAllListeners();
-    ScrollView->OnValueChanged().AddListener([this](eng::Vector2) { OnScrollValueChanged(); });
+    // The scroll view may outlive the track (it need not sit on the track's object).
+    ScrollView->OnValueChanged().AddListener([self = eng::ObjPtr<Reward_UI_Quest_Seasonal>(this)](eng::Vector2) {
+      if (self) self->OnScrollValueChanged();
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/assets/bundle_format.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
 #include "engine/net/message_pack_serializer.h"
@@ -246,9 +249,27 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     return tip ? tip->Desc->Text() : "(none)";
   }
 
-  // Writes the packed map and the manifests, then starts the loaders and connects the wrapper.
+  // An asset of the cached bundle "content.bundle", found by its bundle path and loaded by its
+  // GUID; Ready writes the bundle, in the engine's bundle format, and lists it in the manifests.
+  void Bundled(const std::string& guid, const std::string& path, const std::string& type, std::vector<uint8_t> bytes) {
+    bundles_.BundleGUIDToPath.AddModify(guid, ::AssetDataMP{path, "", "content.bundle", false});
+    bundled_.push_back({guid, type, std::move(bytes)});
+  }
+  // A template of that bundle, made by the builder.
+  void BundledTemplate(const std::string& guid, const std::string& path, std::function<eng::SceneObject*()> builder) {
+    eng::TemplateRegistry::Register("Builder_" + guid, std::move(builder));
+    Bundled(guid, path, "Template", BytesOf("Builder_" + guid));
+  }
+
+  // Writes the packed map, the bundled assets and the manifests, then starts the loaders and
+  // connects the wrapper.
   void Ready() {
-    AssetBundleMPManifest manifest;
+    AssetBundleMPManifest manifest = bundles_;
+    if (!bundled_.empty()) {
+      const Bytes bytes = eng::BundleFormat::Write("content.bundle", {}, bundled_);
+      WriteFile(CacheFolder() / "content.bundle", bytes);
+      manifest.Datas.Add("content.bundle", Record("content.bundle", bytes));
+    }
     auto& store = Save_Message_Pack_LocalManager::Instance();
     store.Save("assetbundledata-mp.data", manifest, true, false);
     store.Save("AssetCacheData_MP.bytes", manifest, true, false);
@@ -293,6 +314,8 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
   std::shared_ptr<CollectRecorder> collects_;
   std::shared_ptr<CollectPort> collectPort_;
+  AssetBundleMPManifest bundles_;
+  std::vector<eng::BundleSource> bundled_;
 };
 
 }  // namespace minigame_popup_fixture

@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+#include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
@@ -29,6 +35,12 @@ struct AskedSprites final : Corvel::Util::ISpritePathTable {
     names.emplace_back(name);
     return "";
   }
+};
+
+// The game's loading screen, which also opens the dice game's main scene.
+class DiceLoadingScreen : public eng::Cloneable<DiceLoadingScreen, ZVM::Controller_ZVM_Loading_Screen> {
+ public:
+  std::string GetAppName() override { return "Dice"; }
 };
 
 struct Highlight {
@@ -210,6 +222,65 @@ TEST_F(MiniGameListTest, TheTicketCountFollowsTheWalletAndTheCollectEffect) {
   wallet->ticket = 30;
   Manager_Client_Info::Instance().Info_User_Wallet().Apply(wallet);
   EXPECT_EQ(amount->AmountText()->Text(), "30");
+}
+
+// The info button shows the mini-games' text in a tooltip on the system layer with the input
+// catcher under it; a second press replaces it; tapping a game or leaving the tab closes it.
+TEST_F(MiniGameListTest, TheInfoButtonShowsTheMiniGamesTooltipUntilAGameIsTappedOrTheTabIsLeft) {
+  tables_->texts.insert({"missions_main_minigame_info_text", "Spend tickets on mini-games"});
+  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
+  list->Info_Mini_GameButton = ChildWith<eng::Button>("Info", list->GetSceneObject());
+  list->Init();
+  // Tooltips shown anywhere.
+  auto openTips = [] { return eng::FindObjectsByType<Corvel::UI::Popup_UI_Tool_Tip>().size(); };
+  list->Info_Mini_GameButton->Press();
+  ASSERT_NE(list->ToolTip(), nullptr);
+  EXPECT_EQ(TipText(eUILayer::SYSTEM), "Spend tickets on mini-games");
+  TransparentInputBG* catcher = UIManager::Instance()->InputBg();
+  ASSERT_NE(catcher, nullptr);
+  EXPECT_EQ(catcher->GetSceneObject()->Parent(), list->ToolTip()->GetSceneObject());
+  EXPECT_EQ(catcher->GetSceneObject()->SiblingIndex(), 0) << "first under the tooltip";
+
+  list->Info_Mini_GameButton->Press();
+  Settle(2);
+  EXPECT_EQ(openTips(), 1u);
+  EXPECT_EQ(TipText(eUILayer::SYSTEM), "Spend tickets on mini-games");
+
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  };
+  const Case cases[] = {{"a game is tapped", [&] { Icon(list, 0)->OnClick(); }}, {"the tab is left", [&] { list->OnReleased(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->Info_Mini_GameButton->Press();
+    ASSERT_NE(list->ToolTip(), nullptr);
+    c.close();
+    Settle(2);
+    EXPECT_EQ(list->ToolTip(), nullptr);
+    EXPECT_EQ(openTips(), 0u);
+  }
+}
+
+// The dice button hides the platform UI and opens the dice game's main scene through the
+// game's loading screen.
+TEST_F(MiniGameListTest, TheDiceButtonHidesThePlatformUiAndOpensTheDiceGamesScene) {
+  eng::SceneLoader::RegisterScene("DiceMain", [] { eng::SceneObject::Create("DiceBoard"); });
+  auto* loading = eng::SceneObject::Create("Loading")->AddComponent<DiceLoadingScreen>();
+  loading->sceneNameToLoad = "DiceMain";
+  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
+  list->Info_Mini_GameButton = ChildWith<eng::Button>("Info", list->GetSceneObject());
+  list->DiceGameButton = ChildWith<eng::Button>("Dice", list->GetSceneObject());
+  list->Init();
+  list->Info_Mini_GameButton->Press();
+  ASSERT_NE(list->ToolTip(), nullptr);
+  EXPECT_TRUE(list->ToolTip()->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_FALSE(eng::SceneManager::GetSceneByName("DiceMain").IsValid());
+
+  list->DiceGameButton->Press();
+  EXPECT_FALSE(list->ToolTip()->GetSceneObject()->ActiveInHierarchy()) << "the platform UI is hidden";
+  ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName("DiceMain").IsValid(); }, 5));
+  EXPECT_NE(eng::SceneObject::FindInWorld("DiceBoard"), nullptr);
 }
 
 }  // namespace mini_game_list_test

@@ -28,6 +28,7 @@
 #include "quests/flows/quest_screen_flows.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/renewal_ui_quest_list.h"
+#include "quests/tests/quest_row_template.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"
@@ -45,51 +46,9 @@ constexpr const char* kTabGuid = "g-quest-tab";
 constexpr const char* kGetLobbyQuest = "ILobbyService/GetLobbyQuest";
 constexpr const char* kComplete = "ILobbyService/Complete_Lobby_Quest_V2";
 
-inline eng::SceneObject* Child(const char* name, eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object;
-}
-template <class T>
-T* ChildWith(const char* name, eng::SceneObject* parent) {
-  return Child(name, parent)->AddComponent<T>();
-}
-
-inline eng::SceneObject* RowTemplate() {
-  using Row = Q::Renewal_UI_Quest_Sub_Component;
-  eng::SceneObject* root = Child("Row", nullptr);
-  auto* row = root->AddComponent<Row>();
-  row->ProgressBar = ChildWith<eng::Slider>("Bar", root);
-  row->ProgressText = ChildWith<eng::Label>("Progress", root);
-  row->DescText = ChildWith<eng::Label>("Desc", root);
-  row->QuestStepText = ChildWith<eng::Label>("Step", root);
-  row->CurrencyRewardRoot = Child("Currency", root);
-  row->SeasonalEventRewardRoot = Child("Seasonal", root);
-  row->SeasonalEventRewardText = ChildWith<eng::Label>("Points", root);
-  row->CollectButtonRoot = Child("CollectRoot", root);
-  row->CollectButton = ChildWith<eng::Button>("Collect", row->CollectButtonRoot.Get());
-  row->ShortCutButtonRoot = Child("GoRoot", root);
-  row->ShortCutButton = ChildWith<eng::Button>("Go", row->ShortCutButtonRoot.Get());
-  row->DoubleAdButtonRoot = Child("AdRoot", root);
-  row->DoubleAdButton = ChildWith<eng::Button>("Ad", row->DoubleAdButtonRoot.Get());
-  row->DoubleAdIcon = ChildWith<eng::Image>("AdIcon", root);
-  row->DoubleAdCountText = ChildWith<eng::Label>("AdCount", root);
-  row->CollectCountText = ChildWith<eng::Label>("CollectCount", root);
-  row->Complete = Child("Complete", root);
-  row->CollectRootLayout = ChildWith<eng::LayoutElement>("CollectArea", root);
-  eng::Animator* animator = nullptr;
-  minigame_popup_fixture::RecordedAnimator(Child("Anim", root), {"Progress", "Received", "ClickComplete"}, &animator);
-  row->RewardAnim = animator;
-  for (auto type : {Q::BgLayoutType::Top, Q::BgLayoutType::Middle, Q::BgLayoutType::Bottom, Q::BgLayoutType::Single}) {
-    Row::BgLayout layout;
-    layout.Type = type;
-    layout.Root = ChildWith<eng::Image>(("Bg" + rt::ToString(type)).c_str(), root);
-    layout.NormalRewardBg = Child("Normal", layout.Root->GetSceneObject());
-    layout.SeasonalRewardBg = Child("SeasonalBg", layout.Root->GetSceneObject());
-    row->BgLayoutList.push_back(layout);
-  }
-  return root;
-}
+using quest_row_template::Child;
+using quest_row_template::ChildWith;
+using quest_row_template::RowTemplate;
 
 inline eng::SceneObject* PageTemplate() {
   eng::SceneObject* root = Child("Page", nullptr);
@@ -117,9 +76,15 @@ inline eng::SceneObject* PageTemplate() {
   auto* icon = iconObject->AddComponent<Q::Icon_UI_Quest_Normal_Tab_Main_Reward>();
   icon->RewardRoot = Child("RewardRoot", iconObject);
   icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
+  // The icon's own animator: its complete clip calls for the complete sound 0.05 s in.
   eng::Animator* animator = nullptr;
-  minigame_popup_fixture::RecordedAnimator(Child("Anim", iconObject), {"Progress", "Complete", "Press", "Lock"}, &animator);
+  minigame_popup_fixture::RecordedAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"}, &animator);
+  animator->RuntimeAnimatorController()->FindState("Complete")->clip->AddEvent(
+      {0.05f, Q::Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});
   icon->RewardAnim = animator;
+  icon->Reward_CollectSoundCode = "S_MAIN_COLLECT";
+  icon->CompleteRewardSoundCode = "S_MAIN_COMPLETE";
+  icon->LockRewardSoundCode = "S_MAIN_LOCK";
   page->MainRewardIcon = icon;
   return root;
 }
@@ -205,10 +170,10 @@ class QuestScreensTest : public outgame_flow_fixture::OutgameFlowTest {
   }
 
   // The server's quest list.
-  void ListQuests(std::vector<S::Mission_Quest> quests) {
+  void ListQuests(std::vector<S::Mission_Quest> quests, std::vector<S::Seasonal_Quest> seasonal = {}) {
     S::LobbyQuest answer;
     answer.listMission_Quest = rt::NList<S::Mission_Quest>(std::move(quests));
-    answer.listSeasonal_Quest = rt::NList<S::Seasonal_Quest>(std::vector<S::Seasonal_Quest>{});
+    answer.listSeasonal_Quest = rt::NList<S::Seasonal_Quest>(std::move(seasonal));
     script_->Answer(kGetLobbyQuest, answer);
   }
   // The same quests straight into the client data.

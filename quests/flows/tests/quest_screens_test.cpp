@@ -3,13 +3,23 @@
 // list's pages and pacing, and every claim as the loopback game server receives it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "app/services/manager_time.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
+#include "quests/missions/tests/argument_texts.h"
+#include "quests/seasonal/tests/seasonal_templates.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "lobby/lobby_activity_ports.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/ui_corvel.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "ui/kit/manager_indicator.h"
 
@@ -27,7 +37,45 @@ struct Claims final : Row::IListener {
   }
 };
 
-class QuestRowTest : public QuestScreensTest {};
+
+
+// The quest screens with the lobby's bottom bar (built in code: it keeps the tab it is moved
+// to) and a plain popup to open over them; the main icon's sound codes play.
+class LobbyQuestTest : public QuestScreensTest {
+ protected:
+  void SetUp() override {
+    Template("g-lobby-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = Child("Bottom_Common_Menu", nullptr);
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
+    Template("g-plain-popup", "Plain_Popup", [] {
+      eng::SceneObject* root = Child("Plain_Popup", nullptr);
+      root->AddComponent<Corvel::UIKit::UICorvelPopup>();
+      return root;
+    });
+    QuestScreensTest::SetUp();
+    for (const char* code : {"S_MAIN_COLLECT", "S_MAIN_COMPLETE", "S_MAIN_LOCK"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+  }
+  // The lobby's bottom bar, open on the base layer at that tab.
+  static void LobbyAt(Corvel::Lobby::eLobbyTabType tab) {
+    auto* bar = Corvel::Lobby::Bottom_Common_Menu::Opened();
+    if (!bar) bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-lobby-bar", eUILayer::BASE, nullptr);
+    bar->MoveToTab(tab);
+  }
+  // The main icon's sound requests since the last call ("play S_MAIN_LOCK", "stop ...").
+  std::vector<std::string> MainSounds() {
+    std::vector<std::string> sounds;
+    const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
+    for (; heardSounds_ < requests.size(); ++heardSounds_) {
+      if (requests[heardSounds_].find("S_MAIN_") != std::string::npos) sounds.push_back(requests[heardSounds_]);
+    }
+    return sounds;
+  }
+  std::size_t heardSounds_ = 0;
+};
+
+class QuestRowTest : public LobbyQuestTest {};
 
 TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
   struct Case {
@@ -68,13 +116,7 @@ TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
 }
 
 TEST_F(QuestRowTest, RowsTakeTheBackgroundOfTheirPlaceAndSeasonalGoalsTheirPoints) {
-  auto bgShown = [](Row* row) {
-    std::string shown;
-    for (const auto& layout : row->BgLayoutList) {
-      if (layout.Root->GetSceneObject()->ActiveSelf()) shown += rt::ToString(layout.Type);
-    }
-    return shown;
-  };
+  auto bgShown = [](Row* row) { return quest_row_template::BackgroundOf(*row); };
   Row* single = MakeRow(std::make_shared<S::QuestSubs>(Goal(5, 1, 1, 5)));
   single->SetBgLayout(0, 1, true);
   EXPECT_EQ(bgShown(single), "Single");
@@ -131,6 +173,33 @@ TEST_F(QuestRowTest, AClaimPlaysTheRowsClipBehindTheBlockerThenTellsTheListener)
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 
+// The go button runs the shortcut of the goal's type: "PLAY" moves the lobby to the league
+// tab; a goal type without a shortcut does nothing.
+TEST_F(QuestRowTest, TheGoButtonRunsTheShortcutOfItsGoalType) {
+  Corvel::Lobby::RegisterLobbyActivityPorts();
+  auto shortcut = std::make_shared<Corvel::Data::Data_Shortcut>();
+  shortcut->Key = "PLAY";
+  shortcut->ActivityType = "MoveTab";
+  shortcut->ActivityValue = "League";
+  Corvel::Data::Manager_Table_Data::Instance().Container_Shortcut_Data()->AddData(shortcut);
+  struct Case {
+    S::QUEST_GOAL_TYPE goalType;
+    Corvel::Lobby::eLobbyTabType after;
+  };
+  for (const Case& c : {Case{S::QUEST_GOAL_TYPE::WIN_CASH, Corvel::Lobby::eLobbyTabType::Quest},
+                        Case{S::QUEST_GOAL_TYPE::PLAY, Corvel::Lobby::eLobbyTabType::League}}) {
+    SCOPED_TRACE(rt::ToString(c.goalType));
+    LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+    S::QuestSubs goal = Goal(5, 1, 1, 5);
+    goal.goalType = c.goalType;
+    Row* row = MakeRow(std::make_shared<S::QuestSubs>(goal));
+    ASSERT_TRUE(Shown(row->ShortCutButtonRoot));
+    row->ShortCutButton->Press();
+    Settle(3);
+    EXPECT_EQ(Corvel::Lobby::Bottom_Common_Menu::GetCurrentTabType(), c.after);
+  }
+}
+
 // The flows with a waiting-for-advertisement popup that the player leaves without the reward.
 struct NoWaitingAdvert final : Q::QuestScreenFlows {
   std::vector<int32_t> asked;
@@ -165,8 +234,9 @@ TEST_F(QuestRowTest, TheDoubledClaimAsksForTheMissionAdvertAndWithoutItClaimsNot
   EXPECT_TRUE(Shown(unwatched->CollectButtonRoot));
 }
 
-class NormalPageTest : public QuestScreensTest {
+class NormalPageTest : public LobbyQuestTest {
  protected:
+
   Q::Page_UI_Quest_Normal_Tab* ShowPage(const S::Mission_Quest& quest, Q::Renewal_UI_Quest_List** made = nullptr) {
     ListQuests({quest});
     Q::Renewal_UI_Quest_List* list = MakeList();
@@ -216,6 +286,74 @@ TEST_F(NormalPageTest, TheMainRewardLocksBelowItsTargetAndIsClaimedWithItsQuestI
   ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("GetLobbyQuest").size() == 1; }));
   EXPECT_EQ(script_->Calls(),
             (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(7,0,false)", "GetLobbyQuest()"}));
+}
+
+// The main icon's sounds: the lock sound only when the lock is not already showing; the
+// complete clip's sound only while the quest tab shows without a popup over it, let go when
+// the page is drawn again, when the tab is about to be left and when the press starts, which
+// plays the collect sound.
+TEST_F(NormalPageTest, TheMainIconsSoundsFollowTheLockTheQuestTabAndThePopups) {
+  script_->Answer(kComplete, S::Complete_Lobby_Quest{});
+  LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* locked = ShowPage(Quest(5, S::QUEST_TYPE::DAILY, 1, 3, 5), &list);
+  ASSERT_NE(locked, nullptr);
+  Settle(3);
+  MainSounds();
+  locked->MainRewardIcon->CollectMainRewardButton->Press();
+  EXPECT_EQ(MainSounds(), std::vector<std::string>{"play S_MAIN_LOCK"});
+  locked->MainRewardIcon->CollectMainRewardButton->Press();
+  EXPECT_TRUE(MainSounds().empty()) << "the lock already shows";
+  eng::DestroyImmediate(list->GetSceneObject());
+
+  struct Case {
+    const char* name;
+    Corvel::Lobby::eLobbyTabType tab;
+    bool popup;
+    bool heard;
+  };
+  const Case cases[] = {{"the quest tab shows", Corvel::Lobby::eLobbyTabType::Quest, false, true},
+                        {"another tab shows", Corvel::Lobby::eLobbyTabType::League, false, false},
+                        {"a popup is open", Corvel::Lobby::eLobbyTabType::Quest, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LobbyAt(c.tab);
+    UIBase* popup = c.popup ? UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-plain-popup", eUILayer::BASE, nullptr)
+                            : nullptr;
+    MainSounds();
+    auto* page = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5), &list);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(StateOf(page->MainRewardIcon->RewardAnim.Get()), "Complete");
+    Settle(5);
+    EXPECT_EQ(MainSounds(), c.heard ? std::vector<std::string>{"play S_MAIN_COMPLETE"} : std::vector<std::string>{});
+    if (popup) UIManager::Instance()->Remove(popup);
+    eng::DestroyImmediate(list->GetSceneObject());
+  }
+
+  // Let go on each of the three occasions.
+  LobbyAt(Corvel::Lobby::eLobbyTabType::Quest);
+  struct Release {
+    const char* name;
+    std::function<void(Q::Renewal_UI_Quest_List*, Q::Page_UI_Quest_Normal_Tab*)> act;
+    std::vector<std::string> heard;
+  };
+  const Release releases[] = {
+      {"drawn again", [](auto* shown, auto*) { shown->RefreshCurrentQuestTab(); }, {"stop S_MAIN_COMPLETE"}},
+      {"the tab is about to be left", [](auto* shown, auto*) { shown->OnPreRelease(); }, {"stop S_MAIN_COMPLETE"}},
+      {"the press starts",
+       [](auto*, auto* page) { page->MainRewardIcon->CollectMainRewardButton->Press(); },
+       {"stop S_MAIN_COMPLETE", "play S_MAIN_COLLECT"}}};
+  for (const Release& r : releases) {
+    SCOPED_TRACE(r.name);
+    auto* page = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5), &list);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !MainSounds().empty(); }, 5)) << "the complete sound plays";
+    r.act(list, page);
+    EXPECT_EQ(MainSounds(), r.heard);
+    Settle(5);
+    eng::DestroyImmediate(list->GetSceneObject());
+    MainSounds();
+  }
 }
 
 TEST_F(NormalPageTest, TheGaugeRisesWithItsTextCountingAndStopsAtTheTarget) {
@@ -494,6 +632,205 @@ TEST_F(QuestListTest, AnEndedCategoryShowsAnEmptyCountdownAndAsksNothing) {
   script_->ClearCalls();
   Settle(30);
   EXPECT_TRUE(script_->CallsOf("GetLobbyQuest").empty());
+}
+
+
+
+constexpr const char* kPageFolder = "Assets/Bundles/Common/Prefab_Bundle/";
+
+// The list with seasonal quests: the seasonal page of the "Winter" event and the page every
+// event without its own uses, both in the content bundle under their art's names.
+class SeasonalListTest : public QuestScreensTest {
+ protected:
+  void SetUp() override {
+    seasonal_templates::AddTemplates([this](const char* guid, const char* name, auto builder) {
+      Template(guid, name, std::move(builder));
+    });
+    for (const char* art : {"Winter", "Seasonal"}) {
+      BundledTemplate(std::string("g-page-") + art, std::string(kPageFolder) + "UI_Quest_Tab_Page_" + art, [art] {
+        Corvel::UI::Page_UI_Quest_Seasonal_Tab* page = seasonal_templates::Page();
+        page->GetSceneObject()->SetName(std::string(art) + "Page");
+        return page->GetSceneObject();
+      });
+    }
+    QuestScreensTest::SetUp();
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
+        std::map<std::string, int>{{"mission_seasonal_point_progress", 2}}));
+    flows_.Install();
+  }
+  void TearDown() override {
+    Corvel::UI::SeasonalRewardFlows::SetDefaults();
+    QuestScreensTest::TearDown();
+  }
+
+  // The Winter quest's page on show.
+  Corvel::UI::Page_UI_Quest_Seasonal_Tab* ShowWinter(Q::Renewal_UI_Quest_List*& list) {
+    list = MakeList();
+    list->Init(nullptr);
+    EXPECT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+    Button(list, 21)->SetOn(true, true);
+    return dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  }
+
+  seasonal_templates::FlowRecorder flows_;
+
+  static S::Seasonal_Quest Seasonal(int32_t index, const char* art, int32_t order) {
+    S::Seasonal_Quest quest;
+    quest.questIndex = index;
+    quest.title = art;
+    quest.order = order;
+    quest.currentCollectPoint = 150;
+    quest.maxCollrectPoint = 300;
+    quest.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200), seasonal_templates::Step(300)};
+    S::Chapter_Quest_Season chapter;
+    chapter.chapter = 1;
+    chapter.chapterStart = Corvel::App::Manager_Time::Instance().GetCurrentTime().AddDays(-1);
+    quest.chapterTime = {chapter};
+    S::Subs_Quest_Season sub;
+    sub.questIndex = index;
+    sub.subIndex = 1;
+    sub.chapter = 1;
+    sub.goalType = S::QUEST_GOAL_TYPE::PLAY;
+    sub.targetValue = 3;
+    sub.currentValue = 3;
+    quest.lstSubs = {sub};
+    quest.questEndTime = rt::DateTime::UtcNow().AddDays(3);
+    quest.resourceName = art;
+    return quest;
+  }
+  // The category button of that quest index.
+  static Q::Button_UI_Quest_Category_Tab* Button(Q::Renewal_UI_Quest_List* list, int32_t index) {
+    for (const auto& button : list->CategoryTabButtonGroup->TabButtons())
+      if (button && button->QuestIndex() == index) return button.Get();
+    return nullptr;
+  }
+};
+
+// Each seasonal quest has a page of its own, made once; after a reload the selected seasonal
+// quest comes back with its page's scroll position (once the mission tutorial is over a
+// reload shows the first category instead); a refresh of the selection puts the scroll at its
+// start.
+TEST_F(SeasonalListTest, TwoSeasonalQuestsShowTwoPagesAndAReloadKeepsTheSeasonalScrollPosition) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1), Seasonal(22, "Spring", 2)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  ASSERT_EQ(list->CategoryTabButtonGroup->TabButtons().size(), 3u);
+  eng::Transform* root = list->QuestComponentRoot->GetTransform();
+  EXPECT_EQ(root->ChildCount(), 1) << "the normal page";
+
+  Button(list, 21)->SetOn(true, true);
+  auto* winter = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  ASSERT_NE(winter, nullptr);
+  EXPECT_NE(winter->GetSceneObject()->Name().find("WinterPage"), std::string::npos);
+  ASSERT_EQ(winter->Chapters().size(), 1u);
+  EXPECT_EQ(winter->Chapters()[0]->Rows().size(), 1u);
+
+  Button(list, 22)->SetOn(true, true);
+  auto* spring = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+  ASSERT_NE(spring, nullptr);
+  EXPECT_NE(spring, winter) << "a page for each seasonal quest";
+  EXPECT_NE(spring->GetSceneObject()->Name().find("SeasonalPage"), std::string::npos)
+      << "the page of the events without their own";
+  EXPECT_FALSE(winter->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(root->ChildCount(), 3);
+
+  Button(list, 21)->SetOn(true, true);
+  EXPECT_EQ(list->CurrentTabPage(), winter) << "made once";
+  EXPECT_TRUE(winter->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(root->ChildCount(), 3);
+
+  eng::LayoutRect* content = winter->ScrollView->Content();
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "shown from its start";
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->CurrentTabPage(), winter);
+  EXPECT_EQ(list->SelectedTabQuestIndex(), 21);
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 640, 0)) << "the reload keeps the scroll position";
+
+  list->RefreshCurrentQuestTab();
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "a refresh of the selection starts it again";
+
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  list->OnSelected();
+  ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
+}
+
+// A seasonal claim from the row: the badge clear and the claim are sent once; the points fly,
+// the track advances and hands out the step at 200, then the answer is applied and the page
+// drawn again from it. A refused one shows its box and moves nothing.
+TEST_F(SeasonalListTest, ASeasonalClaimFliesThePointsAdvancesTheTrackThenAppliesAndRedraws) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1)});
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* page = ShowWinter(list);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|150|300");
+
+  S::Complete_Lobby_Seasonal answer;
+  answer.collectPoint = 100;
+  S::Seasonal_Quest after = Seasonal(21, "Winter", 1);
+  after.currentCollectPoint = 250;
+  after.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200, true), seasonal_templates::Step(300)};
+  after.lstSubs.Mutable()[0].isClosed = true;
+  answer.seasonalList = rt::NList<S::Seasonal_Quest>(std::vector<S::Seasonal_Quest>{after});
+  script_->Answer("ILobbyService/Complete_Lobby_Seasonal", answer);
+  script_->ClearCalls();
+  // What the client data holds while the track hands its step out: not yet the answer.
+  int32_t heldWhenRewarded = -1;
+  flows_.onReward = [&] {
+    const auto held = Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+        Corvel::Data::Mission_QuestTabType::Seasonal, 21);
+    auto* seasonal = dynamic_cast<const Corvel::Data::Info_Quest_Seasonal_Mission*>(held.get());
+    heldWhenRewarded = seasonal ? seasonal->currentCollectPoint : -2;
+  };
+  page->Chapters()[0]->Rows()[0]->CollectButton->Press();
+  ASSERT_TRUE(RunUntil([&] {
+    auto* shown = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+    return shown && shown->SeasonalInfo() && shown->SeasonalInfo()->currentCollectPoint == 250 &&
+           !shown->Chapters().empty() && shown->Chapters()[0]->State() ==
+               Corvel::UI::Component_UI_Quest_Seasonal_Chapter::ChapterState::Complete;
+  }, 30));
+  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(21,1)"}));
+  EXPECT_EQ(flows_.calls, (std::vector<std::string>{"points 150 +100 = 250", "rewards 10"}));
+  EXPECT_EQ(heldWhenRewarded, 150) << "the answer is applied after the track";
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300") << "drawn again from the applied answer";
+
+  // Refused: the box, nothing flies, the track stays.
+  flows_.calls.clear();
+  S::Complete_Lobby_Seasonal refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  script_->Answer("ILobbyService/Complete_Lobby_Seasonal", refused);
+  boxes_.clear();
+  list->OnClickCompleteSub(Corvel::Data::Mission_QuestTabType::Seasonal, 21, 1, false);
+  ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
+  Settle(5);
+  EXPECT_TRUE(flows_.calls.empty());
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300");
+}
+
+// While a seasonal page shows, a main-gauge rise only draws the selection again and goes on
+// at once, and a main reward claim of a seasonal quest is not sent.
+TEST_F(SeasonalListTest, WhileASeasonalPageShowsTheMainGaugeRiseCompletesAtOnceAndNoMainClaimIsSent) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1)});
+  Q::Renewal_UI_Quest_List* list = nullptr;
+  auto* page = ShowWinter(list);
+  ASSERT_NE(page, nullptr);
+  eng::LayoutRect* content = page->ScrollView->Content();
+  content->SetLocalPosition(eng::Vector3(-500, 640, 0));
+  const S::Mission_Quest daily = Quest(5, S::QUEST_TYPE::DAILY, 1, 3, 5);
+  bool completed = false;
+  list->IncreaseNormalProgress_Quest(&daily, [&] { completed = true; });
+  EXPECT_TRUE(completed) << "at once";
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "the selection drawn again";
+  EXPECT_EQ(list->CurrentTabPage(), page);
+
+  script_->ClearCalls();
+  list->OnClickCompleteMain(Corvel::Data::Mission_QuestTabType::Seasonal, 21);
+  Settle(10);
+  EXPECT_TRUE(script_->Calls().empty());
 }
 
 }  // namespace quest_screens_test

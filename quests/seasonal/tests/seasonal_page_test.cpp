@@ -15,6 +15,8 @@
 #include "data/info/quest_containers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
@@ -26,130 +28,32 @@
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
+#include "quests/seasonal/tests/seasonal_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace seasonal_page_test {
 
-namespace S = Corvel::Shared;
-using Corvel::UI::Component_UI_Quest_Seasonal_Chapter;
-using Corvel::UI::Component_UI_Quest_Seasonal_Reward;
-using Corvel::UI::Icon_UI_Quest_Seasonal_Reward;
-using Corvel::UI::Page_UI_Quest_Seasonal_Tab;
-using Corvel::UI::Reward_UI_Quest_Seasonal;
-using Corvel::UI::SeasonalRewardFlows;
+// The page's classes, the template builders, Step and the flow recorder.
+using namespace seasonal_templates;
 using ChapterState = Component_UI_Quest_Seasonal_Chapter::ChapterState;
 using StepState = Component_UI_Quest_Seasonal_Reward::RewardState;
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = {100, 100}) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
-  return object;
-}
-
-template <class T>
-T* Child(eng::SceneObject* parent, const std::string& name) {
-  return Node(parent, name)->AddComponent<T>();
-}
-
-S::Rewards_Quest_Seasonal Step(int32_t point, bool received = false, int rewards = 1) {
-  S::Rewards_Quest_Seasonal step;
-  step.collectPoint = point;
-  step.isReceived = received;
-  std::vector<S::ItemTypeValue> gems;
-  for (int i = 0; i < rewards; ++i) {
-    S::ItemTypeValue gem;
-    gem.type = S::REWARD_TYPE::GEM;
-    gem.value = rt::Decimal(10 * (i + 1));
-    gems.push_back(gem);
-  }
-  step.rewards = rt::NList<S::ItemTypeValue>(gems);
-  return step;
-}
-
-// The flows the track and page await, written down; the track's reward hand-out waits for the
-// test when `hold` is set.
-struct FlowRecorder {
-  std::vector<std::string> calls;
-  bool hold = false;
-  std::vector<eng::task::TaskCompletionSource<void>> held;
-  std::function<void()> onReward;
-
-  void Install() {
-    auto& flows = SeasonalRewardFlows::Get();
-    flows.collectSeasonalReward = [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
-      std::string line = "rewards";
-      for (const auto& reward : rewards)
-        if (reward) line += " " + reward->value.ToString();
-      calls.push_back(line);
-      if (onReward) onReward();
-      if (!hold) return eng::task::Task<void>::CompletedTask();
-      held.emplace_back();
-      return held.back().Task();
-    };
-    flows.collectPoints = [this](rt::Ref<S::Seasonal_Quest> quest, int32_t added, int32_t result) {
-      calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" + std::to_string(added) + " = " +
-                      std::to_string(result));
-      return eng::task::Task<void>::CompletedTask();
-    };
-  }
-};
+constexpr const char* kIconFolder = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/";
 
 class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
-    Template("g-icon", "Icon_UI_Quest_Seasonal_Reward", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Icon");
-      auto* rect = root->AddComponent<eng::LayoutRect>();
-      rect->SetSizeDelta({120, 120});
-      auto* icon = root->AddComponent<Icon_UI_Quest_Seasonal_Reward>();
-      icon->Root = rect;
-      icon->CurrencyRewardAmount = Child<Corvel::UIKit::Amount_UI_Currency>(root, "Amount");
-      icon->CurrencyRewardAmount->Text = Child<eng::Label>(icon->CurrencyRewardAmount->GetSceneObject(), "Text");
-      icon->ItemRewardRoot = Node(root, "Item");
-      return root;
+    seasonal_templates::AddTemplates([this](const char* guid, const char* name, auto builder) {
+      Template(guid, name, std::move(builder));
     });
-    Template("g-step", "Component_UI_Quest_Seasonal_Reward", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Step");
-      auto* rect = root->AddComponent<eng::LayoutRect>();
-      rect->SetSizeDelta({150, 150});
-      auto* step = root->AddComponent<Component_UI_Quest_Seasonal_Reward>();
-      step->Root = rect;
-      step->BaseRootWidth = 120;
-      step->IconRoot = Node(root, "Icons")->GetComponent<eng::LayoutRect>();
-      step->RewardIconPrefab = "g-icon";
-      step->PointerText = Child<eng::Label>(root, "Pointer");
-      eng::Animator* anim = nullptr;
-      minigame_popup_fixture::RecordedAnimator(Node(root, "Anim"), {"Start", "Normal", "Active", "Received"}, &anim);
-      step->RewardAnim = anim;
-      step->RewardAnimStartKey = "Start";
-      step->RewardAnimNormalKey = "Normal";
-      step->RewardAnimActiveKey = "Active";
-      step->RewardAnimReceivedKey = "Received";
-      return root;
-    });
-    Template("g-row", "Renewal_UI_Quest_Sub_Component", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Row");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({600, 100});
-      root->AddComponent<Corvel::Quest::Renewal_UI_Quest_Sub_Component>();
-      return root;
-    });
-    Template("g-chapter", "Component_UI_Quest_Seasonal_Chapter", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Chapter");
-      auto* rect = root->AddComponent<eng::LayoutRect>();
-      auto* chapter = root->AddComponent<Component_UI_Quest_Seasonal_Chapter>();
-      chapter->Root = rect;
-      chapter->TitleText = Child<eng::Label>(root, "Title");
-      chapter->SubQuestListRoot = Node(root, "Rows");
-      chapter->QuestSubComponentPrefab = "g-row";
-      chapter->CloseRoot = Node(root, "Close");
-      chapter->CompleteRoot = Node(chapter->CloseRoot.Get(), "Complete");
-      chapter->LockRoot = Node(chapter->CloseRoot.Get(), "Lock");
-      chapter->LockRemainTimeText = Child<eng::Label>(chapter->LockRoot.Get(), "LockText");
-      return root;
-    });
+    // The point icons of the "Winter" event and of every event without its own.
+    Bundled("g-point-winter", std::string(kIconFolder) + "Quest_Icon_EventPoint_Winter", "Texture",
+            eng::Texture2D(3, 5).EncodeToPNG());
+    Bundled("g-point-seasonal", std::string(kIconFolder) + "Quest_Icon_EventPoint_Seasonal", "Texture",
+            eng::Texture2D(4, 4).EncodeToPNG());
     Ready();
     UIManager::Instance();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
@@ -166,32 +70,7 @@ class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
     MiniGamePopupTest::TearDown();
   }
 
-  // A track in a viewport of the given width; the row is laid out from the left with spacing 30.
-  Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) {
-    eng::SceneObject* root = Node(nullptr, "Track", {viewportWidth, 300});
-    auto* track = root->AddComponent<Reward_UI_Quest_Seasonal>();
-    eng::SceneObject* viewport = Node(root, "Viewport", {viewportWidth, 300});
-    auto* scroll = root->AddComponent<eng::ScrollView>();
-    scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
-    eng::SceneObject* content = Node(viewport, "Content", {100, 150});
-    content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100, 150});
-    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
-    layout->SetSpacing(30);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    content->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
-    track->ScrollView = scroll;
-    track->RewardIconRoot = content->GetComponent<eng::LayoutRect>();
-    track->LayoutGroup = layout;
-    track->EventPointText = Child<eng::Label>(root, "Points");
-    track->ProgressGauge = Child<eng::Slider>(root, "Gauge");
-    track->ProgressGaugeRect = Node(root, "GaugeRect")->GetComponent<eng::LayoutRect>();
-    track->Seasonal_QuestRewardComponentPrefab = "g-step";
-    track->ScrollSettings = {{3, 30, false, true}, {4, 20, true, true}};
-    return track;
-  }
+  static Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) { return seasonal_templates::Track(viewportWidth); }
   static std::vector<S::Rewards_Quest_Seasonal> Thirds(bool firstReceived = true) {
     return {Step(100, firstReceived), Step(200), Step(300)};
   }
@@ -394,6 +273,35 @@ TEST_F(SeasonalPageTest, AnAdvanceFirstBringsAnUnseenStepIntoViewAndWaits) {
   EXPECT_TRUE(track->IsCurrentActiveRewardVisible());
 }
 
+// The track's scroll view on an object of its own: scrolling it updates the track's shadows,
+// and once the track has gone, scrolling it reaches nothing of the track.
+TEST_F(SeasonalPageTest, AScrollViewThatOutlivesItsTrackNoLongerTellsIt) {
+  eng::SceneObject* strip = Node(nullptr, "Strip", {400, 300});
+  auto* scroll = strip->AddComponent<eng::ScrollView>();
+  eng::SceneObject* viewport = Node(strip, "Viewport", {400, 300});
+  scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
+  eng::SceneObject* content = Node(viewport, "Content", {2000, 150});
+  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {2000, 150});
+  scroll->SetContent(content->GetComponent<eng::LayoutRect>());
+  scroll->SetMovementType(eng::ScrollView::MovementType::Unrestricted);
+  eng::SceneObject* trackObject = Node(nullptr, "Track");
+  auto* track = trackObject->AddComponent<Reward_UI_Quest_Seasonal>();
+  track->ScrollView = scroll;
+  track->RewardIconRoot = content->GetComponent<eng::LayoutRect>();
+  track->ScrollShadowLeft = Node(trackObject, "ShadowLeft");
+  track->ScrollShadowLeft->SetActive(false);
+  track->Init(nullptr, 0, 300, "Seasonal", {});
+  driver_.Tick(2);
+  track->RewardIconRoot->SetAnchoredPosition({-300, 0});
+  driver_.Tick(2);
+  EXPECT_TRUE(track->ScrollShadowLeft->ActiveSelf()) << "the track hears its scroll view";
+
+  eng::DestroyImmediate(trackObject);
+  content->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({0, 0});
+  driver_.Tick(2);
+  EXPECT_EQ(content->GetComponent<eng::LayoutRect>()->AnchoredPosition().x, 0.0f);
+}
+
 // --- Chapters and the page ---
 
 TEST_F(SeasonalPageTest, TheCountdownShowsTheTwoLargestParts) {
@@ -415,15 +323,7 @@ TEST_F(SeasonalPageTest, TheCountdownShowsTheTwoLargestParts) {
 
 class SeasonalTabTest : public SeasonalPageTest {
  protected:
-  Page_UI_Quest_Seasonal_Tab* Page() {
-    eng::SceneObject* root = Node(nullptr, "Page", {1080, 1600});
-    auto* page = root->AddComponent<Page_UI_Quest_Seasonal_Tab>();
-    page->SeasonalReward = Track();
-    page->SeasonalReward->GetSceneObject()->SetParent(root);
-    page->ChapterListRoot = Node(root, "Chapters");
-    page->Seasonal_QuestChapterComponentPrefab = "g-chapter";
-    return page;
-  }
+  static Page_UI_Quest_Seasonal_Tab* Page() { return seasonal_templates::Page(); }
   static S::Subs_Quest_Season Sub(int32_t index, int32_t chapter, int32_t current, int32_t target, bool closed) {
     S::Subs_Quest_Season sub;
     sub.questIndex = 9;
@@ -440,6 +340,7 @@ class SeasonalTabTest : public SeasonalPageTest {
     auto quest = std::make_shared<Corvel::Data::Info_Quest_Seasonal_Mission>();
     quest->questIndex = 9;
     quest->title = "Winter";
+    quest->resourceName = "Winter";
     quest->currentCollectPoint = 150;
     quest->maxCollrectPoint = 300;
     quest->lstRewards = {Step(100, true), Step(200, allReceived), Step(300, allReceived)};
@@ -478,6 +379,85 @@ TEST_F(SeasonalTabTest, ChaptersShowTheirRowsInOrderOrTheirCovers) {
   EXPECT_EQ(closed->State(), ChapterState::Complete);
   EXPECT_TRUE(closed->CompleteRoot->ActiveSelf());
   EXPECT_FALSE(closed->LockRoot->ActiveSelf());
+}
+
+// The chapter's rows are quest rows: each takes the seasonal background of its place, shows
+// its goal and the event's point icon, and a closed one is coloured received; collect all
+// gives every reached row the received look at once and leaves the others as they are.
+TEST_F(SeasonalTabTest, ChapterRowsTakeTheSeasonalBackgroundOfTheirPlaceAndReachedOnesLookReceivedOnCollectAll) {
+  using quest_row_template::BackgroundOf;
+  using Row = Corvel::Quest::Renewal_UI_Quest_Sub_Component;
+  Page_UI_Quest_Seasonal_Tab* page = Page();
+  page->Build(Quest());
+  const auto& rows = page->Chapters()[0]->Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  struct Case {
+    int32_t sub;
+    const char* background;
+    const char* progress;
+    bool closed;
+  };
+  const Case cases[] = {
+      {2, "Top", "3/3", false}, {4, "Middle", "5/5", false}, {3, "Middle", "1/5", false}, {1, "Bottom", "1/1", true}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.sub);
+    Row* row = rows[i].Get();
+    EXPECT_EQ(row->SubIndex(), c.sub);
+    bool seasonal = false;
+    EXPECT_EQ(BackgroundOf(*row, &seasonal), c.background);
+    EXPECT_TRUE(seasonal) << "the seasonal reward piece";
+    EXPECT_EQ(row->ProgressText->Text(), c.progress);
+    EXPECT_FALSE(row->DescText->Text().empty());
+    EXPECT_TRUE(row->SeasonalEventRewardRoot->ActiveSelf());
+    EXPECT_FALSE(row->CurrencyRewardRoot->ActiveSelf());
+    ASSERT_NE(row->SeasonalEventRewardIcon->GetSprite(), nullptr);
+    EXPECT_EQ(row->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(), 3) << "the event's own point icon";
+    for (const auto& layout : row->BgLayoutList) {
+      EXPECT_EQ(layout.Root->GetColor(), c.closed ? row->CompleteBgColor : row->DefaultBgColor);
+    }
+  }
+
+  // Seasonal goals leave the buttons and the received mark as the template has them until
+  // collect all: then the reached rows (2, 4 and the closed 1) show the received look.
+  Row* unreached = rows[2].Get();
+  unreached->Complete->SetActive(false);
+  page->OnClickCollectAll();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(cases[i].sub);
+    Row* row = rows[i].Get();
+    const bool reached = row != unreached;
+    EXPECT_EQ(row->Complete->ActiveSelf(), reached);
+    EXPECT_EQ(row->CollectButtonRoot->ActiveSelf(), !reached);
+    EXPECT_EQ(row->ShortCutButtonRoot->ActiveSelf(), !reached);
+    EXPECT_EQ(row->RewardAnim->GetCurrentAnimatorStateInfo(0).name == "Received", reached);
+  }
+
+  // A chapter of one row uses the single background.
+  Corvel::App::Manager_Time::Instance().SetTimeStamp(now_.AddHours(2), now_.AddHours(-6));
+  page->OnUpdate(0.5f);
+  ASSERT_EQ(page->Chapters()[1]->Rows().size(), 1u);
+  EXPECT_EQ(BackgroundOf(*page->Chapters()[1]->Rows()[0]), "Single");
+}
+
+// The track's point icon is the event's own, or that of "Seasonal" for an event without one.
+TEST_F(SeasonalTabTest, TheTrackShowsTheEventsPointIcon) {
+  struct Case {
+    const char* resourceName;
+    int width, height;
+  };
+  for (const Case& c : {Case{"Winter", 3, 5}, Case{"Autumn", 4, 4}}) {
+    SCOPED_TRACE(c.resourceName);
+    Page_UI_Quest_Seasonal_Tab* page = Page();
+    auto quest = Quest();
+    quest->resourceName = c.resourceName;
+    page->Build(quest);
+    const auto& sprite = page->SeasonalReward->EventPointIconImage->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Texture()->Width(), c.width);
+    EXPECT_EQ(sprite->Texture()->Height(), c.height);
+    EXPECT_EQ(page->Chapters()[0]->Rows()[0]->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(), c.width);
+  }
 }
 
 TEST_F(SeasonalTabTest, ALockedChapterOpensAtTheNextUpdateAndTheOthersStayAsTheyAre) {
@@ -560,20 +540,59 @@ TEST_F(SeasonalTabTest, AClaimAnswerWithoutTheShownQuestSkipsTheAnimation) {
 struct ClaimRecorder final : Page_UI_Quest_Seasonal_Tab::IListener {
   void OnClickCompleteSub(Corvel::Data::Mission_QuestTabType type, int32_t main, int32_t sub, bool ads) override {
     calls.push_back(rt::ToString(type) + " " + std::to_string(main) + " " + std::to_string(sub) + (ads ? " ads" : ""));
+    if (onClaim) onClaim();
   }
   void OnClickCompleteMain(Corvel::Data::Mission_QuestTabType type, int32_t main) override {
     calls.push_back("main " + rt::ToString(type) + " " + std::to_string(main));
   }
   std::vector<std::string> calls;
+  std::function<void()> onClaim;
 };
+
+// The page (and its chapters) destroyed while a row's claim clip plays, or by the list from
+// inside the claim it is told of: nothing more reaches the list and the blocker goes.
+TEST_F(SeasonalTabTest, APageDestroyedDuringItsRowsClaimOrFromInsideItIsLeftAlone) {
+  struct Case {
+    const char* name;
+    bool fromInside;
+    std::size_t told;
+  };
+  for (const Case& c : {Case{"while the clip plays", false, 0}, Case{"from inside the claim", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    Page_UI_Quest_Seasonal_Tab* page = Page();
+    ClaimRecorder list;
+    page->SetListener(&list);
+    page->Build(Quest());
+    eng::ObjPtr<Page_UI_Quest_Seasonal_Tab> alive(page);
+    list.onClaim = [&] {
+      if (c.fromInside && alive) eng::DestroyImmediate(alive->GetSceneObject());
+    };
+    page->Chapters()[0]->Rows()[0]->CollectButton->Press();
+    if (!c.fromInside) eng::DestroyImmediate(page->GetSceneObject());
+    driver_.Tick(20);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(list.calls.size(), c.told);
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  }
+}
 
 TEST_F(SeasonalTabTest, ARowClaimReachesTheListAsASeasonalClaimAndASecondTooltipReplacesTheFirst) {
   Page_UI_Quest_Seasonal_Tab* page = Page();
   ClaimRecorder list;
   page->SetListener(&list);
   page->Build(Quest());
-  page->Chapters()[0]->OnClickCompleteSub(9, 2, false);
+  // The reached row's collect button: its clip plays, then the claim goes through the chapter
+  // and the page to the list.
+  Corvel::Quest::Renewal_UI_Quest_Sub_Component* reached = page->Chapters()[0]->Rows()[0].Get();
+  ASSERT_EQ(reached->SubIndex(), 2);
+  reached->CollectButton->Press();
+  EXPECT_TRUE(list.calls.empty()) << "not before the clip";
+  ASSERT_TRUE(driver_.TickUntil([&] { return !list.calls.empty(); }, 20));
   EXPECT_EQ(list.calls, std::vector<std::string>{"Seasonal 9 2"});
+  // A closed goal claims nothing.
+  page->Chapters()[0]->Rows()[3]->CollectButton->Press();
+  driver_.Tick(10);
+  EXPECT_EQ(list.calls.size(), 1u);
 
   eng::LayoutRect* first = Node(page->GetSceneObject(), "IconA")->GetComponent<eng::LayoutRect>();
   eng::LayoutRect* second = Node(page->GetSceneObject(), "IconB")->GetComponent<eng::LayoutRect>();
