@@ -305,7 +305,18 @@ void Matching_Show::OnEnter() {
       co_return;
     }
     quick->Apply(info);
-    self->_ui->Open(league, info, std::shared_ptr<LeagueGo::IListener>(self));
+    // An offer the card cannot draw is dropped like an unshowable one; the machine waits again.
+    try {
+      self->_ui->Open(league, info, std::shared_ptr<LeagueGo::IListener>(self));
+    } catch (const std::exception& failure) {
+      DebugLog::LogError(std::string("Matching_Show: ") + failure.what());
+      if (token.IsCancellationRequested()) co_return;
+      if (self->_ui) self->_ui->Close();
+      quick->Set(nullptr);
+      self->template GoTo<Matching_Wait>();
+      co_return;
+    }
+    if (token.IsCancellationRequested() || !self->_ui) co_return;
     const double wait = self->_ui->GetUiShowTime() + static_cast<double>(league->QuickResultToastTime);
     if (co_await eng::task::SuppressCancellationThrow(eng::task::Delay(wait, token))) co_return;
     if (token.IsCancellationRequested()) co_return;

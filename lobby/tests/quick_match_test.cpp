@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -524,6 +525,25 @@ TEST_F(QuickMatchTest, ACardDestroyedInsideItsControllersCallbacksStopsThere) {
     EXPECT_TRUE(handler_->starts.empty()) << "the listener alone decides what a play does";
     panel_ = nullptr;
   }
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+// An offer the card cannot draw (here: no currency service for its entry fee) is dropped: no
+// card shows, and the machine goes on waiting and asks again after the periodic wait.
+TEST_F(QuickMatchTest, AnOfferTheCardCannotDrawIsDroppedAndTheNextIsAskedFor) {
+  Corvel::Util::FoundationPorts::SetCurrencyExchange(nullptr);
+  Offer({"a"});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return Asked() > 0; }, 20.0));
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(CardShows());
+  EXPECT_FLOAT_EQ(panel_->Root->AnchoredPosition().y, -400.0f);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_Quick_Matching_League()->Get(), nullptr);
+  driver_.TickFor(15.4);
+  EXPECT_TRUE(TickUntil([&] { return Asked() > 1; }, 2.0));
 }
 
 }  // namespace quick_match_test
