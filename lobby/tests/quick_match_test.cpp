@@ -441,6 +441,12 @@ TEST_F(QuickMatchTest, TheCardShowsTheOfferThroughTheLeagueCardsControllersAndTh
   EXPECT_FALSE(Shown("Lock")) << "the quick-match card has no lock";
   ASSERT_NE(panel_->Card->Info(), nullptr);
   EXPECT_EQ(panel_->Card->Info()->Id(), 7);
+  // The countdown starts once the card has slid in: the time left rounded up, the gauge its share.
+  EXPECT_EQ(panel_->Card->TimeText->Text(), "10");
+  EXPECT_FLOAT_EQ(panel_->Card->GaugeTimeLeft->Value(), 1.0f);
+  driver_.TickFor(2.8);
+  EXPECT_EQ(panel_->Card->TimeText->Text(), "8");
+  EXPECT_NEAR(panel_->Card->GaugeTimeLeft->Value(), 0.77f, 0.02f);
 
   // Close: the offer goes, the panel slides out and, after the periodic wait, asks again.
   const std::size_t asked = Asked();
