@@ -560,6 +560,29 @@ eng::task::Task<void> League_UI_Lobby::RefreshTask() {
   }
 }
 
+void Category_UI_Lobby_League::OnReleased() {
+  std::vector<eng::ObjPtr<List_UI_Lobby_League>> banners;
+  for (const auto& [id, banner] : _leagueContainer) banners.push_back(banner);
+  for (const auto& banner : _underRemoveItems) {
+    if (std::find(banners.begin(), banners.end(), banner) == banners.end()) banners.push_back(banner);
+  }
+  eng::ObjPtr<Category_UI_Lobby_League> self(this);
+  for (const auto& banner : banners) {
+    if (!self) return;
+    if (List_UI_Lobby_League* live = banner.Get()) live->OnReleased();
+  }
+}
+
+void League_UI_Lobby::OnReleased() {
+  std::vector<eng::ObjPtr<Category_UI_Lobby_League>> categories;
+  for (const auto& [group, category] : _categoryContainer) categories.push_back(category);
+  eng::ObjPtr<League_UI_Lobby> self(this);
+  for (const auto& category : categories) {
+    if (!self) return;
+    if (Category_UI_Lobby_League* live = category.Get()) live->OnReleased();
+  }
+}
+
 void League_UI_Lobby::OnUpdate(float) {
   if (_removeCount < 1) return;
   if (_refreshDelay > 0) {

@@ -88,6 +88,8 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   bool IsEmpty() const;
   void Clear();
   bool HasShadow() const;
+  // The lobby tab was left: each banner the category shows pauses its controllers.
+  void OnReleased();
   // A fold or unfold movement runs and its completion state has not played yet.
   bool IsShadowAnimationPending() const { return _fireShadowAnimation; }
   // The group icons' sprite table (once per image), then the group's icon.
@@ -139,7 +141,10 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   bool _subscribed = false;
 };
 
-class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>, public ILeagueTabElement {
+class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>,
+                        public ILeagueTabElement,
+                        public ILobbyTabOnSelectedListener,
+                        public ILobbyTabOnReleasedListener {
  public:
   // Set in the template: the parent of the categories and the banner and category templates.
   eng::ObjPtr<eng::LayoutRect> LeagueRoot;
@@ -155,6 +160,10 @@ class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>, public ILeagueTa
   void ReadyToResume() override {}
   bool IsRefreshing() const override { return _isRefreshing; }
   void SetIsRefreshing(bool isRefreshing) override { _isRefreshing = isRefreshing; }
+  // As the tab's listener: a selection changes nothing; a release reaches every shown banner,
+  // which pauses its controllers.
+  void OnSelected() override {}
+  void OnReleased() override;
 
   // Rebuilds the categories from the client data for the user level.
   void ReloadData(int32_t userLevel);

@@ -10,6 +10,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_tweens.h"
+#include "engine/tween/tween.h"
+#include "engine/core/transform.h"
 #include "ui/kit/windows/gradient_controller.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_spin_go_button_port.h"
@@ -217,6 +220,28 @@ void List_UI_Lobby_League::OnPointerClick(eng::PointerEventData&) {
   ::Game::Manager_Haptic::Instance().PlayHapticData("Lobby_League_Category_Btn_ListControl");
   const auto league = _league;
   listener->OnClicked_OpenLeaguePopup(league);
+}
+
+void List_UI_Lobby_League::OnStartMove(bool fold, float duration) {
+  eng::Transform* transform = GetSceneObject()->GetTransform();
+  const auto scale = [](float value) { return eng::Vector3(value, value, value); };
+  const eng::AnimationCurve& curve = fold ? _foldScaleCurve : _unfoldScaleCurve;
+  const float target = fold ? _foldScale : _unfoldScale;
+  eng::TweenManager::Kill(transform);
+  if (curve.Length() > 1) {
+    if (!fold && _foldMoveComplete) transform->SetLocalScale(scale(_foldScale));
+    eng::UiTweens::Scale(transform, scale(target), duration)->SetEase(curve);
+  } else {
+    transform->SetLocalScale(scale(target));
+  }
+  _foldMoveComplete = false;
+}
+
+void List_UI_Lobby_League::OnCancelMove() { eng::TweenManager::Kill(GetSceneObject()->GetTransform()); }
+
+void List_UI_Lobby_League::OnRelease() {
+  eng::TweenManager::Kill(GetSceneObject()->GetTransform(), true);
+  ResetData();
 }
 
 void List_UI_Lobby_League::OnClicked_EnterGame() {

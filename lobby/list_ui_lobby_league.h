@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/routine.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/pointer_event_data.h"
 #include "data/info/league_group.h"
 #include "lobby/list_ui_lobby_league_controllers.h"
@@ -105,6 +106,12 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   eng::ObjPtr<eng::Button> LeagueInfoButton;
   // The least time from the start of the removal to the removal.
   float _removeDelayTime = 1.0f;
+  // The card's uniform scale in a folded stack and in an unfolded list, eased by their curves
+  // over the fold layout's move (a curve of fewer than two keys: at once).
+  float _foldScale = 1.0f;
+  float _unfoldScale = 1.0f;
+  eng::AnimationCurve _foldScaleCurve;
+  eng::AnimationCurve _unfoldScaleCurve;
   // The prize's currency icon and texts, coloured by the prize's type (cash or other).
   eng::ObjPtr<eng::Image> _iconRozedImage;
   std::shared_ptr<eng::Sprite> _iconRozedCash;
@@ -149,11 +156,17 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   eng::LayoutRect* RectTransform() const override;
   const UI::Component::FoldLayout::IItemData* Data() const override { return _itemData.get(); }
   void SetData(const UI::Component::FoldLayout::IItemData& data) override;
-  void OnCreate() override {}
-  void OnStartMove(bool, float) override {}
-  void OnCompleteMove() override {}
-  void OnCancelMove() override {}
-  void OnRelease() override { ResetData(); }
+  void OnCreate() override { _foldMoveComplete = true; }
+  // Scales the card to its folded or unfolded size over the move; an unfold starting at rest
+  // starts from the folded size.
+  void OnStartMove(bool fold, float duration) override;
+  void OnCompleteMove() override { _foldMoveComplete = true; }
+  // The scale stays where the move had taken it.
+  void OnCancelMove() override;
+  // The scale jumps to the end of its move, then the card forgets its league.
+  void OnRelease() override;
+  // No fold or unfold move runs.
+  bool FoldMoveComplete() const { return _foldMoveComplete; }
 
   void OnClicked_EnterGame();
   void OnClicked_OpenLeaguePopup();
@@ -190,6 +203,7 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   eng::task::Routine _coRemove;
   LeagueList::BannerControllers _controllers;
   bool _controllersMade = false;
+  bool _foldMoveComplete = true;
   // What the controllers report to: the listener, with the card noting its removal first.
   std::shared_ptr<Relay> _relay;
   int _spinGoSubscription = 0;

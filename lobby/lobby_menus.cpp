@@ -175,6 +175,7 @@ void Container_UI_Lobby_Tab::OnExit() {
   }
   UnsubscribeAllFinished();
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
+  ListenToShopBannerList(false);
   ReleaseAllTabs();
 }
 
@@ -211,6 +212,7 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> order, int page
 }
 
 void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::ToggleGroup* navigator) {
+  ListenToShopBannerList(false);
   eng::SnapPageView* snap = _scrollSnap.Get();
   if (snap) {
     while (snap->PanelCount() > 0) snap->RemoveFromBack();
@@ -271,6 +273,18 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
     snap->Setup();
   }
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().AddBannerListPopupListener(this);
+  ListenToShopBannerList(true);
+}
+
+void Container_UI_Lobby_Tab::ListenToShopBannerList(bool listen) {
+  if (auto* old = dynamic_cast<ILobbyTabBannerList*>(_bannerListTab.Get())) old->RemoveBannerListPopupListener(this);
+  _bannerListTab = {};
+  if (!listen) return;
+  auto* shop = dynamic_cast<eng::Component*>(FindTab(eLobbyTabType::Shop));
+  auto* list = dynamic_cast<ILobbyTabBannerList*>(shop);
+  if (!list) return;
+  list->AddBannerListPopupListener(this);
+  _bannerListTab = shop;
 }
 
 void Container_UI_Lobby_Tab::HookPageView() {
@@ -506,6 +520,7 @@ void Container_UI_Lobby_Tab::OnDestroy() {
   }
   _accountObserver.reset();
   UnsubscribeAllFinished();
+  ListenToShopBannerList(false);
   UnhookPageView();
   UICorvel::OnDestroy();
 }
@@ -521,6 +536,7 @@ void Container_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   _hooked = nullptr;
   _accountObserver.reset();
   _screenSizeHooked = false;
+  _bannerListTab = {};
 }
 
 // ---- Bottom_Common_Btn_Tab

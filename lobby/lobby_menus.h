@@ -116,6 +116,16 @@ class ILobbyTabChangedListener {
   virtual void OnTabChanged(eLobbyTabType tabType) = 0;
 };
 
+// A tab that opens a banner list of its own (the shop's offer strip): the tab container hears
+// that list open and close as it hears the lobby events' one, from InitTabs until it exits.
+class ILobbyTabBannerList {
+ public:
+  using Listener = Outgame::LobbyEvent::ILobbyEventBannerListPopupListener;
+  virtual ~ILobbyTabBannerList() = default;
+  virtual void AddBannerListPopupListener(Listener* listener) = 0;
+  virtual void RemoveBannerListPopupListener(Listener* listener) = 0;
+};
+
 // Whether the lobby's dashboard leaves the type a panel and an active button.
 bool IsValidTabType(eLobbyTabType type);
 // Whether the type's lock image shows and its button is inert.
@@ -194,6 +204,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   void HookPageView();
   void UnhookPageView();
   void UnsubscribeAllFinished();
+  // Starts or stops hearing the shop tab's own banner list.
+  void ListenToShopBannerList(bool listen);
 
   std::vector<eLobbyTabType> _tabOrder;
   std::vector<eng::ObjPtr<eng::Component>> _orderedTabs;
@@ -212,6 +224,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   bool _scrollEnabled = true;
   eng::ObjPtr<eng::SnapPageView> _hooked;
   std::vector<std::function<void()>> _unhooks;
+  // The shop tab whose banner list the container hears.
+  eng::ObjPtr<eng::Component> _bannerListTab;
 };
 
 // One button of the bar: a toggle of the bar's group on the same object.

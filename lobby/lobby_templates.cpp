@@ -18,8 +18,10 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/list_ui_lobby_league.h"
+#include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
+#include "lobby/quick_match.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 
@@ -190,6 +192,43 @@ eng::SceneObject* MatchingCard() {
   card->UIAvatar = detail::Plain("Avatar", root)->AddComponent<Account::UIAvatar>();
   card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
   card->SeerchingText = eng::SceneObject::Create("Searching", root)->AddComponent<eng::Label>();
+  return root;
+}
+
+eng::SceneObject* MatchPanel() {
+  eng::SceneObject* root = detail::Plain(MatchPanelName);
+  auto* panel = root->AddComponent<League_UI_LobbyMatch>();
+  eng::SceneObject* cardObject = detail::Rect(root, "LeagueGo", {900, 240})->GetSceneObject();
+  panel->Root = cardObject->GetComponent<eng::LayoutRect>();
+  auto* card = cardObject->AddComponent<LeagueGo>();
+  panel->Card = card;
+  card->TimeText = detail::Plain("TimeText", cardObject)->AddComponent<eng::Label>();
+  card->RoomType = detail::Plain("RoomType", cardObject)->AddComponent<eng::Label>();
+  card->GaugeTimeLeft = detail::Plain("GaugeTimeLeft", cardObject)->AddComponent<eng::Slider>();
+  card->PrizeIcon = detail::Plain("PrizeIcon", cardObject)->AddComponent<eng::Image>();
+  card->CloseButton = detail::Plain("CloseButton", cardObject)->AddComponent<eng::Button>();
+  panel->In = {{0, 0}, 0.5f, {}};
+  panel->Out = {{0, -400}, 0.5f, {}};
+  return root;
+}
+
+eng::SceneObject* TabContainer() {
+  const auto stretch = [](eng::SceneObject* object) {
+    auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
+    rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return rect;
+  };
+  eng::SceneObject* root = eng::SceneObject::Create(TabContainerName);
+  stretch(root);
+  auto* tabs = root->AddComponent<Container_UI_Lobby_Tab>();
+  eng::SceneObject* area = eng::SceneObject::Create("Scroll", root);
+  stretch(area);
+  area->AddComponent<eng::Image>();
+  auto* scroll = area->AddComponent<eng::ScrollView>();
+  scroll->SetVertical(false);
+  scroll->SetContent(stretch(eng::SceneObject::Create("Content", area)));
+  tabs->_scrollRect = scroll;
+  tabs->_scrollSnap = area->AddComponent<eng::SnapPageView>();
   return root;
 }
 

@@ -71,4 +71,15 @@ eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
 // A player card: highlight, avatar, name and searching texts.
 eng::SceneObject* MatchingCard();
 
+// The quick-match panel: a moving root 400 below its shown place, sliding in and out over half a
+// second, holding the offer card with its time text, gauge, group text, prize icon and close
+// button (the card's controllers build their own parts under it when first asked).
+inline constexpr const char* MatchPanelName = "League_UI_LobbyMatch";
+eng::SceneObject* MatchPanel();
+
+// The tab container over the whole screen: a sideways scroll area, its content stretched over
+// it, and the snapping page view that pages the tabs built into that content.
+inline constexpr const char* TabContainerName = "Container_UI_Lobby_Tab";
+eng::SceneObject* TabContainer();
+
 }  // namespace Corvel::Lobby::Templates

@@ -21,7 +21,9 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
@@ -43,19 +45,102 @@ using Quick = Shared::League_Quick_Result;
 
 // ---- the card ----
 
-void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const std::shared_ptr<Data::LeagueInfo>& info,
-                      std::shared_ptr<IListener> listener, float waitTime, float showTime) {
+class LeagueGo::Relay final : public LeagueList::IEventListener {
+ public:
+  explicit Relay(LeagueGo* card) : card_(card) {}
+  void OnStartRemove(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnStartRemove(league);
+  }
+  void OnRemove(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnRemove(league);
+  }
+  void OnClicked_EnterGame(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnClicked_EnterGame(league);
+  }
+  void OnClicked_OpenLeaguePopup(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnClicked_OpenLeaguePopup(league);
+  }
+  void OnUnlock(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnUnlock(league);
+  }
+  void OnClicked_CreateRoom(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnClicked_CreateRoom(league);
+  }
+  void OnClicked_JoinRoom(const LeagueRef& league) override {
+    if (LeagueGo* card = card_.Get()) card->OnClicked_JoinRoom(league);
+  }
+
+ private:
+  eng::ObjPtr<LeagueGo> card_;
+};
+
+LeagueGo::LeagueGo(const LeagueGo& other)
+    : Cloneable(other),
+      GaugeTimeLeft(other.GaugeTimeLeft),
+      TimeText(other.TimeText),
+      RoomType(other.RoomType),
+      PrizeIcon(other.PrizeIcon),
+      PrizeIconCash(other.PrizeIconCash),
+      PrizeIconGem(other.PrizeIconGem),
+      CloseButton(other.CloseButton) {}
+
+void LeagueGo::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(GaugeTimeLeft);
+  remap.Remap(TimeText);
+  remap.Remap(RoomType);
+  remap.Remap(PrizeIcon);
+  remap.Remap(CloseButton);
+}
+
+const LeagueList::BannerControllers* LeagueGo::Controllers() {
+  if (!_controllersMade) {
+    _controllersMade = true;
+    if (eng::SceneObject* object = GetSceneObject()) _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
+  }
+  return _controllers.IsAlive() ? &_controllers : nullptr;
+}
+
+void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const LeagueRef& info, std::shared_ptr<IListener> listener,
+                      float waitTime, float showTime) {
   League = std::move(league);
   _listener = std::move(listener);
   _showTime = showTime;
   _totalTime = _leftTime = waitTime;
+  BindClose();
+  InitUI(info);
+}
+
+void LeagueGo::BindClose() {
+  if (_closeBound || !CloseButton) return;
+  _closeBound = true;
+  CloseButton->OnClick().AddListener(rt::Delegate<void()>::Bind(this, &LeagueGo::OnClickClose));
+}
+
+void LeagueGo::InitUI(const LeagueRef& info) {
+  eng::ObjPtr<LeagueGo> self(this);
+  _info = info;
   ShowGauge();
   if (RoomType && info) {
     RoomType->SetText(Manager_Localize::Instance().GetString("lobby_league_group_" +
                                                              rt::u16::ToLowerInvariant(rt::ToString(info->Group))));
   }
+  const LeagueList::BannerControllers* controllers = Controllers();
+  if (controllers) {
+    if (!_relay) _relay = std::make_shared<Relay>(this);
+    const std::shared_ptr<LeagueList::IEventListener> relay = _relay;
+    for (LeagueList::IBannerController* each :
+         {static_cast<LeagueList::IBannerController*>(controllers->m_Background),
+          static_cast<LeagueList::IBannerController*>(controllers->m_PrizePool), controllers->m_EntryFee,
+          controllers->m_PlayButton, controllers->m_MultiEvent}) {
+      // A controller's call-out may end the card: the rest is skipped.
+      if (!self || !_controllers.IsAlive()) return;
+      each->Set(info, relay);
+    }
+    if (!self || !_controllers.IsAlive()) return;
+  }
   if (eng::Image* icon = PrizeIcon.Get()) {
-    const Shared::ItemTypeValue* prize = LeagueList::GetShownPrize(info.get());
+    const Shared::ItemTypeValue* prize =
+        controllers ? _controllers.m_PrizePool->GetPrize() : LeagueList::GetShownPrize(info.get());
     icon->SetSprite(prize && prize->type == Shared::REWARD_TYPE::CASH ? PrizeIconCash : PrizeIconGem);
   }
 }
@@ -69,10 +154,18 @@ void LeagueGo::OnClickClose() {
   if (auto listener = _listener) listener->OnCancel();
 }
 
-void LeagueGo::OnClicked_EnterGame() {
+void LeagueGo::OnClicked_EnterGame(const LeagueRef&) {
   DebugLog::Log("OnClicked_EnterGame");
+  // Held across the call: the listener may release or destroy the card.
   if (auto listener = _listener) listener->OnEnter(this);
 }
+
+void LeagueGo::OnStartRemove(const LeagueRef&) { DebugLog::Log("OnStartRemove"); }
+void LeagueGo::OnRemove(const LeagueRef&) { DebugLog::Log("OnRemove"); }
+void LeagueGo::OnClicked_OpenLeaguePopup(const LeagueRef&) { DebugLog::Log("OnClicked_OpenLeaguePopup"); }
+void LeagueGo::OnUnlock(const LeagueRef&) { DebugLog::Log("OnUnlock"); }
+void LeagueGo::OnClicked_CreateRoom(const LeagueRef&) { DebugLog::Log("OnClicked_CreateRoom"); }
+void LeagueGo::OnClicked_JoinRoom(const LeagueRef&) { DebugLog::Log("OnClicked_JoinRoom"); }
 
 void LeagueGo::UpdateTimer(float deltaTime) {
   if (_showTime > 0.0f) {
@@ -212,7 +305,18 @@ void Matching_Show::OnEnter() {
       co_return;
     }
     quick->Apply(info);
-    self->_ui->Open(league, info, std::shared_ptr<LeagueGo::IListener>(self));
+    // An offer the card cannot draw is dropped like an unshowable one; the machine waits again.
+    try {
+      self->_ui->Open(league, info, std::shared_ptr<LeagueGo::IListener>(self));
+    } catch (const std::exception& failure) {
+      DebugLog::LogError(std::string("Matching_Show: ") + failure.what());
+      if (token.IsCancellationRequested()) co_return;
+      if (self->_ui) self->_ui->Close();
+      quick->Set(nullptr);
+      self->template GoTo<Matching_Wait>();
+      co_return;
+    }
+    if (token.IsCancellationRequested() || !self->_ui) co_return;
     const double wait = self->_ui->GetUiShowTime() + static_cast<double>(league->QuickResultToastTime);
     if (co_await eng::task::SuppressCancellationThrow(eng::task::Delay(wait, token))) co_return;
     if (token.IsCancellationRequested()) co_return;

@@ -23,9 +23,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
+#include "lobby/list_ui_lobby_league_controllers.h"
 #include "lobby/lobby_menus.h"
 
 namespace eng {
+class Button;
 class Image;
 class Sprite;
 }  // namespace eng
@@ -41,7 +43,10 @@ namespace Corvel::Lobby {
 
 class League_UI_LobbyMatch;
 
-// The offer card.
+// The offer card. Its background, prize pool, entry fee, play button and lobby-event mark are
+// the league card's controllers (list_ui_lobby_league_controllers.h), found or made on the
+// card's object on first use; they report to the card, which enters the game on the play
+// button and only logs the rest.
 class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
  public:
   class IListener {
@@ -50,6 +55,7 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
     virtual void OnEnter(LeagueGo* card) = 0;
     virtual void OnCancel() = 0;
   };
+  using LeagueRef = std::shared_ptr<Data::LeagueInfo>;
 
   eng::ObjPtr<eng::Slider> GaugeTimeLeft;
   eng::ObjPtr<eng::Label> TimeText;
@@ -58,35 +64,59 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
   eng::ObjPtr<eng::Image> PrizeIcon;
   std::shared_ptr<eng::Sprite> PrizeIconCash;
   std::shared_ptr<eng::Sprite> PrizeIconGem;
+  // The card's close button.
+  eng::ObjPtr<eng::Button> CloseButton;
 
   std::shared_ptr<Shared::League_Quick_Result> League;
 
-  void OnOpen(std::shared_ptr<Shared::League_Quick_Result> league, const std::shared_ptr<Data::LeagueInfo>& info,
+  LeagueGo() = default;
+  // A copy takes the look; it finds its own controllers.
+  LeagueGo(const LeagueGo& other);
+  LeagueGo& operator=(const LeagueGo&) = delete;
+
+  void OnOpen(std::shared_ptr<Shared::League_Quick_Result> league, const LeagueRef& info,
               std::shared_ptr<IListener> listener, float waitTime, float showTime);
   bool IsValid() const { return League != nullptr && _listener != nullptr; }
   void Release();
   void OnClickClose();
-  void OnClicked_EnterGame();
   // The countdown: the slide-in time first, then the time left, shown on the gauge and text.
   void UpdateTimer(float deltaTime);
   float LeftTime() const { return _leftTime; }
+  // The offered league as its controllers show it (none before the first offer).
+  const LeagueRef& Info() const { return _info; }
+  // The five controllers, in the card's order; none without a controller factory.
+  const LeagueList::BannerControllers* Controllers();
+
+  // What the controllers report. The play button enters the offered game; the others are
+  // written to the debug log and do nothing more.
+  void OnClicked_EnterGame(const LeagueRef& league);
+  void OnStartRemove(const LeagueRef& league);
+  void OnRemove(const LeagueRef& league);
+  void OnClicked_OpenLeaguePopup(const LeagueRef& league);
+  void OnUnlock(const LeagueRef& league);
+  void OnClicked_CreateRoom(const LeagueRef& league);
+  void OnClicked_JoinRoom(const LeagueRef& league);
 
  protected:
   void Update() override { UpdateTimer(eng::Time::DeltaTime()); }
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap.Remap(GaugeTimeLeft);
-    remap.Remap(TimeText);
-    remap.Remap(RoomType);
-    remap.Remap(PrizeIcon);
-  }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  class Relay;
+  void InitUI(const LeagueRef& info);
   void ShowGauge();
+  void BindClose();
   // Held until released: the card still plays while it slides out after its state has gone.
   std::shared_ptr<IListener> _listener;
+  LeagueRef _info;
   float _showTime = 0.0f;
   float _totalTime = 0.0f;
   float _leftTime = 0.0f;
+  LeagueList::BannerControllers _controllers;
+  bool _controllersMade = false;
+  bool _closeBound = false;
+  // What the controllers report to; they hold it weakly, the card strongly.
+  std::shared_ptr<Relay> _relay;
 };
 
 class State_Matching;

@@ -689,9 +689,10 @@ void RegisterTemplates() {
   PrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::CommonNoticeName, Shared::NoticeType::NONE);
   });
+  // The quick-match panel with its offer card, over the whole screen.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
-    eng::SceneObject* window = Stretched("League_UI_LobbyMatch");
-    window->AddComponent<Lobby::League_UI_LobbyMatch>();
+    eng::SceneObject* window = LobbyTemplates::MatchPanel();
+    window->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     return window;
   });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", [] {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
@@ -285,6 +287,67 @@ TEST_F(LeagueBannerTest, AListenerDestroyingTheCardFromInsideItsRemovalStopsIt) 
     Pass(3.0);
     EXPECT_EQ(recorder_->calls.front(), "OnStartRemove 9");
   }
+}
+
+// The fold layout's moves scale the card: to its folded or unfolded scale over the move when
+// the curve has keys, at once without; an unfold from rest starts at the folded scale; a
+// cancelled move stays where it is and a release jumps to the end and forgets the league.
+TEST_F(LeagueBannerTest, FoldMovesScaleTheCardAlongItsCurves) {
+  card_->_foldScale = 0.8f;
+  card_->_unfoldScale = 1.0f;
+  const auto scale = [&] { return card_->GetSceneObject()->GetTransform()->LocalScale().x; };
+  struct Case {
+    const char* name;
+    bool fold;
+    bool curve;
+    float start;  // the scale before the move
+    float first;  // the scale when the move starts
+    float end;
+  };
+  const Case cases[] = {{"a fold along its curve", true, true, 1.0f, 1.0f, 0.8f},
+                        {"a fold without a curve", true, false, 1.0f, 0.8f, 0.8f},
+                        {"an unfold from rest starts folded", false, true, 1.0f, 0.8f, 1.0f},
+                        {"an unfold without a curve", false, false, 0.8f, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    card_->_foldScaleCurve = c.curve ? eng::AnimationCurve::Linear(0, 0, 1, 1) : eng::AnimationCurve();
+    card_->_unfoldScaleCurve = card_->_foldScaleCurve;
+    card_->GetSceneObject()->GetTransform()->SetLocalScale(eng::Vector3(c.start, c.start, c.start));
+    card_->OnCreate();
+    card_->OnStartMove(c.fold, 0.5f);
+    EXPECT_FALSE(card_->FoldMoveComplete());
+    EXPECT_FLOAT_EQ(scale(), c.first);
+    Pass(0.25);
+    if (c.curve) {
+      EXPECT_GT(std::abs(scale() - c.end), 0.02f) << "still on its way";
+      EXPECT_LT(std::abs(scale() - c.end), std::abs(c.first - c.end));
+    }
+    Pass(0.4);
+    EXPECT_FLOAT_EQ(scale(), c.end);
+    card_->OnCompleteMove();
+    EXPECT_TRUE(card_->FoldMoveComplete());
+  }
+
+  // Cancelled halfway, the scale holds; released halfway, it jumps to the end.
+  card_->_foldScaleCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+  card_->SetData(League(5, 100, clock_->now), recorder_, 1);
+  for (const bool release : {false, true}) {
+    SCOPED_TRACE(release ? "released" : "cancelled");
+    card_->GetSceneObject()->GetTransform()->SetLocalScale(eng::Vector3(1, 1, 1));
+    card_->OnStartMove(true, 1.0f);
+    Pass(0.5);
+    const float halfway = scale();
+    ASSERT_GT(halfway, 0.8f);
+    ASSERT_LT(halfway, 1.0f);
+    if (release) {
+      card_->OnRelease();
+    } else {
+      card_->OnCancelMove();
+    }
+    Pass(0.6);
+    EXPECT_FLOAT_EQ(scale(), release ? 0.8f : halfway);
+  }
+  EXPECT_EQ(card_->League(), nullptr) << "the released card forgets its league";
 }
 
 // The card with its eight controllers, made by the league list's factory on first use.

@@ -26,6 +26,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_cash_missions.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -124,21 +125,7 @@ class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
     Corvel::Account::LoginPorts::SetAppState(quits_);
     SoundClip("UI_BUTTON_NEGATIVE");
     SoundClip("UI_BUTTON_POSITIVE");
-    Template("g-tabs", "Container_UI_Lobby_Tab", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Container_UI_Lobby_Tab");
-      Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-      auto* tabs = root->AddComponent<L::Container_UI_Lobby_Tab>();
-      eng::SceneObject* area = eng::SceneObject::Create("Scroll", root);
-      Place(area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-      area->AddComponent<eng::Image>();
-      auto* scroll = area->AddComponent<eng::ScrollView>();
-      scroll->SetVertical(false);
-      eng::SceneObject* content = eng::SceneObject::Create("Content", area);
-      scroll->SetContent(Place(content, {0, 0}, {1, 1}, {0, 0}, {0, 0}));
-      tabs->_scrollRect = scroll;
-      tabs->_scrollSnap = area->AddComponent<eng::SnapPageView>();
-      return root;
-    });
+    Template("g-tabs", L::Templates::TabContainerName, &L::Templates::TabContainer);
     for (const char* name : Names) {
       Template(std::string("g-") + name, name, [name] {
         eng::SceneObject* root = eng::SceneObject::Create(name);

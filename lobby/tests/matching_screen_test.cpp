@@ -14,6 +14,8 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/label.h"
+#include "engine/core/log.h"
+#include "games/session/common/context_game.h"
 #include "account/profile/ui_avatar.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
@@ -229,6 +231,30 @@ TEST_F(MatchingScreenTest, ACardsAvatarShowsTheOwnProfileTheOpponentsOrNone) {
   EXPECT_TRUE(card->Bg->ActiveSelf());
   EXPECT_EQ(card->ShownName(), "me");
   eng::DestroyImmediate(root);
+}
+
+// Entered for a tutorial league's game, the screen reports the tutorial's matching step each
+// time; for any other league it reports nothing.
+TEST_F(MatchingScreenTest, ATutorialLeaguesScreenReportsTheTutorialsMatchingStepEachTime) {
+  namespace G = Corvel::Game;
+  struct Case {
+    const char* name;
+    S::LEAGUE_CATEGORY category;
+    bool reported;
+  };
+  for (const Case& c : {Case{"a tutorial league", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true},
+                        Case{"a basic league", S::LEAGUE_CATEGORY::BASIC, false},
+                        Case{"a tutorial league again", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true}}) {
+    SCOPED_TRACE(c.name);
+    G::Context_Game::Instance().SetMode(std::make_shared<G::Match>(c.category, nullptr));
+    eng::LogCapture logs;
+    auto* screen = Open(1, 3, {});
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, "### AddEvent:second_tutorialgame_Matching"), c.reported);
+    UIManager::Instance()->Remove(screen, true);
+    driver_.Tick(2);
+  }
+  G::Context_Game::Instance().SetMode(nullptr);
 }
 
 }  // namespace matching_screen_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -20,7 +21,11 @@
 #include "foundation/util/foundation_ports.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "lobby/lobby_templates.h"
+#include "ui/kit/manager_currency.h"
 #include "lobby/quick_match.h"
+#include "engine/ui/selectable.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "net/protocol/lobby_records.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -67,20 +72,9 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Template("g-match", "League_UI_LobbyMatch", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("League_UI_LobbyMatch");
-      root->AddComponent<eng::LayoutRect>();
-      auto* panel = root->AddComponent<L::League_UI_LobbyMatch>();
-      eng::SceneObject* card = eng::SceneObject::Create("LeagueGo", root);
-      panel->Root = card->AddComponent<eng::LayoutRect>();
-      panel->Card = card->AddComponent<L::LeagueGo>();
-      eng::SceneObject* time = eng::SceneObject::Create("TimeText", card);
-      panel->Card->TimeText = time->AddComponent<eng::Label>();
-      panel->Card->RoomType = eng::SceneObject::Create("RoomType", card)->AddComponent<eng::Label>();
-      panel->In = {{0, 0}, 0.5f, {}};
-      panel->Out = {{0, -400}, 0.5f, {}};
-      return root;
-    });
+    Template("g-match", L::Templates::MatchPanelName, &L::Templates::MatchPanel);
+    Corvel::UI::LeagueList::RegisterLeagueBannerControllers();
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Start();
     Connect();
     handler_ = std::make_shared<FakeQuickStart>();
@@ -99,7 +93,10 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
     auto answer = std::make_shared<S::League_Res_Quick_Result>();
     auto league = std::make_shared<S::League_Quick_Result>();
     league->Id = 7;
-    league->Category = S::LEAGUE_CATEGORY::FRIENDS;
+    league->Category = S::LEAGUE_CATEGORY::BASIC;
+    league->Capacity = 2;
+    league->EntryFeeCash = rt::Decimal(3);
+    league->IsAvailableEntry = true;
     league->QuickResultToastTime = toast;
     std::vector<rt::NStr> ids(rooms.begin(), rooms.end());
     league->RoomIds = rt::NList<rt::NStr>(ids);
@@ -112,6 +109,28 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
     return panel_;
   }
   bool CardShows() const { return panel_ && panel_->Card && panel_->Card->League != nullptr; }
+  // A part of the offer card, by name, anywhere below it.
+  eng::SceneObject* Part(const std::string& name) const {
+    std::vector<eng::SceneObject*> open{panel_->Card->GetSceneObject()};
+    while (!open.empty()) {
+      eng::SceneObject* object = open.back();
+      open.pop_back();
+      if (object->Name() == name) return object;
+      for (eng::SceneObject* child : object->Children()) open.push_back(child);
+    }
+    return nullptr;
+  }
+  bool Shown(const std::string& name) const {
+    eng::SceneObject* part = Part(name);
+    return part && part->ActiveInHierarchy();
+  }
+  // The card's play button, as its play button controller shows it for a cash league.
+  void Play() {
+    eng::SceneObject* button = Part("CashButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    button->GetComponent<eng::Button>()->Press();
+  }
   std::size_t Asked() { return Requests(kAsk).size(); }
 
   std::shared_ptr<FakeQuickStart> handler_;
@@ -132,7 +151,7 @@ TEST_F(QuickMatchTest, WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSeco
   EXPECT_EQ(Requests(kAsk).front(), "true");
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
   EXPECT_EQ(panel_->Card->TimeText->Text(), "10");
-  EXPECT_EQ(panel_->Card->RoomType->Text(), "@lobby_league_group_friends") << "the offered league's group";
+  EXPECT_EQ(panel_->Card->RoomType->Text(), "@lobby_league_group_versus") << "the offered league's group";
 }
 
 TEST_F(QuickMatchTest, PlayTriesTheOfferedRoomsInTurnUntilOneTakesThePlayer) {
@@ -173,7 +192,7 @@ TEST_F(QuickMatchTest, PlayTriesTheOfferedRoomsInTurnUntilOneTakesThePlayer) {
     Offer({"a", "b", "c"});
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
-    panel_->Card->OnClicked_EnterGame();
+    Play();
     driver_.TickFor(1.0);
     TickUntil([&] { return !boxes_.empty(); }, c.failBox ? 5.0 : 0.3);
     EXPECT_EQ(handler_->starts, c.starts);
@@ -190,7 +209,7 @@ TEST_F(QuickMatchTest, AQuickStartThatNeverAnswersGoesBackToWaitingAndAsksAgain)
   Offer({"a"});
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
-  panel_->Card->OnClicked_EnterGame();
+  Play();
   driver_.TickFor(0.5);
   ASSERT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0"}));
   ClearRequests();
@@ -224,7 +243,7 @@ TEST_F(QuickMatchTest, ThePanelDestroyedFromInsideItsFlowStopsIt) {
     } else {
       ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
       if (when == When::InsideTheQuickStart) handler_->beforeAnswer = destroy;
-      panel_->Card->OnClicked_EnterGame();
+      Play();
       driver_.TickFor(0.5);
       if (when == When::InsideTheFailBox) {
         auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
@@ -318,7 +337,7 @@ TEST_F(QuickMatchTest, SelectingTheLeagueTabDuringAnOfferCountsNoIgnoredOfferAnd
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
   panel_->OnTabChanged(L::eLobbyTabType::League);
   driver_.TickFor(0.5);
-  panel_->Card->OnClicked_EnterGame();
+  Play();
   driver_.TickFor(0.5);
   EXPECT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0"}));
   Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
@@ -398,6 +417,139 @@ TEST(QuickMatchCardTest, TheCardsIconIsCashOnlyForACashPrize) {
     EXPECT_EQ(card->PrizeIcon->GetSprite(), c.cash ? card->PrizeIconCash : card->PrizeIconGem);
   }
   eng::DestroyImmediate(object);
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+// The offer card draws the league through the league card's controllers: the cash background,
+// the entry fee, the cash play button; its play button tries the offered rooms and its close
+// button puts the offer away and goes back to waiting.
+TEST_F(QuickMatchTest, TheCardShowsTheOfferThroughTheLeagueCardsControllersAndTheirButtonsAct) {
+  Offer({"a", "b"});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
+  EXPECT_TRUE(Shown("Background_Cash"));
+  EXPECT_FALSE(Shown("Background_Gem"));
+  EXPECT_TRUE(Shown("CashButtonRoot"));
+  EXPECT_FALSE(Shown("GemButtonRoot"));
+  EXPECT_TRUE(Shown("EntryFeeRoot"));
+  eng::SceneObject* fee = Part("EntryFeeText");
+  ASSERT_NE(fee, nullptr);
+  EXPECT_NE(fee->GetComponent<eng::Label>()->Text().find('3'), std::string::npos) << fee->GetComponent<eng::Label>()->Text();
+  EXPECT_FALSE(Shown("Lock")) << "the quick-match card has no lock";
+  ASSERT_NE(panel_->Card->Info(), nullptr);
+  EXPECT_EQ(panel_->Card->Info()->Id(), 7);
+  // The countdown starts once the card has slid in: the time left rounded up, the gauge its share.
+  EXPECT_EQ(panel_->Card->TimeText->Text(), "10");
+  EXPECT_FLOAT_EQ(panel_->Card->GaugeTimeLeft->Value(), 1.0f);
+  driver_.TickFor(2.8);
+  EXPECT_EQ(panel_->Card->TimeText->Text(), "8");
+  EXPECT_NEAR(panel_->Card->GaugeTimeLeft->Value(), 0.77f, 0.02f);
+
+  // Close: the offer goes, the panel slides out and, after the periodic wait, asks again.
+  const std::size_t asked = Asked();
+  panel_->Card->CloseButton->Press();
+  EXPECT_FALSE(CardShows());
+  EXPECT_FLOAT_EQ(panel_->Root->AnchoredPosition().y, -400.0f);
+  EXPECT_TRUE(handler_->starts.empty());
+  driver_.TickFor(15.4);
+  EXPECT_TRUE(TickUntil([&] { return Asked() > asked; }, 2.0));
+
+  // Play: the rooms in turn through the quick start.
+  ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
+  handler_->script = {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0}, {R::Success, S::ErrorCode::SUCCESS, 0}};
+  Play();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0", "b ads 0"}));
+  EXPECT_FALSE(CardShows());
+}
+
+// A listener of the card that destroys the card or its whole panel from inside what the card's
+// play and close buttons tell it: nothing of either is touched afterwards.
+class Doomed final : public L::LeagueGo::IListener {
+ public:
+  std::function<void()> onEnter, onCancel;
+  std::vector<std::string> heard;
+  void OnEnter(L::LeagueGo*) override {
+    heard.push_back("enter");
+    if (onEnter) onEnter();
+  }
+  void OnCancel() override {
+    heard.push_back("cancel");
+    if (onCancel) onCancel();
+  }
+};
+
+TEST_F(QuickMatchTest, ACardDestroyedInsideItsControllersCallbacksStopsThere) {
+  enum class Destroy { Card, Panel };
+  struct Case {
+    const char* name;
+    bool play;
+    Destroy what;
+  };
+  const Case cases[] = {{"the play button ends the card", true, Destroy::Card},
+                        {"the play button ends the panel", true, Destroy::Panel},
+                        {"the close button ends the card", false, Destroy::Card},
+                        {"the close button ends the panel", false, Destroy::Panel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIManager::Instance()->Clear(true);
+    handler_->starts.clear();
+    ASSERT_NE(Open(), nullptr);
+    eng::ObjPtr<L::LeagueGo> card(panel_->Card.Get());
+    eng::ObjPtr<eng::SceneObject> doomed(c.what == Destroy::Card ? card->GetSceneObject() : panel_->GetSceneObject());
+    auto league = std::make_shared<S::League_Quick_Result>();
+    league->Id = 7;
+    league->EntryFeeCash = rt::Decimal(3);
+    league->IsAvailableEntry = true;
+    league->QuickResultToastTime = 5;
+    league->RoomIds = rt::NList<rt::NStr>(std::vector<rt::NStr>{rt::NStr(std::string("a"))});
+    auto info = L::Matching_Show::GetLeagueInfo(league);
+    auto listener = std::make_shared<Doomed>();
+    L::League_UI_LobbyMatch* panel = panel_;
+    auto destroy = [doomed, panel, what = c.what] {
+      if (what == Destroy::Panel) {
+        UIManager::Instance()->Remove(panel, true);
+      } else if (eng::SceneObject* live = doomed.Get()) {
+        eng::DestroyImmediate(live);
+      }
+    };
+    (c.play ? listener->onEnter : listener->onCancel) = destroy;
+    panel_->Open(league, info, listener);
+    driver_.TickFor(0.6);
+    if (c.play) {
+      Play();
+    } else {
+      card->CloseButton->Press();
+    }
+    driver_.TickFor(1.0);
+    EXPECT_FALSE(doomed.IsAlive());
+    EXPECT_FALSE(card.IsAlive());
+    EXPECT_EQ(listener->heard, std::vector<std::string>{c.play ? "enter" : "cancel"});
+    EXPECT_TRUE(handler_->starts.empty()) << "the listener alone decides what a play does";
+    panel_ = nullptr;
+  }
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+// An offer the card cannot draw (here: no currency service for its entry fee) is dropped: no
+// card shows, and the machine goes on waiting and asks again after the periodic wait.
+TEST_F(QuickMatchTest, AnOfferTheCardCannotDrawIsDroppedAndTheNextIsAskedFor) {
+  Corvel::Util::FoundationPorts::SetCurrencyExchange(nullptr);
+  Offer({"a"});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return Asked() > 0; }, 20.0));
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(CardShows());
+  EXPECT_FLOAT_EQ(panel_->Root->AnchoredPosition().y, -400.0f);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_Quick_Matching_League()->Get(), nullptr);
+  driver_.TickFor(15.4);
+  EXPECT_TRUE(TickUntil([&] { return Asked() > 1; }, 2.0));
 }
 
 }  // namespace quick_match_test

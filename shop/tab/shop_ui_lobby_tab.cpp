@@ -307,6 +307,10 @@ void Shop_UI_Lobby_Tab::AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEv
   if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->AddBannerListPopupListener(listener);
 }
 
+void Shop_UI_Lobby_Tab::RemoveBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->RemoveBannerListPopupListener(listener);
+}
+
 void Shop_UI_Lobby_Tab::OnUpdate(float deltaTime) {
   Base_UI_Lobby_Tab::OnUpdate(deltaTime);
   if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->OnUpdate(deltaTime);

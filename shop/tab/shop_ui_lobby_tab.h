@@ -57,7 +57,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
                           public ILobbyTab_Shop,
                           public Banner_UI_Shop_Special_Product::Listener,
                           public Bonus_UI_Shop::Listener,
-                          public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
+                          public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener,
+                          public Lobby::ILobbyTabBannerList {
  public:
   // The sound of a list that holds a most-popular product, when the tab is selected.
   static constexpr const char* kSpecialOfferSound = "S_STORE_SPOFFER";
@@ -104,7 +105,9 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // layout rebuilt a frame later.
   void RefreshBanner(bool useCachedInfo) override;
   void OnRefreshBanner() override;
-  void AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener);
+  // The strip's list popup is heard by the listener too (the lobby's tab container).
+  void AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
+  void RemoveBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
   // The strip's list popup: the tab's scroller is off while it is open.
   void OnOpenBannerListPopup() override { SetScrollEnable(false); }
   void OnCloseBannerListPopup() override { SetScrollEnable(true); }

@@ -25,6 +25,7 @@
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
@@ -108,6 +109,9 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     const std::string bundle = "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/";
     map_.AddModify("g-offer-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Offer", "", "", false});
     map_.AddModify("g-bundle-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Bundle", "", "", false});
+    // The lobby's tab container with a shop tab as its page.
+    Template("g-tabs", Corvel::Lobby::Templates::TabContainerName, &Corvel::Lobby::Templates::TabContainer);
+    Template("g-shop", "Shop_UI_Lobby_Tab", &OfferStripTest::TabObject);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"UIShopBannerListPopup": "g-list", "Container_UI_Lobby_Event_Banner": "g-carousel"})");
     Start();
@@ -121,8 +125,8 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::TearDown();
   }
 
-  // A shop tab with a scroller and the strip, set up as the container does.
-  Shop_UI_Lobby_Tab* MakeTab() {
+  // A shop tab with a scroller and the strip, not yet set up.
+  static eng::SceneObject* TabObject() {
     eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
     root->AddComponent<eng::LayoutRect>();
     auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
@@ -135,6 +139,11 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     strip->BgRoot = eng::SceneObject::Create("Bg", stripObject);
     strip->BannerContainerRoot = eng::SceneObject::Create("Banners", stripObject);
     tab->ShopSpecialProductBanner = strip;
+    return root;
+  }
+  // The same, set up as the container does.
+  Shop_UI_Lobby_Tab* MakeTab() {
+    auto* tab = TabObject()->GetComponent<Shop_UI_Lobby_Tab>();
     tab_ = tab;
     tab->Init();
     return tab;
@@ -259,6 +268,50 @@ TEST_F(OfferStripTest, TheListPopupTurnsTheTabsScrollerOffUntilItClosesOrTheLobb
   EXPECT_TRUE(tab->ShopScrollRect->Enabled());
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(eUILayer::BASE),
             nullptr);
+}
+
+// In the lobby the tab container hears the shop strip's list popup too: the tabs do not page
+// while it is open, and page again once it closes.
+TEST_F(OfferStripTest, TheLobbysTabsStopPagingWhileTheStripsListPopupIsOpen) {
+  using Corvel::Lobby::Container_UI_Lobby_Tab;
+  using Corvel::Lobby::eLobbyTabType;
+  Answer(kOffers, Offers(true, true));
+  Container_UI_Lobby_Tab::SetPanelTemplates(
+      [](eLobbyTabType type) { return type == eLobbyTabType::Shop ? std::string("g-shop") : std::string(); });
+  auto* container = UIManager::Instance()->Add<Container_UI_Lobby_Tab>("g-tabs");
+  ASSERT_NE(container, nullptr);
+  container->InitTabs({eLobbyTabType::Shop}, nullptr);
+  auto* tab = dynamic_cast<Shop_UI_Lobby_Tab*>(container->FindTab(eLobbyTabType::Shop));
+  ASSERT_NE(tab, nullptr);
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  const auto banners = Banner_UI_Shop_Special_Product::ProductBanners();
+  ASSERT_FALSE(banners.empty());
+  ASSERT_TRUE(container->_scrollRect->Enabled());
+
+  strip->OnClickOpenBannerListPopup(banners[0], eLobbyTabType::Shop);
+  ASSERT_NE(strip->BannerListPopup(), nullptr);
+  EXPECT_FALSE(container->_scrollRect->Enabled()) << "no paging under the open list";
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  strip->BannerListPopup()->Remove();
+  driver_.Tick(2);
+  EXPECT_TRUE(container->_scrollRect->Enabled());
+
+  // Built again, the container hears the new shop tab once, not the old one.
+  container->InitTabs({eLobbyTabType::Shop}, nullptr);
+  auto* rebuilt = dynamic_cast<Shop_UI_Lobby_Tab*>(container->FindTab(eLobbyTabType::Shop));
+  ASSERT_NE(rebuilt, nullptr);
+  Banner_UI_Shop_Special_Product* second = rebuilt->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !second->IsRequestRefresh(); }));
+  second->OnClickOpenBannerListPopup(Banner_UI_Shop_Special_Product::ProductBanners()[0], eLobbyTabType::Shop);
+  ASSERT_NE(second->BannerListPopup(), nullptr);
+  EXPECT_FALSE(container->_scrollRect->Enabled());
+  second->BannerListPopup()->Remove();
+  driver_.Tick(2);
+  EXPECT_TRUE(container->_scrollRect->Enabled());
+  UIManager::Instance()->Remove(container, true);
+  driver_.Tick(2);
+  Container_UI_Lobby_Tab::SetPanelTemplates(nullptr);
 }
 
 // The strip or its tab destroyed from inside the strip's own calls.
