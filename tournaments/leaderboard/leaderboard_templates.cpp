@@ -24,19 +24,6 @@ namespace Corvel::UI::Leaderboard::Templates {
 
 namespace leaderboard_templates_detail {
 
-template <class T>
-T* Child(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object->AddComponent<T>();
-}
-
-eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object;
-}
-
 // The popup with the pinned row the loader knows when it is built.
 eng::SceneObject* PopupOfPaths() {
   ResourcesLoader* loader = ResourcesLoader::Instance();
@@ -45,8 +32,11 @@ eng::SceneObject* PopupOfPaths() {
 
 }  // namespace leaderboard_templates_detail
 
-using leaderboard_templates_detail::Child;
-using leaderboard_templates_detail::Node;
+eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
+  return object;
+}
 
 eng::SceneObject* RankingRow() {
   eng::SceneObject* cell = eng::SceneObject::Create(RankingRowName);

@@ -11,9 +11,7 @@
 
 #include <string>
 
-namespace eng {
-class SceneObject;
-}  // namespace eng
+#include "engine/core/scene_object.h"
 
 namespace Corvel::UI::Leaderboard::Templates {
 
@@ -26,6 +24,14 @@ inline constexpr const char* RankingRowName = "LeaderboardRankingRow";
 // The OK and close buttons' object names.
 inline constexpr const char* OkButtonName = "Button_Leaderboard_OK";
 inline constexpr const char* CloseButtonName = "Button_Leaderboard_Close";
+
+// A child object of 200 by 80 under the parent; Child also gives it a component of type T
+// (the pieces of a leaderboard-like popup).
+eng::SceneObject* Node(eng::SceneObject* parent, const char* name);
+template <class T>
+T* Child(eng::SceneObject* parent, const char* name) {
+  return Node(parent, name)->AddComponent<T>();
+}
 
 // The popup, its pinned row made from the template of the given key.
 eng::SceneObject* Popup(const std::string& bannerRowGuid);
