@@ -1,10 +1,11 @@
 // One frame of the Rozed board in play: the 25-cell card, the 75 history entries, six called
-// balls gliding along the row as a new one drops every tenth frame, daub effects standing on
-// their cells, the notices and score popups of each daub, the energy gauge easing, the ball
-// gauge and the clock, on the engine's frame loop with the board's own per-frame update.
+// balls gliding along the row as a new one drops every tenth frame, the notices and score
+// popups of each daub, the energy gauge easing, the ball gauge and the clock, on the engine's
+// frame loop with the board's own per-frame update.
 //
-// The board's views come from built-in templates through the resources loader and the object
-// pool, and its motions from the shipped presentation settings, as in the game.
+// The board and its pieces are the shipped ones (games/session/rozed/rozed_templates.*), known
+// to the resources loader through built-in templates and taken through the object pool; their
+// motions come from the shipped presentation settings, as in the game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,26 +33,19 @@
 #include "engine/platform/run_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slider.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game.h"
-#include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/rozed_game_setting2.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
-#include "games/session/rozed/ui_rozed_gameboard_effects.h"
-#include "games/session/rozed/unit_ui_ball.h"
-#include "games/session/rozed/unit_ui_history.h"
 #include "net/wire/message_pack_initializer.h"
 #include "ui/kit/manager_sound.h"
 
@@ -63,128 +57,22 @@ namespace RZ = Corvel::Game::Rozed;
 namespace RUI = Corvel::Game::Rozed::UI;
 namespace GD = ::Game::Rozed::GameData;
 
-eng::LayoutRect* Rect(eng::SceneObject* object, eng::Vector2 size) {
-  auto* rect = object->AddComponent<eng::LayoutRect>();
-  rect->SetSizeDelta(size);
-  return rect;
+// The shipped board's pieces, by the keys the bench's built-in map gives them.
+const RZ::Templates::PieceGuids& Pieces() {
+  static const RZ::Templates::PieceGuids pieces{"g-result", "g-cell",  "g-ball", "g-history", "g-score",
+                                                "g-choice", "g-notice", "g-item", "g-time"};
+  return pieces;
 }
 
-eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  Rect(object, {120, 60});
-  return object->AddComponent<eng::Label>();
-}
-
-eng::SceneObject* BuildCell() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Board");
-  Rect(root, {180, 180});
-  root->AddComponent<eng::Image>();
-  auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
-  using State = RZ::UI_Rozed_Board::State;
-  for (State state : {State::Normal, State::Marking, State::Joker, State::Rozed, State::Disable}) {
-    eng::SceneObject* look = eng::SceneObject::Create(std::string(rt::ToString(state)), root);
-    look->AddComponent<eng::Image>();
-    cell->Transform_States.push_back({state, look});
-  }
-  cell->Texts.push_back(LabelUnder(root, "Num"));
-  root->AddComponent<eng::Button>();
-  return root;
-}
-
-eng::SceneObject* BuildBall() {
-  eng::SceneObject* root = eng::SceneObject::Create("Unit_UI_Ball");
-  Rect(root, {140, 140});
-  auto* ball = root->AddComponent<RZ::Unit_UI_Ball>();
-  ball->Bg = root->AddComponent<eng::Image>();
-  ball->NumText = LabelUnder(root, "Num");
-  return root;
-}
-
-eng::SceneObject* BuildHistory() {
-  eng::SceneObject* root = eng::SceneObject::Create("Unit_UI_History");
-  Rect(root, {60, 60});
-  root->AddComponent<RZ::Unit_UI_History>()->Texts.push_back(LabelUnder(root, "Num"));
-  return root;
-}
-
-eng::SceneObject* BuildScore() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Score");
-  Rect(root, {120, 60});
-  auto* score = root->AddComponent<Corvel::App::UI_Rozed_Score>();
-  score->texts.push_back(LabelUnder(root, "Plus"));
-  score->texts.push_back(LabelUnder(root, "Minus"));
-  return root;
-}
-
-eng::SceneObject* BuildNotice() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Notice");
-  Rect(root, {400, 120});
-  auto* notice = root->AddComponent<RUI::UI_Notice>();
-  for (int type = 0; type <= 8; ++type) {
-    const auto t = static_cast<RUI::UI_Notice::Type>(type);
-    eng::SceneObject* look = eng::SceneObject::Create(std::string(rt::ToString(t)), root);
-    look->AddComponent<eng::Image>();
-    notice->Transform_Types.push_back({t, look});
-  }
-  return root;
-}
-
-// The screen as its layout asset holds it, under a canvas.
+// The shipped board, under a canvas.
 RUI::UI_Rozed_Gameboard* BuildBoard() {
   eng::ScreenSize::Set(1080, 1920);
   eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
   canvas->AddComponent<eng::LayoutRect>();
   canvas->AddComponent<eng::Canvas>();
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard", canvas);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* board = root->AddComponent<RUI::UI_Rozed_Gameboard>();
-  board->TimeText = LabelUnder(root, "TimeText");
-  board->ScoreText = LabelUnder(root, "ScoreText");
-  board->SkillScoreText = LabelUnder(root, "SkillScoreText");
-  board->SkillScoreSlider = eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
-  board->Intro = eng::SceneObject::Create("Intro", root);
-  auto* effects = root->AddComponent<RUI::UI_Rozed_Gameboard_Effects>();
-  effects->FxMarkCorrect = "g-fx-correct";
-  effects->RozedTileFxRoot = eng::SceneObject::Create("RozedTileFxRoot", root);
-  effects->FullHouse = eng::SceneObject::Create("FullHouse", root);
-  effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
-  effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
-  board->Effects = effects;
-  eng::SceneObject* button = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
-  Rect(button, {300, 120});
-  auto* bingo = button->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
-  bingo->TrsDefault = eng::SceneObject::Create("Default", button);
-  bingo->TrsCanRozed = eng::SceneObject::Create("CanRozed", button);
-  bingo->Button = button->AddComponent<eng::Button>();
-  board->RozedButton = bingo;
-  board->RozedTilePrefab = "g-cell";
-  for (int column = 0; column < 5; ++column) {
-    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
-                                                      {0.1f + 0.16f * static_cast<float>(column + 1), 0.7f},
-                                                      {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
-    group->SetChildControlWidth(true);
-    group->SetChildControlHeight(true);
-    board->RozedTileRoot.push_back(object);
-  }
-  board->RozedBallPrefab = "g-ball";
-  board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
-  board->RozedBallRootPickABall = eng::SceneObject::Create("PickABall", root);
-  board->RozedHistoryPrefab = "g-history";
-  board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
-  board->HistoryRoot->AddComponent<eng::LayoutRect>();
-  board->HistoryRoot->AddComponent<eng::GridLayoutGroup>()->SetCellSize({60, 60});
-  board->ScorePrefab = "g-score";
-  board->BoardScorePrefab = "g-score";
-  board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
-  board->NoticePrefab = "g-notice";
-  board->NoticeRoot = eng::SceneObject::Create("NoticeRoot", root);
-  eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
-  board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
-  board->Progress_UI_Ball->Slider = eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
-  board->TransformBottm = eng::SceneObject::Create("Bottom", root);
-  return board;
+  eng::SceneObject* root = RZ::Templates::Board(Pieces());
+  root->SetParent(canvas, false);
+  return root->GetComponent<RUI::UI_Rozed_Gameboard>();
 }
 
 // A package folder of its own with the built-in templates, the ball sprites and the shipped
@@ -228,17 +116,17 @@ class Package {
     GD::RegisterRozedSettingsAssets();
     Ship<GD::RozedGameSetting>("rozedgamesetting");
     Ship<GD::RozedGameSetting2>("rozedgamesetting2");
-    Template("g-cell", "rozed_cell", BuildCell);
-    Template("g-ball", "rozed_ball", BuildBall);
-    Template("g-history", "rozed_history", BuildHistory);
-    Template("g-score", "rozed_score", BuildScore);
-    Template("g-notice", "rozed_notice", BuildNotice);
-    Template("g-fx-correct", "rozed_fx_correct", [] {
-      eng::SceneObject* fx = eng::SceneObject::Create("Fx_Correct");
-      Rect(fx, {200, 200});
-      fx->AddComponent<eng::Image>();
-      return fx;
-    });
+    // The board's pieces as the game ships them.
+    const RZ::Templates::PieceGuids& pieces = Pieces();
+    Template(pieces.result, "rozed_result", &RZ::Templates::Result);
+    Template(pieces.cell, "rozed_cell", &RZ::Templates::Cell);
+    Template(pieces.ball, "rozed_ball", &RZ::Templates::Ball);
+    Template(pieces.history, "rozed_history", &RZ::Templates::History);
+    Template(pieces.score, "rozed_score", &RZ::Templates::Score);
+    Template(pieces.choice, "rozed_choice", [] { return RZ::Templates::ChoiceBall(Pieces().ball); });
+    Template(pieces.notice, "rozed_notice", &RZ::Templates::Notice);
+    Template(pieces.item, "rozed_item", &RZ::Templates::Item);
+    Template(pieces.time, "rozed_time", &RZ::Templates::Time);
     for (int range = 1; range <= 5; ++range) {
       map_.AddModify("g-ball-bg-" + std::to_string(range), AssetDataMP{"assets/resources/" + BallPath(range), "", "", false});
     }
@@ -359,7 +247,7 @@ void BM_RozedBoardFrame(benchmark::State& state) {
       return static_cast<double>(count);
     };
     state.counters["balls"] = static_cast<double>(board->Balls().size());
-    state.counters["daub_effects"] = shown(board->Effects->RozedTileFxRoot.Get());
+    state.counters["shown_scores"] = shown(board->ScoreRoot.Get());
     // How many notices and top score popups had opened and were ended, per 100 frames.
     state.counters["notices_per_100_frames"] = 100.0 * static_cast<double>(endedNotices) / static_cast<double>(frame);
     state.counters["top_popups_per_100_frames"] = 100.0 * static_cast<double>(endedPopups) / static_cast<double>(frame);

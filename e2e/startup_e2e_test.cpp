@@ -347,16 +347,16 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
 
 // The league game played to its end: the versus league entered from its card, the Rozed board
 // opened from the content's Rozed bundle and played until its clock runs out, the result
-// popup's OK back to the lobby, whose victory banner slides in to (0, -230) and whose Collect
-// then makes the Result tab current with room R7 listed first. The calls come in this order: the
-// match in league 3, the start and the end of room R7, the second cash lobby, the wallet and the
-// gem lobby's lite record (either order), the tour as the banner opens. A won game brings no
-// winners' tip. The content ships no leaderboard popup yet: the game end's reservation of it
-// logs that it cannot open, and nothing else logs an error.
+// popup's OK back to the lobby, where the room's leaderboard popup (from the content's common
+// prefab bundle) opens and is closed, after which the victory banner slides in to (0, -230) and
+// its Collect makes the Result tab current with room R7 listed first. The calls come in this
+// order: the match in league 3, the start and the end of room R7, the second cash lobby, the
+// wallet and the gem lobby's lite record (either order), the tour as the banner opens. A won
+// game brings no winners' tip, and no line logs an error.
 TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryBannerCollectsToTheResults) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                                   "Button_Rozed_Result_OK", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
+                                   "Button_Rozed_Result_OK", "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
                                    "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   std::string shown;
@@ -365,8 +365,7 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
     if (line.find("[error]") != std::string::npos) errors.push_back(line);
     if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
   }
-  EXPECT_EQ(errors, (std::vector<std::string>{"[error] Not Prefab : ",
-                                              "[error] Process_Outgame.OpenLeaderboard: the popup cannot be opened"}));
+  EXPECT_EQ(errors, std::vector<std::string>{});
   EXPECT_NE(run.log.find("Notice GAME_WIN: shown at (0, -230)\n"), std::string::npos);
   EXPECT_EQ(shown,
             "client_headless: lobby current Result; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
@@ -377,10 +376,16 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
             (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
   // The taps in order, the result's OK after the game's end, the Collect after the lobby's return.
   const std::size_t ok = run.log.find("client: tap Button_Rozed_Result_OK\n");
+  const std::size_t leaderboard = run.log.find("[Popup_UI_Leaderboard(Clone)] OnOpen\n");
+  const std::size_t close = run.log.find("client: tap Button_Leaderboard_Close\n");
   const std::size_t collect = run.log.find("client: tap Notice_UI_Victory/Collect\n");
   ASSERT_NE(ok, std::string::npos);
+  ASSERT_NE(leaderboard, std::string::npos);
+  ASSERT_NE(close, std::string::npos);
   ASSERT_NE(collect, std::string::npos);
-  EXPECT_LT(ok, collect);
+  EXPECT_LT(ok, leaderboard);
+  EXPECT_LT(leaderboard, close);
+  EXPECT_LT(close, collect);
 
   const std::vector<std::string> calls = Calls();
   std::vector<std::string> methods;

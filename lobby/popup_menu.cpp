@@ -13,7 +13,9 @@
 #include "app/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
+#include "data/tables/settings_localize.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
@@ -26,6 +28,7 @@
 #include "data/client/user_info.h"
 #include "engine/runtime/box.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/language_button.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "services/ad_placements.h"
 #include "services/device_utilities.h"
@@ -396,6 +399,70 @@ void PopupMenu::OnClicked_RNG() {
 
 void PopupMenu::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }
 
+namespace {
+
+// The language button an object carries; none when it carries no such component.
+ILanguageButton* LanguageButtonOf(eng::SceneObject* object) {
+  if (!object) return nullptr;
+  for (eng::Component* component : object->GetComponents<eng::Component>()) {
+    if (auto* button = dynamic_cast<ILanguageButton*>(component)) return button;
+  }
+  return nullptr;
+}
+
+// A copy of the template: a builder the engine knows by that name or key, else the resource
+// of that key; none (logged) when neither makes one.
+eng::SceneObject* InstantiateTemplate(const std::string& key, eng::SceneObject* parent) {
+  if (key.empty()) return nullptr;
+  if (eng::TemplateRegistry::Contains(key)) return eng::Instantiate(key, parent);
+  if (!ResourcesLoader::IsValidInstance()) return nullptr;
+  try {
+    return ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(key, parent);
+  } catch (const std::exception& error) {
+    DebugLog::LogError(std::string("[PopupMenu] no language button: ") + error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void PopupMenu::OnClicked_Language() {
+  // Through the menu's handle: a language change may come after the menu is gone, or one
+  // button's refresh may destroy it while the others are told.
+  const eng::ObjPtr<PopupMenu> self(this);
+  if (listSelectLanguage.empty()) {
+    eng::SceneObject* parent = transform.Get();
+    const std::shared_ptr<Data::Settings_Localize> settings = Data::Settings_Localize::Instance();
+    const std::vector<Data::Info_Localize> languages = settings->_localizeInfos;
+    for (const Data::Info_Localize& entry : languages) {
+      eng::SceneObject* object = InstantiateTemplate(botton_SelectLanguagePrefab, parent);
+      ILanguageButton* button = LanguageButtonOf(object);
+      if (!button) {
+        DebugLog::LogError("[PopupMenu] the language button template carries no language button: " +
+                           botton_SelectLanguagePrefab);
+        if (object) eng::Destroy(object);
+        break;
+      }
+      const eng::ObjPtr<eng::SceneObject> live(object);
+      button->Show(entry, [self] {
+        if (self) self->OnClicked_Language();
+      });
+      if (!self) return;
+      if (!live) continue;
+      live->SetActive(true);
+      listSelectLanguage.push_back(live);
+    }
+  } else {
+    // A copy: a refresh may destroy buttons, or the menu.
+    const std::vector<eng::ObjPtr<eng::SceneObject>> buttons = listSelectLanguage;
+    for (const eng::ObjPtr<eng::SceneObject>& object : buttons) {
+      if (ILanguageButton* button = LanguageButtonOf(object.Get())) button->Renewal();
+      if (!self) return;
+    }
+  }
+  Show(language, true);
+}
+
 static void RaiseAttendanceReward() {
   if (auto* events = Outgame::Event::Manager_Event::Instance()) {
     events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Attendance>());
@@ -437,6 +504,9 @@ void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& icon : VIPRankIcon) remap.Remap(icon);
   for (auto& label : VIPRankText) remap.Remap(label);
   for (auto& label : UserNickName) remap.Remap(label);
+  remap.Remap(transform);
+  remap.Remap(language);
+  for (auto& button : listSelectLanguage) remap.Remap(button);
 }
 
 }  // namespace Corvel::Lobby

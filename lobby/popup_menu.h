@@ -1,6 +1,6 @@
 // The lobby's side menu: who is playing (nickname, account id, guest or member, VIP rank,
 // version) and the entry to the account actions (sign in, save the guest account, sign out),
-// the VIP lounge, the withdrawal and the daily attendance. The flows it starts go through
+// the VIP lounge, the withdrawal, the daily attendance and the language panel. The flows it starts go through
 // PopupMenu::Flows, filled with the platform's own by default (tests record them).
 #pragma once
 
@@ -88,6 +88,11 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   eng::ObjPtr<eng::SceneObject> RNGRoot;
   eng::ObjPtr<eng::SceneObject> RateUsButtonRoot;
   std::string RNG_URL;
+  // The language panel: the template (name or key) of one language button, whose object
+  // carries an ILanguageButton, the buttons' parent and the panel.
+  std::string botton_SelectLanguagePrefab;
+  eng::ObjPtr<eng::SceneObject> transform;
+  eng::ObjPtr<eng::SceneObject> language;
 
   PopupMenu();
   ~PopupMenu() override;
@@ -127,6 +132,10 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_RateUs() { GetFlows().RateUs(); }
   void OnClicked_HowToPlay() { GetFlows().OpenHowToPlay(); }
   void OnClicked_FanPage() { GetFlows().OpenFanPage(); }
+  // Shows the language panel: the first time one button per language of the localisation
+  // settings, in their order, each told to call this again on a language change; later times
+  // every button's mark and name refreshed.
+  void OnClicked_Language();
   // The rate-us flow completed: its button goes.
   void OnRateUsComplete();
   // Whether the lobby asks for rate-us and the player has never gone to the store from it.
@@ -153,6 +162,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   rt::Event<>* _rateUsComplete = nullptr;
   rt::Event<>::Handler _rateUsHandler;
   UIKit::TextLinkHandler _linkHandler;
+  // The language buttons' objects, built on the first opening of the panel.
+  std::vector<eng::ObjPtr<eng::SceneObject>> listSelectLanguage;
 };
 
 }  // namespace Corvel::Lobby

@@ -99,6 +99,7 @@
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/results/results_list_templates.h"
+#include "tournaments/leaderboard/leaderboard_templates.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
@@ -570,6 +571,9 @@ void FillPorts() {
   // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
   Game::Rozed::Templates::RegisterRozedTemplates();
+  // The room leaderboard popup a game's end opens, which the content's common prefab bundle
+  // names under its asset path, with its rows.
+  UI::Leaderboard::Templates::RegisterLeaderboardTemplates();
   ::Game::Bubble::RegisterBubbleTemplates();
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/runtime/describe.h"
 #include "engine/tween/ease.h"
+#include "lobby/language_button.h"
 
 namespace eng {
 class Animator;
@@ -28,15 +29,15 @@ namespace Corvel {
 
 // One entry of the language list: its name on every text, the mark while it is the current
 // language; tapping it changes the language.
-class Botton_SelectLanguage : public eng::Cloneable<Botton_SelectLanguage> {
+class Botton_SelectLanguage : public eng::Cloneable<Botton_SelectLanguage>, public Lobby::ILanguageButton {
  public:
   eng::ObjPtr<eng::SceneObject> select;
   std::vector<eng::ObjPtr<eng::Label>> text;
 
   // Keeps the entry and the callback, registers the callback on the language change and
   // shows the entry.
-  void Show(const Data::Info_Localize& entry, std::function<void()> action);
-  void Renewal();
+  void Show(const Data::Info_Localize& entry, std::function<void()> action) override;
+  void Renewal() override;
   void OnClick();
 
  protected:

@@ -35,6 +35,7 @@
 #include "foundation/ui/infinity_scroll_view.h"
 #include "foundation/util/foundation_ports.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
+#include "tournaments/leaderboard/leaderboard_templates.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -73,17 +74,8 @@ struct Haptics final : Game::IHapticDataTable {
   }
 };
 
-template <class T>
-T* Child(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object->AddComponent<T>();
-}
-eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object;
-}
+using Corvel::UI::Leaderboard::Templates::Child;
+using Corvel::UI::Leaderboard::Templates::Node;
 
 eng::SceneObject* BuildRow(const char* name) {
   eng::SceneObject* cell = eng::SceneObject::Create(name);

@@ -1,4 +1,4 @@
-// The set-up of the room leaderboard's tests: the window stack with the popup's template (its
+// The set-up of the room leaderboard's tests: the window stack with the shipped popup template (its
 // list of ranking rows, its own-row banner and its buttons), a loopback game server, the
 // server clock at a fixed time, a signed-in account, localised texts that show their key and
 // filled values, a scripted advertising plug-in, a recording haptic table, and helpers that
@@ -33,6 +33,7 @@
 #include "services/manager_advertisement.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
 #include "tournaments/leaderboard/controller_ui_leaderboard_infinity_scroll_view.h"
+#include "tournaments/leaderboard/leaderboard_templates.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "tournaments/results/component_ui_leaderboard_ranking.h"
 #include "tournaments/results/tests/results_fixture.h"
@@ -47,6 +48,7 @@
 namespace leaderboard_fixture {
 
 namespace S = Corvel::Shared;
+namespace LeaderboardTemplates = Corvel::UI::Leaderboard::Templates;
 using Corvel::UI::Controller_UI_Leaderboard_Infinity_Scroll_View;
 using Corvel::UI::Info_UI_Leaderboard_Result;
 using Corvel::UI::Popup::Banner_UI_Leaderboard_My_Ranking;
@@ -104,18 +106,6 @@ struct GaugePort final : Corvel::UIKit::ILobbyEventCurrency {
   int32_t GetLastMission_EventValue(const S::Mission_Event&) override { return 4; }
 };
 
-template <class T>
-T* Child(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object->AddComponent<T>();
-}
-inline eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object;
-}
-
 class LeaderboardTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
@@ -133,19 +123,10 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     Game::Manager_Haptic::Instance().Enabled = true;
     haptics_ = std::make_shared<RecordingHaptics>();
     Game::HapticPorts::SetHapticDataTable(haptics_);
-    eng::TemplateRegistry::Register("LeaderboardRankingRow", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("LeaderboardRankingRow");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-      cell->AddComponent<Corvel::UI::Results::Component_UI_Leaderboard_Ranking>();
-      return cell;
-    });
-    Template("g-banner-row", "LeaderboardBannerRow", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("LeaderboardBannerRow");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-      cell->AddComponent<Corvel::UI::Results::Component_UI_Leaderboard_Ranking>();
-      return cell;
-    });
-    Template("g-lb", "Popup_UI_Leaderboard", [] { return BuildPopup(); });
+    // The shipped popup and rows: the list's row by name, the pinned row and the popup by key.
+    LeaderboardTemplates::RegisterLeaderboardTemplates();
+    Template("g-banner-row", "LeaderboardBannerRow", &LeaderboardTemplates::RankingRow);
+    Template("g-lb", "Popup_UI_Leaderboard", [] { return LeaderboardTemplates::Popup("g-banner-row"); });
     Template("g-gauge", "EventGauge", [] {
       eng::SceneObject* gauge = eng::SceneObject::Create("EventGauge");
       gauge->AddComponent<eng::LayoutRect>();
@@ -167,68 +148,6 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     }
     Connect();
     driver_.SetStep(0.1);
-  }
-
-  static eng::SceneObject* BuildPopup() {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Leaderboard");
-    root->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080, 1920});
-    auto* p = root->AddComponent<Popup_UI_Leaderboard>();
-    p->PopupRoot = root->GetComponent<eng::LayoutRect>();
-    p->RewardFxRoot = Node(root, "RewardFx");
-    p->TitleText = Child<eng::Label>(root, "Title");
-    p->_DescriptionText = Child<eng::Label>(root, "Description");
-    p->InvalidGameBottomDesc = Node(root, "InvalidNote");
-    p->InfoPopupButton = Child<eng::Button>(root, "Info");
-    p->OkButton = Child<eng::Button>(root, "Ok");
-    p->OkButtonText = Child<eng::Label>(p->OkButton->GetSceneObject(), "OkText");
-    p->OkButtonPlayer_Sound = p->OkButton->GetSceneObject()->AddComponent<Corvel::UIKit::Player_UI_Sound>();
-    p->CloseWindowButton = Node(root, "CloseMark");
-    p->CloseWindowButton->AddComponent<eng::Button>();
-    p->CollectButton = Child<eng::Button>(root, "Collect");
-    p->AdIcon = Node(p->CollectButton->GetSceneObject(), "AdIcon");
-    p->RefundButton = Child<eng::Button>(root, "Refund");
-    p->RefundAdsObjs = {Node(p->RefundButton->GetSceneObject(), "AdMark1"), Node(p->RefundButton->GetSceneObject(), "AdMark2")};
-    p->AdRefundCountText = Child<eng::Label>(p->RefundButton->GetSceneObject(), "AdRefundCount");
-    p->CloseButton = Child<eng::Button>(root, "Close");
-    p->PlayAgainButton = Child<eng::Button>(root, "PlayAgain");
-    p->PlayAgainPendingButton = Child<eng::Button>(root, "PlayAgainPending");
-    p->VipBenefitRoot = Node(root, "Vip");
-    p->FreeEntryPlayAgainButton = Child<eng::Button>(root, "FreeEntry");
-    p->FreeEntryCoolTimerText = Child<Component_Corvel_Timer>(root, "FreeEntryTimer");
-    p->FreeEntryAdPlayRoot = Node(root, "FreeEntryAd");
-    p->FreeEntryPlayAgainTextRoot = Node(root, "FreeEntryText");
-    p->FreeRollButtonRoot = Node(root, "FreeRoll");
-    p->SpinGoBtn = Node(root, "SpinGo");
-    p->SpinGoWatchAd = Node(p->SpinGoBtn.Get(), "SpinGoWatchAd");
-    p->SpinGoCashButton = Child<eng::Button>(p->SpinGoBtn.Get(), "SpinGoCash");
-    p->CashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "CashTimer");
-    p->SpinGoCashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "SpinGoCashTimer");
-    p->RoomIdText = Child<eng::Label>(root, "RoomId");
-    p->EventGaugeRoot = Node(root, "EventGaugeRoot");
-    p->_ceremonyMessage = Child<Corvel::Account::Message_UI_Ceremony>(root, "Ceremony");
-    p->_ceremonyMessage->_ceremonyText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
-    p->_ceremonyMessage->GetSceneObject()->SetActive(false);
-
-    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-    scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 800});
-    scroll->AddComponent<eng::ScrollView>();
-    auto* view = scroll->AddComponent<InfinityScrollView>();
-    view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/LeaderboardRankingRow.prefab", "LeaderboardRankingRow")};
-    auto* list = scroll->AddComponent<Controller_UI_Leaderboard_Infinity_Scroll_View>();
-    list->_refreshIndicator = Child<eng::LayoutRect>(root, "RefreshIndicator");
-    list->_appendIndicator = Child<eng::LayoutRect>(root, "AppendIndicator");
-    list->_refreshIndicator->SetSizeDelta({400, 60});
-    list->_appendIndicator->SetSizeDelta({400, 60});
-    p->LeaderboardScrollViewController = list;
-
-    eng::SceneObject* bannerObject = Node(root, "MyRankingBanner");
-    bannerObject->GetComponent<eng::LayoutRect>()->SetSizeDelta({400, 120});
-    auto* banner = bannerObject->AddComponent<Banner_UI_Leaderboard_My_Ranking>();
-    banner->RankingBannerRoot = Child<eng::LayoutRect>(bannerObject, "BannerRoot");
-    banner->LeaderRankingComponentPrefab = "g-banner-row";
-    p->MyRankingBanner = banner;
-    return root;
   }
 
   static void SetLevel(int32_t level) {
