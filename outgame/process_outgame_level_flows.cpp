@@ -9,7 +9,6 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/tasks/task_completion_source.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
@@ -109,9 +108,7 @@ namespace level_flows {
 eng::task::Task<void> IncreaseExpAction(UIKit::ICurrencyEffectTarget* target) {
   auto* exp = dynamic_cast<UIKit::Exp_UI_Currency_Target*>(target);
   if (!exp) co_return;
-  auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  exp->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
-  co_await done->Task();
+  co_await Outgame::RunUp_Post_LevelProcess(exp);
 }
 
 void ShowExp(const rt::Ref<Shared::InfoLevel>& level, int32_t exp) {
@@ -139,11 +136,7 @@ eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> 
   } else {
     level_flows::ShowExp(infoLevel, infoLevel->curExp);
   }
-  if (IUp_Post_LevelProcess* target = level_flows::FindUnlockTarget()) {
-    auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    target->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
-    co_await done->Task();
-  }
+  co_await RunUp_Post_LevelProcess(level_flows::FindUnlockTarget());
 }
 
 eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel,

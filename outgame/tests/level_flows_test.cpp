@@ -7,17 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_level.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "data/info/product_offer_containers.h"
 #include "lobby/helper_lobby_event_resource.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/reward_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "testing/recording_analytics_sink.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/reward_data.h"
+#include "ui/kit/tests/currency_collect_fixture.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace level_flows_test {
@@ -376,6 +383,135 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>());
   EXPECT_FALSE(Process_Outgame::ReserveSecretPackProduct());
   EXPECT_TRUE(withoutOthers(reserved()).empty());
+}
+
+// --- The experience counter after a level-up ---
+
+// The lobby's experience counter over the collect popup; its level widget shows the level
+// number, the bar and the bar's percentage.
+class PostLevelTest : public OutgameFlowTest {
+ protected:
+  void SetUp() override {
+    OutgameFlowTest::SetUp();
+    Template("g-collect", "Collect_UI_Currency", currency_collect_fixture::CollectPopupTemplate);
+    Start(R"({"m_Currency": {"Collect_UI_Currency": "g-collect"}})");
+    PlaceCounter();
+  }
+  void PlaceCounter() {
+    using Counter = Corvel::UIKit::Exp_UI_Currency_Target;
+    counter_ = currency_collect_fixture::PlaceCounter<Counter>(
+        Corvel::UIKit::CurrencyEffectType::Exp, "Exp", true, [this](Counter& counter) {
+          eng::SceneObject* root = counter.GetSceneObject();
+          auto* level = eng::SceneObject::Create("Level", root)->AddComponent<Corvel::Account::UILevel>();
+          level->LevelText = eng::SceneObject::Create("LevelText", root)->AddComponent<eng::Label>();
+          level->ExpText = eng::SceneObject::Create("ExpText", root)->AddComponent<eng::Label>();
+          level->ExpGauge = eng::SceneObject::Create("Bar", root)->AddComponent<eng::Slider>();
+          counter.Level = level;
+          level_ = level;
+        });
+  }
+  float Bar() const { return level_->ExpGauge->Value(); }
+  std::string Percent() const { return level_->ExpText->Text(); }
+  eng::ObjPtr<Corvel::UIKit::Exp_UI_Currency_Target> counter_;
+  eng::ObjPtr<Corvel::Account::UILevel> level_;
+};
+
+TEST_F(PostLevelTest, TheCounterStartsTheNewLevelEmptyAndFillsUpToItsExperience) {
+  Manager_Client_Info::Instance().Info_User_Level().Set(Level(4, 30, 100));
+  auto task = Outgame().Up_Post_Level(Level(4, 30, 100));
+  EXPECT_FLOAT_EQ(Bar(), 0.0f);
+  EXPECT_EQ(Percent(), "0%");
+  EXPECT_EQ(level_->LevelText->Text(), "4");
+  EXPECT_FALSE(task.IsCompleted()) << "the step lasts as long as the fill";
+  bool partway = false;
+  ASSERT_TRUE(RunUntil([&] {
+    partway |= !task.IsCompleted() && Bar() > 0.0f && Bar() < 0.3f;
+    return task.IsCompleted();
+  }));
+  EXPECT_TRUE(partway) << "the bar fills over time";
+  EXPECT_FLOAT_EQ(Bar(), 0.3f);
+  EXPECT_EQ(Percent(), "30%");
+}
+
+TEST_F(PostLevelTest, AtTheMaximumOrWithNothingGainedTheCounterShowsTheRecordAtOnce) {
+  struct Case {
+    const char* name;
+    rt::Ref<S::InfoLevel> record;
+    float bar;
+    const char* percent;
+  };
+  const Case cases[] = {{"maximum level", Level(30, 0, 0), 1.0f, "100%"}, {"nothing gained yet", Level(5, 0, 100), 0.0f, "0%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Info_User_Level().Set(c.record);
+    auto task = Outgame().Up_Post_Level(c.record);
+    EXPECT_TRUE(task.IsCompleted()) << "no fill to wait for";
+    EXPECT_FLOAT_EQ(Bar(), c.bar);
+    EXPECT_EQ(Percent(), c.percent);
+    EXPECT_EQ(level_->LevelText->Text(), std::to_string(c.record->level));
+  }
+}
+
+// The step waits on the counter's fill; a counter that goes before its fill ends, also from
+// inside its own bar's change, ends the step with it.
+TEST_F(PostLevelTest, ACounterDestroyedBeforeItsFillEndsStillEndsTheStep) {
+  enum class How { Now, EndOfFrame, InsideItsBarsChange };
+  struct Case {
+    const char* name;
+    How how;
+  };
+  const Case cases[] = {{"destroyed at once", How::Now},
+                        {"destroyed at the end of the frame", How::EndOfFrame},
+                        {"destroyed inside its bar's change", How::InsideItsBarsChange}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!counter_) PlaceCounter();
+    Manager_Client_Info::Instance().Info_User_Level().Set(Level(4, 60, 100));
+    const eng::ObjPtr<eng::SceneObject> object(counter_->GetSceneObject());
+    if (c.how == How::InsideItsBarsChange) {
+      level_->ExpGauge->OnValueChanged().AddListener([object](float value) {
+        if (value > 0.0f) eng::DestroyImmediate(object.Get());
+      });
+    }
+    auto task = Outgame().Up_Post_Level(Level(4, 60, 100));
+    ASSERT_TRUE(RunUntil([&] { return !object || Bar() > 0.0f; }));
+    if (c.how != How::InsideItsBarsChange) {
+      ASSERT_FALSE(task.IsCompleted()) << "the fill was under way";
+      if (c.how == How::Now) {
+        eng::DestroyImmediate(object.Get());
+      } else {
+        eng::Destroy(object.Get());
+      }
+    }
+    ASSERT_TRUE(Run(task, 5.0)) << "the step ended with its counter";
+    EXPECT_FALSE(object);
+  }
+}
+
+// An event reward collected at once counts the last game's experience out: that shows with the
+// game's own result. The record holds 30 after the reward, 50 of it from the last game.
+TEST_F(PostLevelTest, AnEventRewardCollectedAtOnceShowsTheExperienceWithoutTheLastGames) {
+  auto& levels = Manager_Client_Info::Instance().Info_User_Level();
+  levels.Set(Level(4, 80, 100));
+  level_->Set(*Level(4, 80, 100));
+  levels.LastGameExp = 50;
+  S::Mission_Event mission;
+  mission.eventIndex = 12;
+  mission.eventType = S::EVENT_GOAL_TYPE::PLAY;
+  mission.currentValue = mission.targetValue = 5;
+  Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(mission);
+  S::ItemTypeValue exp;
+  exp.type = S::REWARD_TYPE::EXP;
+  exp.value = rt::Decimal(20);
+  S::Complete_Lobby_Event answer;
+  answer.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{exp});
+  answer.changedLevel = Level(4, 30, 100);
+  script_->Answer("ILobbyService/Complete_Lobby_Event_V2", answer);
+  auto task = Outgame().GetLobbyEventReward(12, {exp}, false, nullptr, 0);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(task.GetResult());
+  EXPECT_FLOAT_EQ(Bar(), 0.0f);
+  EXPECT_EQ(Percent(), "0%");
 }
 
 }  // namespace level_flows_test
