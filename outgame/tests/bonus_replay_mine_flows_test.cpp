@@ -328,7 +328,7 @@ class ReplayFlowsTest : public OutgameFlowTest {
   }
   static S::Data_Game_Replay Replay(int32_t version, bool check) {
     S::Data_Game_Replay replay;
-    replay.roomId = rt::NStr(std::string("room-9"));
+    replay.roomId = rt::NStr(std::string("room-7"));
     replay.gameData = rt::New<S::GameData>(S::GameData::Create(S::GameType::SOLITAIRE, version, rt::NList<uint8_t>({1})));
     replay.needCheckVersion = check;
     return replay;
@@ -402,6 +402,13 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
     EXPECT_EQ(failed_, c.failed);
     EXPECT_EQ(script_->CallsOf("ReplayResult"), c.reported);
     EXPECT_EQ(entered_, c.entered);
+    if (c.entered) {
+      // Replay mode for the room the download names, holding the record of the row watched.
+      const auto mode = Corvel::Game::Context_Game::Instance().GetMode<Corvel::Game::Replay>();
+      ASSERT_TRUE(mode);
+      EXPECT_EQ(mode->ReplayRoomId, "room-7");
+      EXPECT_EQ(mode->ReplayResultDetail, detail_);
+    }
   }
   EXPECT_EQ(game_->replayed, (std::vector<int32_t>{4, 3})) << "the unchecked and the matching version were started";
 }
