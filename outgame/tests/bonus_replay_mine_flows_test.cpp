@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/slider.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
@@ -26,7 +27,9 @@
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "tournaments/results/replay_popups.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/currency_collect_fixture.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace bonus_replay_mine_flows_test {
@@ -594,6 +597,64 @@ TEST_F(MineFlowsTest, APopupReplacedWhileItIsShownStillEndsTheDig) {
   auto task = Outgame().CashMineMining(2, 300, 1, 0);
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(steps_, (std::vector<std::string>{"result(1, 10)", "closed", "leaderboard(2)", "closed"}));
+}
+
+// --- Pickaxes won in a game flying into the lobby's cash-mine counter ---
+
+class PickaxeFlyInTest : public OutgameFlowTest {
+ protected:
+  void SetUp() override {
+    OutgameFlowTest::SetUp();
+    Template("g-collect", "Collect_UI_Currency", currency_collect_fixture::CollectPopupTemplate);
+    Start(R"({"m_Currency": {"Collect_UI_Currency": "g-collect"}})");
+    using Counter = Corvel::UIKit::Mine_UI_Currency_Target_Cash;
+    counter_ = currency_collect_fixture::PlaceCounter<Counter>(
+        Corvel::UIKit::CurrencyEffectType::CashMine, "Mine", true, [this](Counter& counter) {
+          eng::SceneObject* root = counter.GetSceneObject();
+          counter.ProgressGaugeSlider = eng::SceneObject::Create("Gauge", root)->AddComponent<eng::Slider>();
+          count_ = eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>();
+          counter.ProgressText = count_.Get();
+          gauge_ = counter.ProgressGaugeSlider.Get();
+        });
+  }
+  eng::ObjPtr<Corvel::UIKit::Mine_UI_Currency_Target_Cash> counter_;
+  eng::ObjPtr<eng::Slider> gauge_;
+  eng::ObjPtr<eng::Label> count_;
+};
+
+// The counter fills from the pickaxes held before the game to those held after it (the record,
+// already applied), on a gauge of 100.
+TEST_F(PickaxeFlyInTest, TheGaugeFillsFromThePickaxesHeldBeforeToThoseHeldAfter) {
+  struct Case {
+    const char* name;
+    int32_t held, won;
+    float from, to;
+  };
+  const Case cases[] = {{"47 and 3 more", 50, 3, 0.47f, 0.5f},
+                        {"more won than held", 2, 5, 0.0f, 0.02f},
+                        {"past a full gauge", 150, 10, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = 2;
+    mine.myPickax = c.held;
+    Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+    gauge_->SetValue(0.9f);
+    std::vector<float> filled;
+    gauge_->OnValueChanged().AddListener([&filled](float value) { filled.push_back(value); });
+    // The warning after a collect at the limit is not what this looks at.
+    eng::StoredSettings::Shared().SetInt(Process_Outgame::MaxPickaxeAlarmKey, 1);
+    auto task = Outgame().CollectCashMinePickaxe(2, c.won);
+    ASSERT_TRUE(Run(task, 30.0));
+    gauge_->OnValueChanged().RemoveAllListeners();
+    ASSERT_FALSE(filled.empty());
+    EXPECT_FLOAT_EQ(filled.front(), c.from) << "the fill starts at the count before the game";
+    EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end())) << "and only rises";
+    EXPECT_FLOAT_EQ(gauge_->Value(), c.to);
+    const std::string shown = count_->Text();
+    EXPECT_NE(shown.find(std::to_string(c.held)), std::string::npos) << shown;
+  }
+  eng::StoredSettings::Shared().DeleteKey(Process_Outgame::MaxPickaxeAlarmKey);
 }
 
 }  // namespace bonus_replay_mine_flows_test
