@@ -385,6 +385,99 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   EXPECT_TRUE(withoutOthers(reserved()).empty());
 }
 
+// The lobby's level-up: the popup's buttons claim the reward; the queue then runs the reward,
+// the after-level step and the level-up event's completion, in that order.
+TEST_F(LevelFlowsTest, TheLobbysLevelUpPopupClaimsByItsButtonsAndQueuesTheStepsAfterIt) {
+  struct Case {
+    const char* name;
+    const char* button;  // "" closes the popup without a choice
+    bool banned;
+    int claim;  // 0 success, 1 refused at the maximum (391), 2 no answer
+    bool destroyInCallback;
+    const char* sent;
+    std::vector<std::string> queued;
+    int32_t level;
+    int32_t gems;
+    int levelUps;
+    int boxes;
+  };
+  const std::vector<std::string> taken{"Reward_Collect", "Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
+  const std::vector<std::string> givenUp{"Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
+  const Case cases[] = {
+      {"taken", "CollectCallback", false, 0, false, "false,false", taken, 4, 130, 1, 0},
+      {"doubled", "CollectCallbackDouble", false, 0, false, "false,true", taken, 4, 130, 1, 0},
+      {"given up by a banned player", "CollectCallback", true, 0, false, "true,false", givenUp, 4, 100, 1, 1},
+      {"refused at the maximum", "CollectCallback", false, 1, false, "false,false", {"Up_Post_Level"}, 9, 100, 1, 1},
+      {"unanswered", "CollectCallback", false, 2, false, "false,false", {}, 3, 100, 0, 0},
+      {"popup destroyed in its button's callback", "CollectCallback", false, 0, true, "false,false", taken, 4, 130, 1, 0},
+  };
+  S::ItemTypeValue cash;
+  cash.type = S::REWARD_TYPE::CASH;
+  cash.value = rt::Decimal(1);
+  S::ItemTypeValue gems;
+  gems.type = S::REWARD_TYPE::GEM;
+  gems.value = rt::Decimal(30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ev::Manager_Event::Instance()->CancelAll();
+    script_->ClearCalls();
+    boxes_.clear();
+    levelUpsShown_ = 0;
+    Ban(c.banned);
+    Manager_Client_Info::Instance().Info_User_Level().Set(Level(3, 100, 100));
+    auto held = rt::New<S::Currency_Info>();
+    held->gem = 100;
+    Manager_Client_Info::Instance().Info_User_Currency().Set(held);
+    popups_.SetScript("UICorvelPopup", [&c](UIBase& window) {
+      auto callback = window.GetParam<Callback>(c.button);
+      ASSERT_TRUE(callback);
+      callback(dynamic_cast<Corvel::UIKit::UICorvelPopup*>(&window));
+      if (c.destroyInCallback) eng::DestroyImmediate(window.GetSceneObject());
+    });
+    script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 0, 100), {cash}));
+    if (c.claim == 2) {
+      script_->None(kClaim);
+    } else {
+      S::Reward_Level_Up claimed;
+      claimed.errorCode = c.claim == 0 ? S::ErrorCode::SUCCESS : S::ErrorCode::LEVELUP_MAX;
+      claimed.changedLevel = c.claim == 0 ? Level(4, 0, 100) : Level(9, 0, 0);
+      claimed.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gems});
+      claimed.changedCurrency = rt::New<S::Currency_Info>();
+      claimed.changedCurrency->gem = 130;
+      script_->Answer(kClaim, claimed);
+    }
+    auto task = Outgame().LevelUpProcess(Level(3, 100, 100), false);
+    ASSERT_TRUE(Run(task, 10.0));
+    // A popup destroyed under its claim ends the wait at once; the claim goes on by itself.
+    RunUntil([&] { return levelUpsShown_ >= c.levelUps; }, 10.0);
+    EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3"), std::vector<std::string>{c.sent});
+    EXPECT_EQ(Queued(), c.queued);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), c.level);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, c.gems);
+    EXPECT_EQ(levelUpsShown_, c.levelUps);
+    EXPECT_EQ(static_cast<int>(boxes_.size()), c.boxes) << "the ban box or the refusal's";
+    EXPECT_TRUE(UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) == nullptr)
+        << "the popup is closed";
+  }
+  Ban(false);
+}
+
+TEST_F(LevelFlowsTest, ARefusedLobbyLevelCheckOpensNoPopupAndQueuesTheAfterLevelStep) {
+  script_->AnswerBytes(kCheck, Answer(S::ErrorCode::LEVELUP_NOT_YET, Level(5, 10, 100)));
+  auto task = Outgame().LevelUpProcess(Level(3, 100, 100), false);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(popups_.Opened().empty());
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Up_Post_Level"});
+  EXPECT_EQ(levelUpsShown_, 1);
+  // A record without a full bar asks nothing.
+  script_->ClearCalls();
+  auto none = Outgame().LevelUpProcess(Level(3, 10, 100), false);
+  ASSERT_TRUE(Run(none));
+  EXPECT_TRUE(script_->Calls().empty());
+}
+
 // --- The experience counter after a level-up ---
 
 // The lobby's experience counter over the collect popup; its level widget shows the level
