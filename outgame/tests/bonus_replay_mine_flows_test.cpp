@@ -24,12 +24,12 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "tournaments/results/replay_popups.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
-#include "ui/kit/tests/currency_collect_fixture.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace bonus_replay_mine_flows_test {
@@ -601,15 +601,13 @@ TEST_F(MineFlowsTest, APopupReplacedWhileItIsShownStillEndsTheDig) {
 
 // --- Pickaxes won in a game flying into the lobby's cash-mine counter ---
 
-class PickaxeFlyInTest : public OutgameFlowTest {
+class PickaxeFlyInTest : public collect_flow_fixture::CollectFlowTest {
  protected:
   void SetUp() override {
-    OutgameFlowTest::SetUp();
-    Template("g-collect", "Collect_UI_Currency", currency_collect_fixture::CollectPopupTemplate);
-    Start(R"({"m_Currency": {"Collect_UI_Currency": "g-collect"}})");
+    CollectFlowTest::SetUp();
     using Counter = Corvel::UIKit::Mine_UI_Currency_Target_Cash;
-    counter_ = currency_collect_fixture::PlaceCounter<Counter>(
-        Corvel::UIKit::CurrencyEffectType::CashMine, "Mine", true, [this](Counter& counter) {
+    counter_ = OnScreen<Counter>(
+        Corvel::UIKit::CurrencyEffectType::CashMine, "Mine", [this](Counter& counter) {
           eng::SceneObject* root = counter.GetSceneObject();
           counter.ProgressGaugeSlider = eng::SceneObject::Create("Gauge", root)->AddComponent<eng::Slider>();
           count_ = eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>();

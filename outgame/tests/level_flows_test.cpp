@@ -18,13 +18,13 @@
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/reward_records.h"
+#include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 #include "testing/recording_analytics_sink.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/reward_data.h"
-#include "ui/kit/tests/currency_collect_fixture.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace level_flows_test {
@@ -482,18 +482,16 @@ TEST_F(LevelFlowsTest, ARefusedLobbyLevelCheckOpensNoPopupAndQueuesTheAfterLevel
 
 // The lobby's experience counter over the collect popup; its level widget shows the level
 // number, the bar and the bar's percentage.
-class PostLevelTest : public OutgameFlowTest {
+class PostLevelTest : public collect_flow_fixture::CollectFlowTest {
  protected:
   void SetUp() override {
-    OutgameFlowTest::SetUp();
-    Template("g-collect", "Collect_UI_Currency", currency_collect_fixture::CollectPopupTemplate);
-    Start(R"({"m_Currency": {"Collect_UI_Currency": "g-collect"}})");
+    CollectFlowTest::SetUp();
     PlaceCounter();
   }
   void PlaceCounter() {
     using Counter = Corvel::UIKit::Exp_UI_Currency_Target;
-    counter_ = currency_collect_fixture::PlaceCounter<Counter>(
-        Corvel::UIKit::CurrencyEffectType::Exp, "Exp", true, [this](Counter& counter) {
+    counter_ = OnScreen<Counter>(
+        Corvel::UIKit::CurrencyEffectType::Exp, "Exp", [this](Counter& counter) {
           eng::SceneObject* root = counter.GetSceneObject();
           auto* level = eng::SceneObject::Create("Level", root)->AddComponent<Corvel::Account::UILevel>();
           level->LevelText = eng::SceneObject::Create("LevelText", root)->AddComponent<eng::Label>();

@@ -90,6 +90,10 @@ TEST_F(VipFlowsTest, TheLoungeOpensWhenEitherFetchCameAndTheProgrammeIsUnlocked)
   auto open = Outgame().OpenVIP(params, {});
   ASSERT_TRUE(Run(open));
   ASSERT_EQ(Queued(), std::vector<std::string>{"Main_Open_Vip"});
+  // A second ask while the lounge waits its turn adds none.
+  auto again = Outgame().OpenVIP({}, {});
+  ASSERT_TRUE(Run(again));
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Main_Open_Vip"});
 
   Ev::Manager_Event::Instance()->CancelAll();
   script_->Answer(kVip, Vip(S::VIP_TIER::LOCK));
