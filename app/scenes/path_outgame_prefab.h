@@ -9,6 +9,7 @@
 #include "account/login/core/object_singleton_scriptable.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/type_name.h"
 
 namespace Corvel::App {
 
@@ -381,3 +382,6 @@ struct Path_Outgame_Prefab : Corvel::Object_Singleton_Scriptable<Path_Outgame_Pr
 RT_JSON_DECLARE(Path_Outgame_Prefab)
 
 }  // namespace Corvel::App
+
+// Its type name (it names the asset) is compiled once, in path_outgame_prefab.cpp.
+extern template std::string rt::TypeName<Corvel::App::Path_Outgame_Prefab>();

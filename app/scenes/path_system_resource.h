@@ -7,6 +7,7 @@
 #include "account/login/core/object_singleton_scriptable.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/type_name.h"
 
 namespace Corvel::App {
 
@@ -69,3 +70,6 @@ struct Resources_Outgame : Corvel::Object_Singleton_Scriptable<Resources_Outgame
 RT_JSON_DECLARE(Resources_Outgame)
 
 }  // namespace Corvel::App
+
+// Its type name (it names the asset) is compiled once, in path_system_resource.cpp.
+extern template std::string rt::TypeName<Corvel::App::Path_System_Resource>();

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/dictionary.h"
 #include "engine/runtime/nullable.h"
+#include "engine/runtime/type_name.h"
 #include "foundation/resources/asset_guid_to_path.h"
 
 struct AssetBundleDataMP {
@@ -91,3 +93,9 @@ struct AssetBundleData {
     v.Member(rt::Field("BundleGUIDToPath", &AssetBundleData::BundleGUIDToPath).Marker("member"));
   }
 };
+
+// The manifest's codec and type names are compiled once, in asset_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(AssetBundleDataMP);
+ENG_MESSAGE_PACK_EXTERN_RECORD(AssetBundleMPManifest);
+extern template std::string rt::TypeName<AssetBundleDataMP>();
+extern template std::string rt::TypeName<AssetBundleMPManifest>();

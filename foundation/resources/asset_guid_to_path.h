@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/dictionary.h"
 #include "engine/runtime/nullable.h"
+#include "engine/runtime/type_name.h"
 
 // Marks a string field as holding an asset GUID; `_type` names the asset type it must have.
 struct AssetGUIDAttribute {
@@ -127,3 +129,9 @@ class AssetGUIDToPath {
  private:
   rt::Dictionary<std::string, AssetData> _GUIDToPath;
 };
+
+// The packed map's codec and type names are compiled once, in asset_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(AssetDataMP);
+ENG_MESSAGE_PACK_EXTERN_RECORD(AssetGUIDToPathMP);
+extern template std::string rt::TypeName<AssetDataMP>();
+extern template std::string rt::TypeName<AssetGUIDToPathMP>();
