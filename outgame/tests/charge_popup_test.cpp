@@ -12,6 +12,8 @@
 
 #include "app/scenes/activities.h"
 #include "app/services/supplier_money_attribute.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "engine/core/log.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_login.h"
 #include "engine/core/log.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
 #include "cash/missions/manager_cash_mission.h"

@@ -4,6 +4,8 @@
 // checks, the other method, and the card data gone at every exit.
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_withdraw.h"
+#include "data/info/product_offer_containers.h"
 #include "engine/runtime/date_time.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
