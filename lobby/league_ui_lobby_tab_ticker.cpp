@@ -7,6 +7,7 @@
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "engine/runtime/named_enum.h"

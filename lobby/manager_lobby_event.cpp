@@ -119,6 +119,7 @@ void Manager_Lobby_Event::OnRequestRefresh(bool useCached) {
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/frame_waits.h"
 #include "events/queue/manager_event.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/services/debug_log.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"

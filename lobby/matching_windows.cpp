@@ -10,6 +10,7 @@
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/runtime/random.h"

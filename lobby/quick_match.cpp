@@ -7,6 +7,7 @@
 
 #include "app/services/manager_localize.h"
 #include "data/client/client_ports.h"
+#include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"

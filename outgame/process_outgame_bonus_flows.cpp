@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "foundation/ui/ui_manager.h"

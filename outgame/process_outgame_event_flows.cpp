@@ -5,6 +5,7 @@
 
 #include "account/profile/popup_ui_achievement_unlock.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "engine/runtime/date_time.h"

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"

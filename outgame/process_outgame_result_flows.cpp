@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/container_lobby_event_mission_info.h"

@@ -1,5 +1,6 @@
 #include "services/client_data_ports.h"
 
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "engine/platform/stored_settings.h"
 #include "services/analytics_defines.h"

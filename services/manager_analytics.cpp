@@ -5,9 +5,12 @@
 #include <exception>
 #include <sstream>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"

@@ -1,5 +1,6 @@
 #include "account/profile/ui_avatar.h"
 
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "engine/math/rect.h"
 #include "data/info/item_info.h"

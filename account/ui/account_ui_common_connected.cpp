@@ -10,6 +10,8 @@
 #include "account/ui/password_field_pair.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/platform_buttons.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/client/info_user_vip.h"
 #include "data/info_user_account.h"

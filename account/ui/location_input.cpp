@@ -6,6 +6,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/settings_outgame.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

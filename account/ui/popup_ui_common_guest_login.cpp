@@ -8,6 +8,7 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/input_validation_rules.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"

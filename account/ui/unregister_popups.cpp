@@ -6,6 +6,8 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/input_validation_rules.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/time_zone_provider.h"

@@ -1,6 +1,8 @@
 #include "app/location/manager_location.h"
 
 #include "app/scenes/settings_outgame.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/runtime/static_reset.h"

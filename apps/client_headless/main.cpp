@@ -33,6 +33,7 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/info/league_containers.h"
 #include "data/info/lobby_event_banner.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"

@@ -5,6 +5,8 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

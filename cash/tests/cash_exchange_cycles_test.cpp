@@ -10,6 +10,7 @@
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"

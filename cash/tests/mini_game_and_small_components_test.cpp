@@ -9,6 +9,8 @@
 #include "app/services/manager_time.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/small_components.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

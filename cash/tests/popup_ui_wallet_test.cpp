@@ -10,6 +10,7 @@
 #include "cash/withdraw/popup_ui_wallet.h"
 
 #include "cash/tests/cash_list_templates.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"

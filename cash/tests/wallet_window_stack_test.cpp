@@ -18,6 +18,7 @@
 #include "cash/tests/cash_list_templates.h"
 #include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

@@ -16,6 +16,7 @@
 #include "account/ui/tests/account_form_fixture.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
+#include "data/client/info_user_login.h"
 #include "engine/ui/selectable.h"
 
 namespace withdraw_account_forms_test {

@@ -1,6 +1,7 @@
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 
 #include "cash/withdraw/account_withdrawal_popups.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"

@@ -4,6 +4,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/formula_shared.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

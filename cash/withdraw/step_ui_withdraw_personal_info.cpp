@@ -1,6 +1,7 @@
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 
 #include "cash/withdraw/withdraw_account_forms.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"

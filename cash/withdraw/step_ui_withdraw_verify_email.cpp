@@ -4,6 +4,7 @@
 
 #include "account/ui/input_validation_rules.h"
 #include "cash/withdraw/withdraw_account_forms.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/client/client_ports.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/client/info_runtime.h"
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 

@@ -5,6 +5,7 @@
 #include "data/client/client_ports.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"

@@ -2,6 +2,7 @@
 
 #include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
 #include "data/tables/manager_table_data.h"
 
 namespace Corvel::Data {

@@ -2,6 +2,32 @@
 
 #include <utility>
 
+#include "data/client/game_info.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_profile.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/device_info.h"
+#include "data/info/container_alarm_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/container_external_links.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "data/info/helper_league_info.h"
+#include "data/info/item_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/product_offer_containers.h"
+#include "data/info/quest_containers.h"
+#include "data/info_user_account.h"
+
 #include "app/services/debug_log.h"
 #include "data/items/item_helper.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
@@ -34,6 +60,40 @@ std::string ClientInfoSignedInAccount::AccountUlid() {
   return account ? account->accountUlid : std::string();
 }
 
+Manager_Client_Info::Manager_Client_Info()
+    : reset_time_(std::make_unique<Corvel::Data::Info_Reset_Time>()),
+      info_user_friend_battle_(std::make_unique<Corvel::Data::Info_User_Friend_Battle>()) {
+  Init();
+  InitStaticInfo();
+}
+
+Manager_Client_Info::~Manager_Client_Info() = default;
+
+Manager_Client_Info::StatusRecords::StatusRecords()
+    : lobby(std::make_shared<Corvel::Data::Info_User_Lobby>()),
+      attendance(std::make_shared<Corvel::Data::Info_User_Attendance>()),
+      dailyReward(std::make_shared<Corvel::Data::Info_User_Daily_Reward>()),
+      adViewReward(std::make_shared<Corvel::Data::Info_User_Ad_View_Reward>()),
+      adRefund(std::make_shared<Corvel::Data::Info_User_Ad_Refund>()),
+      withdraw(std::make_shared<Corvel::Data::Able_User_Withdraw>()),
+      withdrawal(std::make_shared<Corvel::Data::Info_User_Withdrawal>()),
+      rakeback(std::make_shared<Corvel::Data::Info_User_Rakeback>()),
+      payment(std::make_shared<Corvel::Data::Status_Payment_Process>()) {}
+
+Corvel::Data::Info_User_Local& Manager_Client_Info::Info_User_Local() {
+  if (!info_user_local_) info_user_local_ = std::make_unique<Corvel::Data::Info_User_Local>();
+  return *info_user_local_;
+}
+
+std::string Manager_Client_Info::GetSessionKey() const {
+  const auto& login = info_user_account_ ? info_user_account_->Get() : nullptr;
+  return login ? login->sessionKey.Value() : std::string();
+}
+
+int32_t Manager_Client_Info::GetUserLevel() const { return info_user_level_->GetLevel(); }
+
+Shared::GameType Manager_Client_Info::GameType() const { return game_info_->GameType; }
+
 void Manager_Client_Info::Init() {
   ++generation_;
   info_user_account_ = std::make_shared<Corvel::Data::Info_User_Account>();
@@ -52,10 +112,10 @@ void Manager_Client_Info::Init() {
   info_vip_cash_bounce_back_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
   info_vip_cash_bounce_back_pot_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   info_user_local_.reset();
-  reset_time_ = {};
+  *reset_time_ = {};
   server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
   info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
-  info_user_friend_battle_ = {};
+  *info_user_friend_battle_ = {};
   league_info_ = MakeLeagueContainer();
   league_extension_info_ = std::make_shared<Corvel::Data::Container_League_Extension_Info>();
   quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();

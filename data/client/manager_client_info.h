@@ -9,38 +9,114 @@
 #include <string>
 #include <vector>
 
-#include "data/client/game_info.h"
-#include "data/client/info_runtime.h"
-#include "data/client/info_user_lobby.h"
-#include "data/client/info_user_profile.h"
-#include "data/client/info_user_withdraw.h"
-#include "data/client/info_user_currency.h"
-#include "data/client/info_user_login.h"
-#include "data/client/info_user_vip.h"
-#include "data/client/info_user_local.h"
-#include "data/device_info.h"
-#include "data/info/container_alarm_info.h"
-#include "data/info/container_cash_mine_info.h"
-#include "data/info/container_corvel_tour_info.h"
-#include "data/info/container_event_roulette_info.h"
-#include "data/info/container_external_links.h"
-#include "data/info/container_game_room_result_info.h"
-#include "data/info/container_lobby_event_mission_info.h"
-#include "data/info/container_personal_cashback_info.h"
-#include "data/info/helper_league_info.h"
-#include "data/info/notice_red_dot_containers.h"
-#include "data/info/quest_containers.h"
-#include "data/info/product_offer_containers.h"
-#include "data/info/item_info.h"
-#include "data/info/league_containers.h"
-#include "data/info_user_account.h"
+#include "engine/runtime/nullable.h"
+#include "engine/runtime/ref.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/shared_values.h"
 #include "net/wrapper/network_ports.h"
 
+// The records and containers are declared here only: a caller includes the header of each
+// one it reads (data/client/info_user_*.h, data/info/*.h).
+namespace Corvel::Shared {
+struct Attendance_Basic;
+struct CashMine;
+struct Collect_Cash_Mine;
+struct Complete_Lobby_Event;
+struct Complete_Lobby_Quest;
+struct Complete_Lobby_Seasonal;
+struct GameEnd;
+struct Info_Exchange;
+struct Info_Minigame;
+struct Info_Withdrawal;
+struct ListLeague;
+struct List_Game_Room_Result_Info;
+struct Lite_Lobby_Info;
+struct LobbyEvent;
+struct LobbyInfo;
+struct LobbyQuest;
+struct MatchInfo;
+struct Members_Cash_Mine;
+struct Mission_Quest;
+struct MyWallet;
+struct NoticeList;
+struct Payback_Personal;
+struct PushReward;
+struct Res_Claim_Gift_Reward;
+struct Response_User_Item;
+struct Reward_Ad_View;
+struct Reward_Basic_Attendance;
+struct Reward_Corvel_Tour;
+struct Reward_Daily;
+struct Reward_Product;
+struct Reward_Promo;
+struct Reward_Rate;
+struct Seasonal_Quest;
+struct UserEvents;
+struct VipInfo;
+struct dashboard_shop_product_list;
+struct special_product_list;
+}  // namespace Corvel::Shared
+
 namespace Corvel::Data {
+
+class Info_User_Account;
+class Info_User_Login_Account;
+class Info_User_Member;
+class Info_User_Block;
+class Info_User_Geo;
+class Info_User_Tutorial;
+class Info_User_Currency;
+class Info_User_Level;
+class Info_User_Wallet;
+class Info_User_Vip;
+class Info_User_Vip_Tier_Down;
+class Info_Vip_Cash_Bounce_Back;
+class Info_Vip_Cash_Bounce_Back_Pot;
+class GameInfo;
+class Info_User_Lobby;
+class Info_User_Attendance;
+class Info_User_Daily_Reward;
+class Info_User_Ad_View_Reward;
+class Info_User_Ad_Refund;
+class Able_User_Withdraw;
+class Info_User_Withdrawal;
+class Info_User_Rakeback;
+class Status_Payment_Process;
+class Info_User_Profile;
+class Container_Item_Info;
+class Info_User_Exchange;
+class Container_Lobby_Event_Mission_Info;
+class Container_Shop_Product_Info;
+class Container_Special_Product_Info;
+class Container_Special_Bundle_Product_Info;
+class Container_Special_Bundle_Offer_Info;
+class Container_Personal_Cashback_Info;
+class Container_Corvel_Tour_Info;
+class Container_Notice_Info;
+class Container_Alarm_Info;
+class Container_Red_Dot_Info;
+class Container_External_Links;
+class Container_Game_Room_Result_Info;
+class Container_Quest_Mission_Info;
+class Container_Quest_Seasonal_Mission_Info;
+class Container_Quest_Achieve_Mission_Info;
+class Container_Quest_Achieve_Seasonal_Mission_Info;
+class Container_Mini_Game_Info;
+class Container_Event_Roulette_Info;
+class Container_Cash_Mine_Info;
+class Info_User_Local;
+class Info_Reset_Time;
+class Info_Server_Setting;
+class Info_Matched_Game;
+class Info_User_Friend_Battle;
+class Info_Runtime_Static;
+class Container_League_Info;
+class Container_League_Extension_Info;
+class Info_Quick_Matching_League;
 
 class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Info> {
  public:
@@ -157,16 +233,10 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   // The user's locally remembered keys; made on first use (the data folder must be
   // configured by then) and made again after Reset.
-  Corvel::Data::Info_User_Local& Info_User_Local() {
-    if (!info_user_local_) info_user_local_ = std::make_unique<Corvel::Data::Info_User_Local>();
-    return *info_user_local_;
-  }
+  Corvel::Data::Info_User_Local& Info_User_Local();
 
   // The session key of the held sign-in answer; "" before sign-in and after Reset.
-  std::string GetSessionKey() const {
-    const auto& login = info_user_account_ ? info_user_account_->Get() : nullptr;
-    return login ? login->sessionKey.Value() : std::string();
-  }
+  std::string GetSessionKey() const;
   // Forgets the signed-in user and everything the server told about them.
   void Reset();
 
@@ -215,10 +285,10 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::GameEnd>& gameEnd);
 
   // The league reset time and the server's client settings of the last answer.
-  Corvel::Data::Info_Reset_Time& ResetTime() { return reset_time_; }
+  Corvel::Data::Info_Reset_Time& ResetTime() { return *reset_time_; }
   Corvel::Data::Info_Server_Setting& ServerSetting() { return *server_setting_; }
   Corvel::Data::Info_Matched_Game& Info_Matched_Game() { return *info_matched_game_; }
-  Corvel::Data::Info_User_Friend_Battle& Info_User_Friend_Battle() { return info_user_friend_battle_; }
+  Corvel::Data::Info_User_Friend_Battle& Info_User_Friend_Battle() { return *info_user_friend_battle_; }
   // Kept for the whole run: Reset keeps it.
   Corvel::Data::Info_Runtime_Static& Info_Runtime_Static();
 
@@ -239,7 +309,7 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& Info_Quick_Matching_League() const {
     return quick_matching_league_;
   }
-  Corvel::Data::Info_Reset_Time& Info_Reset_Time() { return reset_time_; }
+  Corvel::Data::Info_Reset_Time& Info_Reset_Time() { return *reset_time_; }
   Corvel::Data::Info_Server_Setting& Info_Server_Setting() { return *server_setting_; }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
@@ -254,44 +324,34 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
   // The user's level; 0 before a level record arrives.
-  int32_t GetUserLevel() const { return info_user_level_->GetLevel(); }
+  int32_t GetUserLevel() const;
 
   // The running game's type (the game information's).
-  Shared::GameType GameType() const { return game_info_->GameType; }
+  Shared::GameType GameType() const;
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Client_Info>;
-  Manager_Client_Info() {
-    Init();
-    InitStaticInfo();
-  }
+  ~Manager_Client_Info();
+  Manager_Client_Info();
   // Level, currency and items of a reward answer, each ignored when empty.
   void ApplyRewards(const rt::Ref<Shared::InfoLevel>& level, const rt::Ref<Shared::Currency_Info>& currency,
                     const rt::Ref<Shared::InfoItem>& items);
 
-  std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_ =
-      std::make_shared<Corvel::Data::Info_User_Account>();
-  std::shared_ptr<Corvel::Data::Info_User_Login_Account> info_user_login_account_ =
-      std::make_shared<Corvel::Data::Info_User_Login_Account>();
-  std::shared_ptr<Corvel::Data::Info_User_Member> info_user_member_ = std::make_shared<Corvel::Data::Info_User_Member>();
-  std::shared_ptr<Corvel::Data::Info_User_Block> info_user_block_ = std::make_shared<Corvel::Data::Info_User_Block>();
-  std::shared_ptr<Corvel::Data::Info_User_Geo> info_user_geo_ = std::make_shared<Corvel::Data::Info_User_Geo>();
-  std::shared_ptr<Corvel::Data::Info_User_Tutorial> info_user_tutorial_ =
-      std::make_shared<Corvel::Data::Info_User_Tutorial>();
-  std::shared_ptr<Corvel::Data::Info_User_Currency> info_user_currency_ =
-      std::make_shared<Corvel::Data::Info_User_Currency>();
-  std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
-  std::shared_ptr<Corvel::Data::Info_User_Profile> info_user_profile_ =
-      std::make_shared<Corvel::Data::Info_User_Profile>();
-  std::shared_ptr<Corvel::Data::Container_Item_Info> item_info_ = std::make_shared<Corvel::Data::Container_Item_Info>();
-  std::shared_ptr<Corvel::Data::Info_User_Wallet> info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
-  std::shared_ptr<Corvel::Data::Info_User_Vip> info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
-  std::shared_ptr<Corvel::Data::Info_User_Vip_Tier_Down> info_user_vip_tier_down_ =
-      std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
-  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back> info_vip_cash_bounce_back_ =
-      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
-  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_ =
-      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
+  std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
+  std::shared_ptr<Corvel::Data::Info_User_Login_Account> info_user_login_account_;
+  std::shared_ptr<Corvel::Data::Info_User_Member> info_user_member_;
+  std::shared_ptr<Corvel::Data::Info_User_Block> info_user_block_;
+  std::shared_ptr<Corvel::Data::Info_User_Geo> info_user_geo_;
+  std::shared_ptr<Corvel::Data::Info_User_Tutorial> info_user_tutorial_;
+  std::shared_ptr<Corvel::Data::Info_User_Currency> info_user_currency_;
+  std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_;
+  std::shared_ptr<Corvel::Data::Info_User_Profile> info_user_profile_;
+  std::shared_ptr<Corvel::Data::Container_Item_Info> item_info_;
+  std::shared_ptr<Corvel::Data::Info_User_Wallet> info_user_wallet_;
+  std::shared_ptr<Corvel::Data::Info_User_Vip> info_user_vip_;
+  std::shared_ptr<Corvel::Data::Info_User_Vip_Tier_Down> info_user_vip_tier_down_;
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back> info_vip_cash_bounce_back_;
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_;
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   // Counts Init runs: an answer being applied stops once an observer reset the manager.
   uint64_t generation_ = 0;
@@ -317,37 +377,31 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   std::shared_ptr<Corvel::Data::Container_Mini_Game_Info> mini_game_info_;
   std::shared_ptr<Corvel::Data::Container_Event_Roulette_Info> event_roulette_info_;
   std::shared_ptr<Corvel::Data::Container_Cash_Mine_Info> cash_mine_info_;
-  Corvel::Data::Info_Reset_Time reset_time_;
-  std::unique_ptr<Corvel::Data::Info_Server_Setting> server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
-  std::unique_ptr<Corvel::Data::Info_Matched_Game> info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
-  Corvel::Data::Info_User_Friend_Battle info_user_friend_battle_;
+  std::unique_ptr<Corvel::Data::Info_Reset_Time> reset_time_;
+  std::unique_ptr<Corvel::Data::Info_Server_Setting> server_setting_;
+  std::unique_ptr<Corvel::Data::Info_Matched_Game> info_matched_game_;
+  std::unique_ptr<Corvel::Data::Info_User_Friend_Battle> info_user_friend_battle_;
   std::unique_ptr<Corvel::Data::Info_Runtime_Static> info_runtime_static_;
-  std::shared_ptr<Corvel::Data::GameInfo> game_info_ = std::make_shared<Corvel::Data::GameInfo>();
+  std::shared_ptr<Corvel::Data::GameInfo> game_info_;
   // Held shared so that an update in progress outlives a reset by an observer.
   struct StatusRecords {
-    std::shared_ptr<Corvel::Data::Info_User_Lobby> lobby = std::make_shared<Corvel::Data::Info_User_Lobby>();
-    std::shared_ptr<Corvel::Data::Info_User_Attendance> attendance =
-        std::make_shared<Corvel::Data::Info_User_Attendance>();
-    std::shared_ptr<Corvel::Data::Info_User_Daily_Reward> dailyReward =
-        std::make_shared<Corvel::Data::Info_User_Daily_Reward>();
-    std::shared_ptr<Corvel::Data::Info_User_Ad_View_Reward> adViewReward =
-        std::make_shared<Corvel::Data::Info_User_Ad_View_Reward>();
-    std::shared_ptr<Corvel::Data::Info_User_Ad_Refund> adRefund = std::make_shared<Corvel::Data::Info_User_Ad_Refund>();
-    std::shared_ptr<Corvel::Data::Able_User_Withdraw> withdraw = std::make_shared<Corvel::Data::Able_User_Withdraw>();
-    std::shared_ptr<Corvel::Data::Info_User_Withdrawal> withdrawal =
-        std::make_shared<Corvel::Data::Info_User_Withdrawal>();
-    std::shared_ptr<Corvel::Data::Info_User_Rakeback> rakeback = std::make_shared<Corvel::Data::Info_User_Rakeback>();
-    std::shared_ptr<Corvel::Data::Status_Payment_Process> payment =
-        std::make_shared<Corvel::Data::Status_Payment_Process>();
+    StatusRecords();
+    std::shared_ptr<Corvel::Data::Info_User_Lobby> lobby;
+    std::shared_ptr<Corvel::Data::Info_User_Attendance> attendance;
+    std::shared_ptr<Corvel::Data::Info_User_Daily_Reward> dailyReward;
+    std::shared_ptr<Corvel::Data::Info_User_Ad_View_Reward> adViewReward;
+    std::shared_ptr<Corvel::Data::Info_User_Ad_Refund> adRefund;
+    std::shared_ptr<Corvel::Data::Able_User_Withdraw> withdraw;
+    std::shared_ptr<Corvel::Data::Info_User_Withdrawal> withdrawal;
+    std::shared_ptr<Corvel::Data::Info_User_Rakeback> rakeback;
+    std::shared_ptr<Corvel::Data::Status_Payment_Process> payment;
   };
   StatusRecords status_;
   static std::shared_ptr<Corvel::Data::Container_League_Info> MakeLeagueContainer();
   static std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> MakeGameRoomResults();
-  std::shared_ptr<Corvel::Data::Container_League_Info> league_info_ = MakeLeagueContainer();
-  std::shared_ptr<Corvel::Data::Container_League_Extension_Info> league_extension_info_ =
-      std::make_shared<Corvel::Data::Container_League_Extension_Info>();
-  std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =
-      std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
+  std::shared_ptr<Corvel::Data::Container_League_Info> league_info_;
+  std::shared_ptr<Corvel::Data::Container_League_Extension_Info> league_extension_info_;
+  std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_;
 };
 
 // The network wrapper's client-data port, answered from Manager_Client_Info.

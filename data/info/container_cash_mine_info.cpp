@@ -47,4 +47,8 @@ std::unique_ptr<BannerList> Container_Cash_Mine_Info::GetEventBannerInfoList(
   return list;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Cash_Mine_Event>;
+template class Container_Base_Info<int32_t, Info_Cash_Mine_Event>;
+
 }  // namespace Corvel::Data

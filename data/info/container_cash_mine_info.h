@@ -11,6 +11,9 @@
 
 namespace Corvel::Data {
 
+extern template class Container_Base_Data<int32_t, Info_Cash_Mine_Event>;
+extern template class Container_Base_Info<int32_t, Info_Cash_Mine_Event>;
+
 class Container_Cash_Mine_Info : public Container_Base_Info<int32_t, Info_Cash_Mine_Event>,
                                  public ILobbyEventBannerInfoContainer {
  public:

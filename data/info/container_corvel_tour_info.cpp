@@ -67,4 +67,8 @@ std::unique_ptr<BannerList> Container_Corvel_Tour_Info::GetEventBannerInfoList(
   return list;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Corvel_Tour>;
+template class Container_Base_Info<int32_t, Info_Corvel_Tour>;
+
 }  // namespace Corvel::Data

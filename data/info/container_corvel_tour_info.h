@@ -11,6 +11,9 @@
 
 namespace Corvel::Data {
 
+extern template class Container_Base_Data<int32_t, Info_Corvel_Tour>;
+extern template class Container_Base_Info<int32_t, Info_Corvel_Tour>;
+
 class Container_Corvel_Tour_Info : public Container_Base_Info<int32_t, Info_Corvel_Tour>,
                                    public ILobbyEventBannerInfoContainer {
  public:

@@ -16,4 +16,8 @@ std::unique_ptr<BannerList> Container_Event_Roulette_Info::GetEventBannerInfoLis
   return list;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Event_Roulette>;
+template class Container_Base_Info<int32_t, Info_Event_Roulette>;
+
 }  // namespace Corvel::Data

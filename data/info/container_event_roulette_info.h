@@ -30,6 +30,9 @@ class Info_Event_Roulette : public InfoBase<int32_t, Shared::Roulette_Event_Miss
   bool HideBannerAfterComplete() const override { return true; }
 };
 
+extern template class Container_Base_Data<int32_t, Info_Event_Roulette>;
+extern template class Container_Base_Info<int32_t, Info_Event_Roulette>;
+
 class Container_Event_Roulette_Info : public Container_Base_Info<int32_t, Info_Event_Roulette>,
                                       public ILobbyEventBannerInfoContainer {
  public:

@@ -79,4 +79,8 @@ std::unique_ptr<BannerList> Container_Lobby_Event_Mission_Info::GetEventBannerIn
   return list;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Lobby_Event_Mission>;
+template class Container_Base_Info<int32_t, Info_Lobby_Event_Mission>;
+
 }  // namespace Corvel::Data

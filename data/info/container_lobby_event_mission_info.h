@@ -39,6 +39,9 @@ class Info_Lobby_Event_Mission : public Shared::Mission_Event,
 using LobbyEventMissionRef = std::shared_ptr<Info_Lobby_Event_Mission>;
 using LobbyEventMissionList = std::vector<LobbyEventMissionRef>;
 
+extern template class Container_Base_Data<int32_t, Info_Lobby_Event_Mission>;
+extern template class Container_Base_Info<int32_t, Info_Lobby_Event_Mission>;
+
 class Container_Lobby_Event_Mission_Info : public Container_Base_Info<int32_t, Info_Lobby_Event_Mission>,
                                            public ILobbyEventBannerInfoContainer {
  public:

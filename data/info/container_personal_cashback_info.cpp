@@ -129,4 +129,8 @@ bool Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(c
          cashback->nextInstallmentCount < 1 && !(cashback->GetEndTime() > CashbackNow());
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_User_Personal_Cashback>;
+template class Container_Base_Info<int32_t, Info_User_Personal_Cashback>;
+
 }  // namespace Corvel::Data

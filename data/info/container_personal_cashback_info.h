@@ -21,6 +21,9 @@ namespace Corvel::Data {
 
 using PersonalCashbackRef = std::shared_ptr<Info_User_Personal_Cashback>;
 
+extern template class Container_Base_Data<int32_t, Info_User_Personal_Cashback>;
+extern template class Container_Base_Info<int32_t, Info_User_Personal_Cashback>;
+
 class Container_Personal_Cashback_Info : public Container_Base_Info<int32_t, Info_User_Personal_Cashback>,
                                          public ILobbyEventBannerInfoContainer {
  public:

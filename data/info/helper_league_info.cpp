@@ -2,6 +2,7 @@
 
 #include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/culture.h"

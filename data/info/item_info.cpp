@@ -96,4 +96,8 @@ bool Container_Item_Info::OnChangeItem(const Shared::ChangeItem* change) {
   return true;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, ItemInfo>;
+template class Container_Base_Info<int32_t, ItemInfo>;
+
 }  // namespace Corvel::Data

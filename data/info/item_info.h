@@ -48,6 +48,9 @@ class ItemInfo final : public InfoBase<int32_t, Shared::UserItem, ItemInfo>, pub
 
 using ItemInfoRef = std::shared_ptr<ItemInfo>;
 
+extern template class Container_Base_Data<int32_t, ItemInfo>;
+extern template class Container_Base_Info<int32_t, ItemInfo>;
+
 // Observers hear an ItemInfoRef for every item applied or changed, and a Shared::ChangeItem
 // for every change of an owned item. A container let go by an observer during an
 // announcement stops applying there.

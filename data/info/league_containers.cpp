@@ -240,4 +240,10 @@ bool Container_League_Extension_Info::LeagueAdRefundAvailable(int32_t leagueId) 
   return info && info->HasAdRefund();
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, LeagueInfo>;
+template class Container_Base_Info<int32_t, LeagueInfo>;
+template class Container_Base_Data<int32_t, LeagueExtensionInfo>;
+template class Container_Base_Info<int32_t, LeagueExtensionInfo>;
+
 }  // namespace Corvel::Data

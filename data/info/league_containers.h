@@ -47,6 +47,9 @@ class ILeagueLocalKeys {
   virtual bool NeedLeagueSpinGoCollectAd(int slot) = 0;
 };
 
+extern template class Container_Base_Data<int32_t, LeagueInfo>;
+extern template class Container_Base_Info<int32_t, LeagueInfo>;
+
 class Container_League_Info_Sub : public Container_Base_Info<int32_t, LeagueInfo> {
  public:
   explicit Container_League_Info_Sub(Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) : _lobbyType(lobbyType) {}
@@ -121,6 +124,9 @@ class LeagueExtensionInfo : public InfoBase<int32_t, Shared::LeagueAds, LeagueEx
   bool HasAdRefund() const { return Value()->HasAdRefund; }
   int CompareTo(const LeagueExtensionInfo& other) const { return (Id() > other.Id()) - (Id() < other.Id()); }
 };
+
+extern template class Container_Base_Data<int32_t, LeagueExtensionInfo>;
+extern template class Container_Base_Info<int32_t, LeagueExtensionInfo>;
 
 class Container_League_Extension_Info : public Container_Base_Info<int32_t, LeagueExtensionInfo>,
                                         public IObserverGeneric<std::shared_ptr<LeagueExtensionInfo>> {

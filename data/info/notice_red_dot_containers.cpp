@@ -106,4 +106,8 @@ void Info_User_Exchange::ApplyChangedVipPoint(const rt::Ref<Shared::VipInfo>& vi
   if (vipInfo && vipInfo->changedTier && Get()) CopyCounters(*vipInfo);
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<Shared::MINIGAME_TYPE, Info_Mini_Game>;
+template class Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game>;
+
 }  // namespace Corvel::Data

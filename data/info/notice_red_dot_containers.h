@@ -79,6 +79,9 @@ class Info_Mini_Game : public InfoBase<Shared::MINIGAME_TYPE, Shared::Info_Minig
   Shared::MINIGAME_TYPE Key() const override { return Value()->type; }
 };
 
+extern template class Container_Base_Data<Shared::MINIGAME_TYPE, Info_Mini_Game>;
+extern template class Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game>;
+
 // Keyed by kind; a list replaces the entries of its kinds and keeps the others. Tells nobody.
 class Container_Mini_Game_Info : public Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game> {};
 

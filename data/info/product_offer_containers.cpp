@@ -154,4 +154,12 @@ void Container_Shop_Product_Info::Apply(const rt::Ref<Shared::dashboard_product>
   ApplyOfferCopy<Info_Shop_Product>(*this, product);
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Special_Product>;
+template class Container_Base_Info<int32_t, Info_Special_Product>;
+template class Container_Base_Data<int32_t, Info_Special_Bundle_Offer>;
+template class Container_Base_Info<int32_t, Info_Special_Bundle_Offer>;
+template class Container_Base_Data<int32_t, Info_Shop_Product>;
+template class Container_Base_Info<int32_t, Info_Shop_Product>;
+
 }  // namespace Corvel::Data

@@ -124,6 +124,9 @@ using SpecialProductRef = std::shared_ptr<Info_Special_Product>;
 using BundleOfferRef = std::shared_ptr<Info_Special_Bundle_Offer>;
 using ShopProductRef = std::shared_ptr<Info_Shop_Product>;
 
+extern template class Container_Base_Data<int32_t, Info_Special_Product>;
+extern template class Container_Base_Info<int32_t, Info_Special_Product>;
+
 class Container_Special_Product_Info : public Container_Base_Info<int32_t, Info_Special_Product>,
                                        public ILobbyContainer_Special_Product_Info,
                                        public ILobbyEventBannerInfoContainer {
@@ -147,6 +150,9 @@ class Container_Special_Product_Info : public Container_Base_Info<int32_t, Info_
 
   std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 };
+
+extern template class Container_Base_Data<int32_t, Info_Special_Bundle_Offer>;
+extern template class Container_Base_Info<int32_t, Info_Special_Bundle_Offer>;
 
 class Container_Special_Bundle_Offer_Info : public Container_Base_Info<int32_t, Info_Special_Bundle_Offer>,
                                             public ILobbyContainer_Special_Product_Info,
@@ -174,6 +180,9 @@ class Container_Special_Bundle_Product_Info : public Container_Base_Info<int32_t
   void Apply(const rt::NList<Shared::dashboard_product>& products);
   void Apply(const rt::Ref<Shared::dashboard_product>& product);
 };
+
+extern template class Container_Base_Data<int32_t, Info_Shop_Product>;
+extern template class Container_Base_Info<int32_t, Info_Shop_Product>;
 
 // The shop's products; looked up by id.
 class Container_Shop_Product_Info : public Container_Base_Info<int32_t, Info_Shop_Product> {

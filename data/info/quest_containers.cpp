@@ -124,4 +124,12 @@ std::shared_ptr<Info_Quest_Seasonal_Mission> Container_Quest_Seasonal_Mission_In
   return nullptr;
 }
 
+// The containers' template members, compiled here once for every user.
+template class Container_Base_Data<int32_t, Info_Quest_Mission>;
+template class Container_Base_Info<int32_t, Info_Quest_Mission>;
+template class Container_Quest_Base<Info_Quest_Mission, Shared::Mission_Quest>;
+template class Container_Base_Data<int32_t, Info_Quest_Seasonal_Mission>;
+template class Container_Base_Info<int32_t, Info_Quest_Seasonal_Mission>;
+template class Container_Quest_Base<Info_Quest_Seasonal_Mission, Shared::Seasonal_Quest>;
+
 }  // namespace Corvel::Data

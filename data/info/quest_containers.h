@@ -156,6 +156,13 @@ class Container_Quest_Base : public Container_Base_Info<int32_t, TInfo>, public 
   }
 };
 
+extern template class Container_Base_Data<int32_t, Info_Quest_Mission>;
+extern template class Container_Base_Info<int32_t, Info_Quest_Mission>;
+extern template class Container_Quest_Base<Info_Quest_Mission, Shared::Mission_Quest>;
+extern template class Container_Base_Data<int32_t, Info_Quest_Seasonal_Mission>;
+extern template class Container_Base_Info<int32_t, Info_Quest_Seasonal_Mission>;
+extern template class Container_Quest_Base<Info_Quest_Seasonal_Mission, Shared::Seasonal_Quest>;
+
 class Container_Quest_Mission_Info : public Container_Quest_Base<Info_Quest_Mission, Shared::Mission_Quest> {
  public:
   using Container_Quest_Base::Apply;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/named_enum.h"
 

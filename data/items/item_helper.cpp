@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "data/client/info_user_profile.h"
 #include "data/info/item_info.h"
 #include "data/items/item_extension.h"
 #include "data/items/item_ports.h"

@@ -12,6 +12,7 @@
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

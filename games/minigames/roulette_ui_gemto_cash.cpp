@@ -9,6 +9,7 @@
 #include "app/services/manager_localize.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_event_roulette_info.h"
 #include "engine/core/log.h"

@@ -15,6 +15,7 @@
 
 #include "account/login/process/login_ports.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "engine/core/scene_object.h"

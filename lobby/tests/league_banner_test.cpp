@@ -15,6 +15,7 @@
 #include "app/services/manager_time.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "lobby/league_ui_lobby_tab.h"

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"

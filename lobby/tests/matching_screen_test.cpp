@@ -9,6 +9,7 @@
 
 #include "app/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/anim/animator.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

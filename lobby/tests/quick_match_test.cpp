@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

@@ -6,6 +6,8 @@
 
 #include "app/scenes/activities.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "data/info/product_offer_containers.h"

@@ -8,6 +8,11 @@
 
 #include "app/scenes/activities.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_containers.h"

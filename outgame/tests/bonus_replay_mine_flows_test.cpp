@@ -11,7 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

@@ -10,16 +10,32 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/activities.h"
+#include "app/services/supplier_money_attribute.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/league_info.h"
 #include "data/info/product_offer_containers.h"
+#include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "lobby/lobby_templates.h"
+#include "net/protocol/lobby_records.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "outgame/moneyshortage/component_ui_charge_sub.h"
 #include "outgame/moneyshortage/offer_popup_port.h"
+#include "outgame/moneyshortage/popup_ui_common_charge.h"
+#include "outgame/moneyshortage/supplier_money.h"
 #include "outgame/tests/charge_popup_fixture.h"
+#include "outgame/tests/outgame_flow_fixture.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/ui_button.h"
 
 namespace charge_popup_test {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "account/profile/ui_level.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/platform/application.h"

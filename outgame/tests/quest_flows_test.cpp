@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_game_room_result_info.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/profile/popup_ui_achievement_unlock.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
 #include "data/info/quest_containers.h"

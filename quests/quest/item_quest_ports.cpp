@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/quest_containers.h"
 #include "engine/runtime/named_enum.h"
 #include "quests/quest/extension.h"
 

@@ -9,6 +9,7 @@
 
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/quest_containers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/format.h"
 #include "foundation/resources/resources_loader.h"

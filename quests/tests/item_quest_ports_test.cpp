@@ -11,6 +11,8 @@
 #include "data/client/manager_client_info.h"
 #include "data/items/item_helper.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/protocol/quest_records.h"
+#include "net/protocol/reward_records.h"
 #include "quests/quest/item_quest_ports.h"
 #include "quests_fixture.h"
 

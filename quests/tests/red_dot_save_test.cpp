@@ -9,6 +9,7 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_reader.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"

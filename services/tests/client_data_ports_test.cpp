@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_info.h"

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"

@@ -4,6 +4,8 @@
 
 #include "app/location/manager_location.h"
 #include "app/scenes/object_setting_scriptable.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cash/notification/common_notification_permission_popup.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

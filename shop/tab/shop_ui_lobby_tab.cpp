@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/game_info.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"

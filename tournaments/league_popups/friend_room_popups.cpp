@@ -8,6 +8,8 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "data/tables/manager_table_data.h"

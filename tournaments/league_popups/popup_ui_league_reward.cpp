@@ -8,6 +8,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
+#include "data/client/game_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -7,6 +7,8 @@
 
 #include "app/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/helper_league_info.h"

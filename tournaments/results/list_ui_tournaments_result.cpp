@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/services/manager_haptic.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/client/user_info.h"
 #include "data/info/container_alarm_info.h"

@@ -5,6 +5,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"

@@ -2,6 +2,9 @@
 
 #include "account/login/process/login_ports.h"
 #include "account/login/screens/process_login_screens.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_profile.h"
 #include "data/info_user_account.h"
 #include "data/items/item_helper.h"
 #include "engine/runtime/exception.h"

@@ -4,6 +4,7 @@
 
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
 #include "account/profile/ui_avatar.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/item_helper.h"
 #include "data/tables/item_version_data.h"

@@ -14,6 +14,7 @@
 #include "account/profile/ui_avatar.h"
 #include "app/scenes/activities.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_profile.h"
 #include "data/info/item_info.h"
 #include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/ui_item_slot.h"
 #include "engine/core/log.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scenes/path_system_resource.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

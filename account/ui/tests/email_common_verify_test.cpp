@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/ui/tests/account_form_fixture.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/lobby_start_events.h"

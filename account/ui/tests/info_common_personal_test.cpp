@@ -11,6 +11,7 @@
 
 #include "account/ui/email_ui_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "data/client/info_user_login.h"
 #include "engine/ui/selectable.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/ui/tests/account_form_fixture.h"
+#include "data/client/info_user_login.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace phone_common_verify_test {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "account/login/process/process_login.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/json.h"

@@ -19,6 +19,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/scriptable_settings.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/sdk/gallery_sdk.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/ui/tests/account_form_fixture.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/ui/toggle.h"

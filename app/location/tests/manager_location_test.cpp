@@ -12,6 +12,8 @@
 
 #include "app/location/client_data_ports.h"
 #include "data/client/client_ports.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
 
 #include "account/login/process/tests/account_server_fixture.h"
 #include "cash/withdraw/withdraw_ui_common.h"

@@ -4,6 +4,7 @@
 #include "app/services/manager_localize.h"
 #include "app/state/settings_game.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "services/manager_local_notification.h"

@@ -16,6 +16,7 @@
 #include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
 #include "app/state/updater_state.h"
+#include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/time.h"

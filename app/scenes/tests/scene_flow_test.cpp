@@ -14,6 +14,7 @@
 #include "app/scenes/shells/logo_scene.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
+#include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "games/session/common/context_game.h"

@@ -9,6 +9,7 @@
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/platform/stored_settings.h"
 #include "foundation/resources/resources_loader.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/state/tests/startup_road_fixture.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 
 namespace {
 

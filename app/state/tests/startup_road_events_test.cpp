@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/state/tests/startup_road_fixture.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_profile.h"
+#include "data/info/league_containers.h"
 
 namespace {
 

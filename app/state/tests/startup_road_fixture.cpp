@@ -1,5 +1,6 @@
 // The start-up road tests' shared set-up, compiled once for the test executable.
 #include "app/state/tests/startup_road_fixture.h"
+#include "data/client/info_user_local.h"
 
 namespace startup_road_fixture {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/client/client_ports.h"
+#include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/info/league_info.h"

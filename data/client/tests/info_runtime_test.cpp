@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "foundation/util/foundation_ports.h"
 
 namespace Corvel::Data {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_profile.h"
 #include "data/items/item_helper.h"
 #include "data/items/tests/item_fixture.h"

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/static_reset.h"

@@ -1,4 +1,11 @@
+#include "data/client/game_info.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_alarm_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info_user_account.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,22 @@
 // The client information manager's loopback tests' shared set-up, compiled once for the test
 // executable.
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_profile.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/tests/manager_loopback_fixture.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "data/info/item_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/product_offer_containers.h"
+#include "data/info_user_account.h"
 
 namespace Corvel::Data::manager_loopback_fixture {
 

@@ -14,6 +14,7 @@
 
 #include "app/services/debug_log.h"
 #include "data/client/manager_client_info.h"
+#include "data/client/user_info.h"
 #include "data/items/tests/item_fixture.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/net/message_pack_serializer.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/info/league_containers.h"
 #include "data/info/tests/info_test_support.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 

@@ -6,6 +6,7 @@
 #include "account/invite/popup_ui_invite_reward.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/object.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"

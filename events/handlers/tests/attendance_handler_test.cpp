@@ -13,7 +13,12 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/ui/layout_rect.h"

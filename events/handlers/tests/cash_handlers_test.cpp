@@ -12,6 +12,8 @@
 #include "app/scenes/path_system_resource.h"
 #include "app/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_personal_cashback_info.h"

@@ -9,6 +9,8 @@
 
 #include "app/scenes/object_setting_scriptable.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "events/handlers/rewards/fan_page_handlers.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

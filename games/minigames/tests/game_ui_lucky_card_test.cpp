@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/playable_director.h"

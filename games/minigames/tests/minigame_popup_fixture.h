@@ -14,6 +14,7 @@
 
 #include "app/scenes/path_system_resource.h"
 #include "app/services/localize_ports.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

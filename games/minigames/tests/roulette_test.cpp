@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_event_roulette_info.h"
 #include "engine/core/log.h"

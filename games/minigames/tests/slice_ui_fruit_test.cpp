@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"

@@ -10,6 +10,7 @@
 #include "app/state/app_updater_state.h"
 #include "app/services/manager_localize.h"
 #include "app/state/settings_game.h"
+#include "data/client/game_info.h"
 #include "data/tables/content_tables.h"
 #include "services/manager_local_notification.h"
 #include "cash/missions/data_cash_exchange.h"

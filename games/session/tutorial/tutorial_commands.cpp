@@ -5,6 +5,7 @@
 
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -1,5 +1,6 @@
 #include "games/session/tutorial/window_ui_tutorial.h"
 
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

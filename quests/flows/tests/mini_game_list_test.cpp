@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/scene/scene_loader.h"

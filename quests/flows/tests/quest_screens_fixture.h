@@ -13,6 +13,7 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/quest_containers.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_login.h"
 #include "engine/core/log.h"
 #include "app/services/manager_time.h"
 #include "quests/flows/tests/quest_screens_fixture.h"

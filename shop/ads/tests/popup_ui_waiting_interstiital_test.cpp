@@ -11,6 +11,7 @@
 
 #include "data/client/client_ports.h"
 #include "data/client/game_info.h"
+#include "data/client/info_user_currency.h"
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"

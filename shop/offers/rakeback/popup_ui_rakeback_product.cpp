@@ -4,6 +4,8 @@
 
 #include "app/services/manager_haptic.h"
 #include "cash/missions/small_components.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/client_condition.h"
 #include "engine/anim/animator.h"

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "app/location/manager_location.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/info/product_offer_containers.h"
 #include "engine/runtime/date_time.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"

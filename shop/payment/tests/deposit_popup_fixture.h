@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -4,6 +4,7 @@
 // with the nonce kept out of every log line.
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_withdraw.h"
 #include "engine/platform/application.h"
 #include "services/open_url.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cash/notification/common_notification_permission_popup.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/stored_settings.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"

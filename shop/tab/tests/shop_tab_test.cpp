@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/game_info.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"

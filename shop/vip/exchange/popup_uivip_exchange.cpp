@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cash/withdraw/formula_shared.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"

@@ -2,6 +2,7 @@
 
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

@@ -4,6 +4,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"

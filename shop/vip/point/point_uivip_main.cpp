@@ -1,5 +1,6 @@
 #include "shop/vip/point/point_uivip_main.h"
 
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/transform.h"
 #include "engine/ui/selectable.h"

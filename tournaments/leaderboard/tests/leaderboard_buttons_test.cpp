@@ -11,6 +11,8 @@
 
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/data_cash_exchange.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/platform/stored_settings.h"

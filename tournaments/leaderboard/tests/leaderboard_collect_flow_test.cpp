@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_login.h"
 #include "net/protocol/game_room_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"

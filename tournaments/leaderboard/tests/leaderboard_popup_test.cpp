@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/manager_table_data.h"
 #include "lobby/manager_lobby_event.h"

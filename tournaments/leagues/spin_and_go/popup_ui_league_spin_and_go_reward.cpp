@@ -9,6 +9,7 @@
 #include "app/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/game_info.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"

@@ -10,6 +10,7 @@
 
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/data_cash_exchange.h"
+#include "data/client/info_user_lobby.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/shine_effect.h"

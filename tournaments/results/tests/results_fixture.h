@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/services/manager_time.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/format.h"
 #include "net/protocol/lobby_records.h"

@@ -10,6 +10,8 @@
 
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"

@@ -15,6 +15,7 @@
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"

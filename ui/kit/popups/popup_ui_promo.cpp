@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/services/debug_log.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/delegate.h"
 #include "engine/tasks/forget.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/log.h"

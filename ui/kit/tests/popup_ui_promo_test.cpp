@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"

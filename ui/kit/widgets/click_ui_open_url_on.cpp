@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/container_external_links.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

@@ -3,6 +3,11 @@
 // failure, the ban boxes (a banned sign-in ends false and incomplete), the per-code reactions
 // after the error box has closed.
 #include "account/login/process/tests/account_server_fixture.h"
+#include "data/client/info_user_local.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_profile.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/info_user_account.h"
 
 namespace account_operations_test {
 

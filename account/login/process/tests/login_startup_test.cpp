@@ -2,6 +2,8 @@
 // stored login leads to, the provider's sign-in first, the logout input when there is no
 // usable login, and the terms versions stored, accepted and fetched.
 #include "account/login/process/tests/account_server_fixture.h"
+#include "data/client/info_user_local.h"
+#include "data/info_user_account.h"
 #include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/client/client_ports.h"
+#include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/static_reset.h"

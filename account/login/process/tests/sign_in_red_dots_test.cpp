@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/login/process/tests/account_server_fixture.h"
+#include "data/client/info_user_login.h"
 
 namespace sign_in_red_dots_test {
 

@@ -13,6 +13,8 @@
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_profile.h"
 #include "engine/text/label.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/reward_records.h"

@@ -12,6 +12,7 @@
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"

@@ -8,8 +8,11 @@
 
 #include "app/services/manager_time.h"
 #include "app/state/settings_game.h"
+#include "data/client/info_runtime.h"
+#include "data/info/container_alarm_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"

@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "foundation/util/foundation_ports.h"
 #include "item_views_fixture.h"
+#include "net/protocol/quest_records.h"
 #include "quests/quest/item_quest_ports.h"
 
 namespace {

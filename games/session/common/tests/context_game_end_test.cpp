@@ -4,6 +4,7 @@
 // handling are in context_game_start_test.cpp.
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_login.h"
 #include "games/session/common/tests/context_game_end_fixture.h"
 
 namespace {

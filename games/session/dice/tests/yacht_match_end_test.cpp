@@ -12,6 +12,8 @@
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "data/client/game_info.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
 #include "games/dice/model/scoring_roll_mere.h"

@@ -10,6 +10,7 @@
 #include "app/scenes/shells/base_p_2_e_scene.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/session/common/context_game.h"

@@ -7,6 +7,7 @@
 #include "app/scenes/activities.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "engine/ui/layout_rect.h"

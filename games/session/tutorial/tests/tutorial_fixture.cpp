@@ -10,6 +10,7 @@
 
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/services/manager_time.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"

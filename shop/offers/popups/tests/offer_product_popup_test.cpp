@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
 #include "events/popups/multi_event_themes.h"
 #include "shop/offers/popups/popup_ui_offer_product.h"

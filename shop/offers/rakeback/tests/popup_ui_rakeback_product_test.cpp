@@ -10,6 +10,9 @@
 
 #include "cash/missions/small_components.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/client_condition.h"
 #include "engine/assets/asset_registry.h"

@@ -13,6 +13,7 @@
 #include "app/scenes/shells/event_lobby_time.h"
 #include "app/services/manager_time.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "engine/core/log.h"

@@ -10,6 +10,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_localize.h"
+#include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"

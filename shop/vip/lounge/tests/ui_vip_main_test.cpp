@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"

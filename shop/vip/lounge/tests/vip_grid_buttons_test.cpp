@@ -3,6 +3,7 @@
 // disabled with a countdown, the click routing and the lock tooltips).
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_vip.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/ui/layout_group.h"

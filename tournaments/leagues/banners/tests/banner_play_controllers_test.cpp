@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/services/manager_time.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "events/queue/manager_event.h"
