@@ -68,9 +68,14 @@ std::string BounceBackRemainTimeText() {
                                                  "lobby_banner_timer_days_text", "lobby_banner_timer_day_text");
 }
 
+namespace bounce_back_popups {
+// The rate in percent without the decimal's trailing zeros: 0.1 gives "10", 0.125 "12.5".
+std::string BounceBackPercent(const rt::Decimal& rate) { return rt::Format("{0:0.##}", rate * rt::Decimal(100)); }
+}  // namespace bounce_back_popups
+
 std::string BounceBackRateText(const rt::Decimal& rate) {
   if (rate == rt::Decimal()) return "-";
-  return rt::Format("{0:0.##}%", rate * rt::Decimal(100));
+  return bounce_back_popups::BounceBackPercent(rate) + "%";
 }
 
 // --- the information popup ---
@@ -113,8 +118,7 @@ void Popup_UI_Vip_Cash_Bounce_Back_Info::OnEnter() {
   }
   if (_data.BouncebackInfo) Write(AccumCash, CashText(_data.BouncebackInfo->potValue));
   if (InfoText) {
-    const rt::Decimal percent = TierRate(tier) * rt::Decimal(100);
-    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02", percent));
+    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02", BounceBackPercent(TierRate(tier))));
   }
   UpdateRemainTime();
 }

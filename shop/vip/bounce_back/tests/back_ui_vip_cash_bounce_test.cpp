@@ -259,7 +259,7 @@ TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePla
   }));
   auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
   EXPECT_EQ(popup->AccumCash->Text(), "$12.50");
-  EXPECT_EQ(popup->InfoText->Text(), "Your rate: 10.0%");
+  EXPECT_EQ(popup->InfoText->Text(), "Your rate: 10%");
   EXPECT_FALSE(popup->TimeRemain->Text().empty());
   std::vector<std::string> rows;
   for (auto* row : popup->GetSceneObject()->GetComponentsInChildren<VIP::Info_UI_Vip_Cash_Bounce_Back>()) {
@@ -268,6 +268,38 @@ TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePla
   EXPECT_EQ(rows, (std::vector<std::string>{"Bronze 1.5%", "Gold 10% *"}));
   EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_CASH_BOUNCE_BACK_RATE),
             0);
+}
+
+TEST_F(BounceBackButtonTest, TheInformationPopupStatesThePlayersRateAsAPercentWithoutTrailingZeros) {
+  struct Case {
+    const char* rate;
+    const char* text;
+  };
+  const Case cases[] = {{"0.1", "Your rate: 10%"},    {"0.125", "Your rate: 12.5%"}, {"0.015", "Your rate: 1.5%"},
+                        {"0.10", "Your rate: 10%"},   {"0", "Your rate: 0%"},        {"0.12345", "Your rate: 12.35%"}};
+  S::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
+  next.potValue = rt::Decimal(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    auto vip = rt::New<S::VipInfo>();
+    vip->VipTier = S::VIP_TIER::GOLD;
+    vip->dicBenefits.emplace();
+    auto gold = rt::New<S::Benefits_Vip>();
+    gold->vipBounceBackRate = rt::Decimal::Parse(c.rate);
+    vip->dicBenefits->Set(S::VIP_TIER::GOLD, gold);
+    Manager_Client_Info::Instance().Apply(vip);
+    Reply("ILobbyService/CashBounceBackNextPotInfo", next);
+    VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
+    ASSERT_TRUE(Until([] {
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+    }));
+    auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
+    EXPECT_EQ(popup->InfoText->Text(), c.text);
+    UIManager::Instance()->Remove(popup, true);
+    ASSERT_TRUE(Until([] {
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) == nullptr;
+    }));
+  }
 }
 
 TEST_F(BounceBackButtonTest, ARefusedNextPotOpensNoInformationPopup) {
