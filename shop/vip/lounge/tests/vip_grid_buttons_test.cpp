@@ -3,11 +3,19 @@
 // disabled with a countdown, the click routing and the lock tooltips).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/resources/asset_guid_to_path.h"
+#include "foundation/save/message_pack_save.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
@@ -48,9 +56,10 @@ class VipGridTest : public VipLoungeTest {
       cell->Select->SetActive(false);
       return object;
     });
-    StartWithSettings();
+    StartWithSettings(SettingsJson());
     UIManager::Instance();
   }
+  virtual std::string SettingsJson() const { return kVipSettingJson; }
   static eng::ScrollView* View(const char* name) {
     eng::SceneObject* object = NewObject(name);
     auto* view = object->AddComponent<eng::ScrollView>();
@@ -124,6 +133,81 @@ TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMar
   grid.Release();
   grid.Init(Tiers());
   EXPECT_EQ(Texts(grid.GetCells(7))[0], "V8=7");
+}
+
+// A file of the client's shipped content folder.
+std::filesystem::path ShippedContent(const std::string& relative) {
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  const std::filesystem::path root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../../../..";
+  return root / "content" / relative;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The grid on the VIP settings and English VIP texts the client ships.
+class ShippedVipGridTest : public VipGridTest {
+ protected:
+  void SetUp() override {
+    VipGridTest::SetUp();
+    const std::string texts = ReadText(ShippedContent("Resources/localizebasic/English/Localize_Vip.json"));
+    static const std::regex entry(R"re(\{"LocalizeKey": "([^"]+)", "value": "([^"]*)"\})re");
+    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry); it != std::sregex_iterator(); ++it) {
+      tables_->texts[(*it)[1].str()] = (*it)[2].str();
+    }
+  }
+  std::string SettingsJson() const override { return ReadText(ShippedContent(kShippedSettings)); }
+
+  static constexpr const char* kShippedSettings = "common/scriptableobject/vipsetting.json";
+};
+
+TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWithItsEnglishTexts) {
+  ASSERT_TRUE(std::filesystem::exists(ShippedContent(kShippedSettings)));
+  // The settings sit where the client's resource map sends it.
+  std::ifstream in(ShippedContent("asset-guid-to-path-resources-mp.data"), std::ios::binary);
+  const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto map = MessagePackSave::LoadByte<AssetGUIDToPathMP>(packed, "");
+  ASSERT_TRUE(map.has_value());
+  const std::string guid = map->PathToGUID(Shop::VIPSetting::GetResourcesRoot() + "/" + Shop::VIPSetting::AssetName());
+  ASSERT_FALSE(guid.empty());
+  EXPECT_EQ(map->GUIDToPath(guid) + ".json", "assets/resources/" + std::string(kShippedSettings));
+
+  // Neither tutorial runs without its red dot.
+  EXPECT_FALSE(Shop::VIPSetting::Get().IsTutorial);
+  EXPECT_FALSE(Shop::VIPSetting::Get().IsWarning);
+  Shop::Grid_Vip_Scroll grid;
+  Build(grid);
+  grid.Init(Tiers());
+  struct Row {
+    std::string title;
+    bool badge, info;
+    std::string tier4;
+  };
+  std::vector<Row> rows;
+  const std::vector<std::string> tier4 = Texts(grid.GetCells(4));
+  ASSERT_EQ(tier4.size(), grid.Rows.size());
+  for (std::size_t i = 0; i < grid.Rows.size(); ++i) {
+    const auto& row = grid.Rows[i];
+    rows.push_back({row->Text->Text(), row->IsLimited->ActiveSelf(), row->Button->GetSceneObject()->ActiveSelf(), tier4[i]});
+  }
+  const std::vector<Row> expected = {
+      {"Attendance book", false, false, "-"},         {"Rakeback bonus", false, false, "-"},
+      {"Extra freerolls", false, false, "-"},         {"Extra free ad rewards", false, false, "-"},
+      {"Daily mini-game tickets", false, false, "-"}, {"VIP special offer", false, false, "-"},
+      {"Gem exchanges", false, true, "4"},            {"Exclusive badges", true, false, "-"},
+      {"Exclusive avatars", true, false, "-"},        {"Bounce-back multiplier", false, false, "x1.5"},
+      {"Cash bounce-back", false, true, "15%"},       {"VIP ambassador", false, false, "Yes"},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(expected[i].title);
+    EXPECT_EQ(rows[i].title, expected[i].title);
+    EXPECT_EQ(rows[i].badge, expected[i].badge);
+    EXPECT_EQ(rows[i].info, expected[i].info);
+    EXPECT_EQ(rows[i].tier4, expected[i].tier4);
+  }
 }
 
 TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
