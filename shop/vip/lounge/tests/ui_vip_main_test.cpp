@@ -9,7 +9,9 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
@@ -77,6 +79,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
     for (const char* code : {"M_LOBBY", "M_VIP_MAIN"}) Music(code);
     Constant("TutorialIndex_VipWarning", "71");
     Constant("TutorialIndex_Vip", "70");
+    // The lounge's VIP offer opens the special-product popup of the offer's picture.
+    map_.AddModify("g-vip-offer", ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_Special_Product_Popup_VipGold", "", "", false});
     StartWithSettings(R"({"Localize_Benefits": [], "Meta_Benefits": []})");
     Connect();
     UIManager::Instance();
@@ -181,6 +185,49 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
             nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
+}
+
+TEST_F(VipLoungeScreenTest, TheVipOfferButtonOpensTheOffersSpecialProductPopupAndWithoutAnOfferNothing) {
+  namespace LE = Corvel::Outgame::LobbyEvent;
+  std::vector<std::string> opened;
+  LE::LobbyEventPopupPorts::SetPopupOpener([&](LE::LobbyEventPopupClass popupClass, const std::string& guid,
+                                               const UIParams& param) {
+    opened.push_back(std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid + " " +
+                     std::to_string(param.Get("EventIndex").Get<int32_t>()));
+  });
+  struct Case {
+    const char* name;
+    bool offer;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {{"AnOffer", true, {"g-vip-offer 42"}}, {"NoOffer", false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    auto info = rt::New<S::VipInfo>(*gold_);
+    info->dicBenefits->Get(S::VIP_TIER::GOLD)->specialOffer = 1;
+    if (c.offer) {
+      info->VipOffer = rt::New<S::dashboard_product>();
+      info->VipOffer->product_id = 42;
+      info->VipOffer->image_name = "VipGold";
+      info->VipOffer->purchase_limit_count = 1;
+    }
+    ApplyVip(info);
+    Shop::UIVIPMain* lounge = Open();
+    ASSERT_NE(lounge, nullptr);
+    // The layout binds the offer content button's click to the lounge's OnVIPOffer.
+    eng::SceneObject* object = NewObject("Offer", lounge->GetSceneObject());
+    object->AddComponent<eng::Button>();
+    auto* button = object->AddComponent<Shop::Button_UIVIP_Content>();
+    button->Type = VIPBenefitType::SpecialOffer;
+    button->OnClickEnabled().AddListener([lounge] { lounge->OnVIPOffer(); });
+    button->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), lounge);
+    button->Click();
+    EXPECT_EQ(opened, c.opened);
+    lounge->Remove();
+    driver_.Tick(2);
+  }
+  LE::LobbyEventPopupPorts::SetPopupOpener(nullptr);
 }
 
 TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherIsNot) {

@@ -3,6 +3,8 @@
 // lists) and the benefit grid popup with the player's column selected.
 #include <gtest/gtest.h>
 
+#include "app/scenes/path_outgame_prefab.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
@@ -60,6 +62,7 @@ class VipPopupsTest : public VipLoungeTest {
       return root;
     });
     GridTemplates();
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_VIP": {"UIVIPBenefitPopup": "g-grid"}})");
     StartWithSettings();
     UIManager::Instance();
   }
@@ -177,6 +180,26 @@ TEST_F(VipPopupsTest, TheBenefitGridPopupSelectsThePlayersColumnAndEmptiesOnExit
   driver_.Tick(2);
   EXPECT_TRUE(grid.Cols.empty());
   EXPECT_TRUE(grid.Cells.empty());
+}
+
+TEST_F(VipPopupsTest, TheRankTabsBenefitButtonOpensTheBenefitGridOnTheBaseLayerWithThePlayersColumn) {
+  ApplyVip(Vip(S::VIP_TIER::GOLD, {S::VIP_TIER::SILVER, S::VIP_TIER::GOLD}, Benefits(2)));
+  eng::SceneObject* root = NewObject("RankTab");
+  auto* tab = root->AddComponent<Shop::Rank_UIVIP_Main>();
+  // The layout binds the tab's benefit button to OnVIPBenefit.
+  auto* button = NewObject("BenefitButton", root)->AddComponent<eng::Button>();
+  button->OnClick().AddListener([tab] { tab->OnVIPBenefit(); });
+  ASSERT_EQ(UIManager::Instance()->GetUIBase<Shop::Benefit_UI_VIP>(eUILayer::BASE), nullptr);
+  button->OnClick().Invoke();
+  auto* popup = UIManager::Instance()->GetUIBase<Shop::Benefit_UI_VIP>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Benefit_UI_VIP>(eUILayer::SYSTEM), nullptr);
+  auto& grid = popup->ScrollGrid;
+  ASSERT_EQ(grid.Cols.size(), 2u);
+  EXPECT_FALSE(grid.Cols[0]->Select->ActiveSelf());
+  EXPECT_TRUE(grid.Cols[1]->Select->ActiveSelf()) << "the player's GOLD column";
+  ASSERT_FALSE(grid.GetCells(1).empty());
+  EXPECT_EQ(grid.GetCells(1)[0]->Text->Text(), "V8=2");
 }
 
 }  // namespace
