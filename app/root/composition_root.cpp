@@ -113,6 +113,7 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
+#include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
@@ -662,8 +663,12 @@ void RegisterTemplates() {
     return page;
   });
   namespace LobbyTemplates = Lobby::Templates;
-  PrefabTemplate(LobbyTemplates::LeagueTabName,
-                 [] { return LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid); });
+  // The League tab's page carries the VIP cash bounce-back button.
+  PrefabTemplate(LobbyTemplates::LeagueTabName, [] {
+    eng::SceneObject* page = LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid);
+    UI::VIP::Templates::AddBounceBackButton(page);
+    return page;
+  });
   PrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
   PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
   PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
