@@ -562,10 +562,10 @@ void FillPorts() {
   Quest::RegisterQuestScreenFlows();
   UI::Popup::VIP::RegisterVipExchangeEffectPorts();
   // The lounge's bounce-back button opens the bounce-back's information popup.
-  struct BounceBackInfoOpener final : Shop::IVipCashBounceBackInfoOpener {
+  struct BounceBackInfoOpener final : UI::VIP::IVipCashBounceBackInfoOpener {
     void OpenInfo() override { UI::VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open(); }
   };
-  Shop::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
+  UI::VIP::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
   // The lobby's league cards: their controllers from the league list, and the cash missions'
   // spin-and-go button event they follow.
   UI::LeagueList::RegisterLeagueBannerControllers();

@@ -31,7 +31,7 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
   }
   Show(RankIcon, !locked);
   Show(UnlockCondition, locked);
-  if (Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
+  if (UI::VIP::Component::Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }

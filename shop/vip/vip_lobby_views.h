@@ -16,16 +16,18 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Shop {
-
+namespace Corvel::UI::VIP::Component {
 class Icon_UIVIP_Rank;
+}
+
+namespace Corvel::Shop {
 
 class Rank_UI_Lobby_VIP : public eng::Cloneable<Rank_UI_Lobby_VIP> {
  public:
   // Set on the template; each may be missing.
   eng::ObjPtr<eng::Image> _BG;
   eng::ObjPtr<eng::SceneObject> RankIcon;
-  eng::ObjPtr<Icon_UIVIP_Rank> _vipRankIcon;
+  eng::ObjPtr<UI::VIP::Component::Icon_UIVIP_Rank> _vipRankIcon;
   eng::ObjPtr<eng::Label> RankName;
   eng::ObjPtr<eng::SceneObject> UnlockCondition;
   // The background sprite of each tier (0 NONE to 9 RAINBOW); LOCK takes the first.

@@ -26,13 +26,15 @@ namespace {
 
 using namespace vip_lounge_fixture;
 namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;
 using Corvel::RedDot::Helper_Red_Dot;
 using RD = S::RedDotType;
 
 // Hears the VIP records after the lounge and notes whether the lounge counted them instant.
 struct InstantProbe final : D::IObserverGeneric<rt::Ref<S::VipInfo>> {
-  eng::ObjPtr<Shop::UIVIPMain> lounge;
+  eng::ObjPtr<VipUi::UIVIPMain> lounge;
   std::vector<bool> heard;
   void OnChanged(const rt::Ref<S::VipInfo>&) override {
     if (lounge) heard.push_back(lounge->IsRefresh());
@@ -46,13 +48,13 @@ class VipLoungeScreenTest : public VipLoungeTest {
     TooltipTemplate();
     Template("g-lounge", "UIVIPMain", [] {
       eng::SceneObject* root = NewObject("Lounge");
-      auto* lounge = root->AddComponent<Shop::UIVIPMain>();
-      auto* rank = NewObject("Rank", root)->AddComponent<Shop::Rank_UIVIP_Main>();
+      auto* lounge = root->AddComponent<VipUi::UIVIPMain>();
+      auto* rank = NewObject("Rank", root)->AddComponent<VipUi::Rank_UIVIP_Main>();
       rank->_warning = NewObject("Warning", rank->GetSceneObject());
       lounge->Rank = rank;
-      auto* button = NewObject("Exchange", root)->AddComponent<Shop::Button_UIVIP_Content>();
+      auto* button = NewObject("Exchange", root)->AddComponent<VipUi::Component::Button_UIVIP_Content>();
       button->Type = VIPBenefitType::ExchangeCount;
-      lounge->_VipContentButtons = {eng::ObjPtr<Shop::Button_UIVIP_Content>(), button};
+      lounge->_VipContentButtons = {eng::ObjPtr<VipUi::Component::Button_UIVIP_Content>(), button};
       eng::SceneObject* tip = NewObject("OpenTooltip", root);
       auto* tooltip = tip->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
       tooltip->Desc = NewLabel("Desc", tip);
@@ -65,7 +67,7 @@ class VipLoungeScreenTest : public VipLoungeTest {
     });
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
       eng::SceneObject* root = NewObject("Maintenance");
-      root->AddComponent<Shop::Maintenance_UIVIP_Point>();
+      root->AddComponent<VipPopup::Maintenance_UIVIP_Point>();
       return root;
     });
     Template("g-exchange", "Popup_UIVIP_Exchange", [] {
@@ -111,8 +113,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
     D::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
   }
   static std::string Music() { return Corvel::UIKit::Manager_Sound::Instance().CurrentBgmCode(); }
-  static Shop::UIVIPMain* Open() {
-    return UIManager::Instance()->Add<Shop::UIVIPMain>("g-lounge", eUILayer::BASE, nullptr);
+  static VipUi::UIVIPMain* Open() {
+    return UIManager::Instance()->Add<VipUi::UIVIPMain>("g-lounge", eUILayer::BASE, nullptr);
   }
   // A VIP answer: the held record with other points and the code.
   rt::Ref<S::VipInfo> Reply(int32_t vipPoint, S::ErrorCode code = S::ErrorCode::SUCCESS) const {
@@ -144,7 +146,7 @@ TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMu
               {RD::VIP_EXCLUSIVE_AVATAR, 2},
               {RD::VIP_AMBASSADOR, 1},
               {RD::VIP_OFFER_COUNT, 1}});
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(Music(), "M_VIP_MAIN");
   EXPECT_EQ(lounge->PreBGMCode(), "M_LOBBY");
@@ -165,12 +167,12 @@ TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMu
 TEST_F(VipLoungeScreenTest, TheUnlockDotStartsTheTutorialAndShowsTheOpenTooltipOnce) {
   SetRedDots({{RD::VIP_UNLOCK, 1}});
   eng::LogCapture log;
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(TutorialStarts(log), (std::vector<int>{70}));
   EXPECT_TRUE(lounge->OpenTooltip->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
 }
 
@@ -181,7 +183,7 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
   const std::vector<int> starts = TutorialStarts(log);
   ASSERT_FALSE(starts.empty());
   EXPECT_EQ(starts.front(), 71);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
@@ -213,12 +215,12 @@ TEST_F(VipLoungeScreenTest, TheVipOfferButtonOpensTheOffersSpecialProductPopupAn
       info->VipOffer->purchase_limit_count = 1;
     }
     ApplyVip(info);
-    Shop::UIVIPMain* lounge = Open();
+    VipUi::UIVIPMain* lounge = Open();
     ASSERT_NE(lounge, nullptr);
     // The layout binds the offer content button's click to the lounge's OnVIPOffer.
     eng::SceneObject* object = NewObject("Offer", lounge->GetSceneObject());
     object->AddComponent<eng::Button>();
-    auto* button = object->AddComponent<Shop::Button_UIVIP_Content>();
+    auto* button = object->AddComponent<VipUi::Component::Button_UIVIP_Content>();
     button->Type = VIPBenefitType::SpecialOffer;
     button->OnClickEnabled().AddListener([lounge] { lounge->OnVIPOffer(); });
     button->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), lounge);
@@ -236,7 +238,7 @@ TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherI
   exchange->exchangeDiscount = 20;
   exchange->remainInitSec = 300;
   Answer("ILobbyService/GetInfo_Exchange", exchange);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   auto probe = std::make_shared<InstantProbe>();
   probe->lounge = lounge;
@@ -254,7 +256,7 @@ TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherI
 }
 
 TEST_F(VipLoungeScreenTest, AChangeWritesTheOfferAttendanceAndExchangeDotsFromTheServersCounts) {
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   Helper_Red_Dot* dots = Helper_Red_Dot::Instance();
   dots->SetCount(Helper_Red_Dot::ToPath(RD::VIP_ATTENDANCE_CHANGE), 5, false);
@@ -266,7 +268,7 @@ TEST_F(VipLoungeScreenTest, AChangeWritesTheOfferAttendanceAndExchangeDotsFromTh
 }
 
 TEST_F(VipLoungeScreenTest, AttendanceAsksTheServerOnlyWhenTheBookMustBeRenewed) {
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   D::Manager_Client_Info::Instance().Info_User_Attendance().Reset = false;
   lounge->OnVipAttendance();
@@ -290,7 +292,7 @@ TEST_F(VipLoungeScreenTest, ACollectionSendsItsOwnCallOnceAndAppliesOnlyASuccess
   Answer("ILobbyService/VipCollectPayedEntryFee", Reply(170));
   Answer("ILobbyService/VipCollectAttendancePoint", Reply(999, S::ErrorCode::VIP_COLLECT_DISABLE));
   Answer("ILobbyService/VipInfo", Reply(100));
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->OnCollect(static_cast<D::VIPMissionType>(5), nullptr);
   driver_.Tick(3);
@@ -313,7 +315,7 @@ TEST_F(VipLoungeScreenTest, ACollectionSendsItsOwnCallOnceAndAppliesOnlyASuccess
 
 TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileACallIsOut) {
   Fail("ILobbyService/VipCollectAll", 14);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->OnCollectAll(nullptr);
   ASSERT_TRUE(TickUntil([this] { return !Requests("ILobbyService/VipCollectAll").empty(); }));
@@ -330,26 +332,26 @@ TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileA
 
 TEST_F(VipLoungeScreenTest,
        TheRankGuideLinkOpensThePointMaintenanceAndTheBounceBackButtonItsInformation) {
-  struct Opener final : Shop::IVipCashBounceBackInfoOpener {
+  struct Opener final : VipUi::IVipCashBounceBackInfoOpener {
     int opened = 0;
     void OpenInfo() override { ++opened; }
   };
   auto opener = std::make_shared<Opener>();
-  Shop::UIVIPMain::SetCashBounceBackInfoOpener(opener);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain::SetCashBounceBackInfoOpener(opener);
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenHelp);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   lounge->EmailInputTextLink->OnClickLink().Invoke(
       Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   lounge->OnVIPCashBoundBack();
   EXPECT_EQ(opener->opened, 1);
   // Entered again, the link handler is bound once.
   auto* maintenance =
-      UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE);
+      UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE);
   maintenance->Remove();
   lounge->Remove();
   driver_.Tick(2);

@@ -25,6 +25,8 @@ namespace {
 
 using namespace vip_lounge_fixture;
 namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;
 
 class VipGridTest : public VipLoungeTest {
@@ -34,7 +36,7 @@ class VipGridTest : public VipLoungeTest {
     TooltipTemplate();
     Template("g-col", "Col", [] {
       eng::SceneObject* object = NewObject("Col");
-      auto* header = object->AddComponent<Shop::Rank_Benefit_UI_VIP_Category>();
+      auto* header = object->AddComponent<VipUi::Rank_Benefit_UI_VIP_Category>();
       header->Text = NewLabel("Text", object);
       header->Select = NewObject("Select", object);
       header->Select->SetActive(false);
@@ -42,7 +44,7 @@ class VipGridTest : public VipLoungeTest {
     });
     Template("g-row", "Row", [] {
       eng::SceneObject* object = NewObject("Row");
-      auto* header = object->AddComponent<Shop::Benefit_Benefit_UI_VIP_Category>();
+      auto* header = object->AddComponent<VipUi::Benefit_Benefit_UI_VIP_Category>();
       header->Text = NewLabel("Text", object);
       header->IsLimited = NewObject("Badge", object);
       header->Button = NewObject("Info", object)->GetComponent<eng::LayoutRect>();
@@ -50,7 +52,7 @@ class VipGridTest : public VipLoungeTest {
     });
     Template("g-cell", "Cell", [] {
       eng::SceneObject* object = NewObject("Cell");
-      auto* cell = object->AddComponent<Shop::Cell_Benefit_UI_VIP_Value>();
+      auto* cell = object->AddComponent<VipUi::Cell_Benefit_UI_VIP_Value>();
       cell->Text = NewLabel("Text", object);
       cell->Select = NewObject("Select", object);
       cell->Select->SetActive(false);
@@ -66,7 +68,7 @@ class VipGridTest : public VipLoungeTest {
     view->SetContent(NewObject("Content", object)->GetComponent<eng::LayoutRect>());
     return view;
   }
-  void Build(Shop::Grid_Vip_Scroll& grid) {
+  void Build(VipUi::Grid_Vip_Scroll& grid) {
     grid.ColPrefab = "g-col";
     grid.RowPrefab = "g-row";
     grid.GridPrefab = "g-cell";
@@ -78,8 +80,8 @@ class VipGridTest : public VipLoungeTest {
   }
   // Tiers 0 to 9; tier n grants n exchanges, bounce-back rate 0.15 and multiplier 1.5, the
   // ambassador flag from tier 3 on; tier 0 grants nothing.
-  static std::vector<Shop::Data_Vip_Grid> Tiers() {
-    std::vector<Shop::Data_Vip_Grid> tiers;
+  static std::vector<VipUi::Data_Vip_Grid> Tiers() {
+    std::vector<VipUi::Data_Vip_Grid> tiers;
     for (int n = 0; n <= 9; ++n) {
       S::Benefits_Vip benefits;
       benefits.exchangeCount = n;
@@ -88,12 +90,12 @@ class VipGridTest : public VipLoungeTest {
         benefits.vipBounceBackMultifly = rt::Decimal(15, 0, 0, false, 1);
       }
       benefits.vipAmbassador = n >= 3;
-      tiers.push_back(Shop::Data_Vip_Grid::Create(static_cast<S::VIP_TIER>(n), benefits));
+      tiers.push_back(VipUi::Data_Vip_Grid::Create(static_cast<S::VIP_TIER>(n), benefits));
     }
     return tiers;
   }
   static std::vector<std::string> Texts(
-      const std::vector<Shop::Cell_Benefit_UI_VIP_Value*>& cells) {
+      const std::vector<VipUi::Cell_Benefit_UI_VIP_Value*>& cells) {
     std::vector<std::string> texts;
     for (auto* cell : cells) texts.push_back(cell->Text->Text());
     return texts;
@@ -101,7 +103,7 @@ class VipGridTest : public VipLoungeTest {
 };
 
 TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMarkPastTheMaximum) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
   // Rows kept and ordered by the settings: exchange, rate, multiplier, attendance, ambassador,
@@ -177,7 +179,7 @@ TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWit
   // Neither tutorial runs without its red dot.
   EXPECT_FALSE(Shop::VIPSetting::Get().IsTutorial);
   EXPECT_FALSE(Shop::VIPSetting::Get().IsWarning);
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
   struct Row {
@@ -211,7 +213,7 @@ TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWit
 }
 
 TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   // Four rows: the settings keep exchange, rate, multiplier and attendance.
   Settings<Shop::VIPSetting>(R"({"Localize_Benefits": [
@@ -241,7 +243,7 @@ TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
 }
 
 TEST_F(VipGridTest, ASecondInfoButtonClosesTheFirstTooltip) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
   grid.Rows[0]->OnClickInfo();
@@ -261,10 +263,10 @@ class ContentButtonTest : public VipLoungeTest {
     StartWithSettings();
     UIManager::Instance();
   }
-  Shop::Button_UIVIP_Content* Button(VIPBenefitType type) {
+  VipUi::Component::Button_UIVIP_Content* Button(VIPBenefitType type) {
     eng::SceneObject* object = NewObject(rt::ToString(type));
     object->AddComponent<eng::Button>();
-    auto* button = object->AddComponent<Shop::Button_UIVIP_Content>();
+    auto* button = object->AddComponent<VipUi::Component::Button_UIVIP_Content>();
     button->Type = type;
     button->_TimeObj = NewObject("Time", object);
     button->_LockIcon = NewObject("Lock", object);
@@ -282,7 +284,7 @@ class ContentButtonTest : public VipLoungeTest {
     return D::Manager_Client_Info::Instance().Info_User_Vip().Get();
   }
 
-  struct Refreshes final : Shop::IVipMainListener {
+  struct Refreshes final : VipUi::IVipMainListener {
     int refreshes = 0;
     void OnChangedFinish(const rt::Ref<S::VipInfo>&) override {}
     void OnCollect(D::VIPMissionType, eng::Transform*) override {}
@@ -301,7 +303,7 @@ TEST_F(ContentButtonTest,
   ApplyVip(info);
   auto* button = Button(VIPBenefitType::ExchangeCount);
   button->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   EXPECT_TRUE(button->_DiscountRoot->ActiveSelf());
   EXPECT_EQ(button->_DiscountText->Text(), "20%");
   EXPECT_TRUE(button->_TimeObj->ActiveSelf());
@@ -316,7 +318,7 @@ TEST_F(ContentButtonTest,
   left->VipTier = S::VIP_TIER::GOLD;
   button->OnChangedFinish(left);
   button->OnEnter(left, &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(button->_TimeObj->ActiveSelf());
   button->Click();
   EXPECT_EQ(clicks_, (std::vector<std::string>{"disabled", "enabled"}));
@@ -341,7 +343,7 @@ TEST_F(ContentButtonTest, LockedButtonsExplainTheirLockAndOtherTypesKeepTheirLoo
     button->ShowDisabledTooltip();
     EXPECT_EQ(TipText(eUILayer::BASE), c.tip);
     if (c.type != VIPBenefitType::MileageAccrual) {
-      EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Lock);
+      EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Lock);
       EXPECT_TRUE(button->_LockIcon->ActiveSelf());
     }
   }
@@ -352,19 +354,19 @@ TEST_F(ContentButtonTest, LockedButtonsExplainTheirLockAndOtherTypesKeepTheirLoo
   Gold(rate);
   auto* bounce = Button(VIPBenefitType::VIPBounceBackRate);
   bounce->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(bounce->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(bounce->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   bounce->ShowDisabledTooltip();
   EXPECT_EQ(TipText(eUILayer::BASE), "@vip_main_bounceback_lock_icon_tooltip_02");
   // AdsFreeMore: the look stays, only the routing follows the grant.
   auto* ads = Button(VIPBenefitType::AdsFreeMore);
   ads->_LockIcon->SetActive(false);
   ads->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(ads->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(ads->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(ads->_LockIcon->ActiveSelf());
   ads->Click();
   Gold(Benefits(0));
   ads->OnChangedFinish(nullptr);
-  EXPECT_EQ(ads->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(ads->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(ads->_LockIcon->ActiveSelf());
   ads->Click();
   EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "disabled"}));
@@ -380,7 +382,7 @@ TEST_F(ContentButtonTest, ABoughtOutOfferCountsDownToItsEndThenAsksForARefresh) 
   info->VipOffer->event_end_time = Corvel::Util::FoundationPorts::CurrentServerTime().AddSeconds(1);
   auto* button = Button(VIPBenefitType::SpecialOffer);
   button->OnEnter(info, &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   EXPECT_TRUE(button->_TimeObj->ActiveSelf());
   EXPECT_TRUE(TickUntil([this] { return listener_.refreshes > 0; }, 5.0));
   EXPECT_EQ(listener_.refreshes, 1);
@@ -395,7 +397,7 @@ TEST_F(ContentButtonTest, AClickListenerMayDestroyTheButton) {
   auto info = D::Manager_Client_Info::Instance().Info_User_Vip().Get();
   info->exchangeEnableCount = 1;
   button->OnEnter(info, &listener_);
-  eng::ObjPtr<Shop::Button_UIVIP_Content> held(button);
+  eng::ObjPtr<VipUi::Component::Button_UIVIP_Content> held(button);
   object->GetComponent<eng::Button>()->OnClick().Invoke();
   EXPECT_FALSE(held);
   EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "after"}))
