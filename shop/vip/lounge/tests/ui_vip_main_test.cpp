@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/tutorial/tests/tutorial_window_bundle.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/lounge/button_uivip_content.h"
@@ -83,6 +85,11 @@ class VipLoungeScreenTest : public VipLoungeTest {
     Constant("TutorialIndex_Vip", "70");
     // The lounge's VIP offer opens the special-product popup of the offer's picture.
     map_.AddModify("g-vip-offer", ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_Special_Product_Popup_VipGold", "", "", false});
+    // The tutorial window's bundle: a tutorial of the table runs; indices outside it fail to start.
+    tutorial_fixture::WriteTutorialWindowBundle(CacheFolder(), {},
+                                                [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
+                                                  return BundlePipelineTest::Record(name, bytes);
+                                                });
     StartWithSettings(R"({"Localize_Benefits": [], "Meta_Benefits": []})");
     Connect();
     UIManager::Instance();
@@ -126,6 +133,15 @@ class VipLoungeScreenTest : public VipLoungeTest {
   }
   static int32_t HeldPoints() {
     return D::Manager_Client_Info::Instance().Info_User_Vip().Get()->VipPoint;
+  }
+  // A tutorial table whose tutorials each wait one second.
+  void WaitingTutorials(const std::vector<int>& indices) {
+    std::string json = "[";
+    for (int index : indices) {
+      if (json.size() > 1) json += ",";
+      json += R"({"Index":)" + std::to_string(index) + R"(,"Command":"WaitForSeconds","CommandValue":"1"})";
+    }
+    tutorial_fixture::LoadTutorialTable(PackageFolder(), json + "]");
   }
   static std::vector<int> TutorialStarts(const eng::LogCapture& log) {
     static const std::string prefix = "start tutorial failed, not exist data tutorial index (";
@@ -187,6 +203,26 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
             nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
+}
+
+TEST_F(VipLoungeScreenTest, ARunningWarningTutorialDropsTheVipTutorialAndHoldsThePointMaintenanceUntilItEnds) {
+  WaitingTutorials({70, 71});
+  SetRedDots({{RD::VIP_WARNING_TIER_DOWN, 1}, {RD::VIP_UNLOCK, 1}});
+  eng::LogCapture log;
+  ASSERT_NE(Open(), nullptr);
+  D::Manager_Tutorial* tutorial = D::Manager_Tutorial::Instance();
+  ASSERT_TRUE(tutorial->IsProgressing());
+  EXPECT_EQ(tutorial->CurrentTutorialIndex(), 71);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "start tutorial failed, tutorial is progressing (70)"));
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK)) << "the dropped tutorial's end clears its dot";
+  // The warning tutorial still runs: no maintenance popup yet, its dot kept.
+  driver_.Tick(5);
+  EXPECT_TRUE(tutorial->IsProgressing());
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_TRUE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
+  ASSERT_TRUE(TickUntil([&] { return !tutorial->IsProgressing(); }, 300));
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
 }
 
 TEST_F(VipLoungeScreenTest, TheVipOfferButtonOpensTheOffersSpecialProductPopupAndWithoutAnOfferNothing) {
