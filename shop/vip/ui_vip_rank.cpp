@@ -25,12 +25,12 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }
-  const Shop::VIPRankType rank = Shop::Extension::ToVIPRankType(tier);
+  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
-    name->SetText(rank == Shop::VIPRankType::Lock ? Shop::Extension::GetVIPUnlockLocalText()
+    name->SetText(rank == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
                                             : Manager_Localize::Instance().GetString(
-                                                  Shop::Extension::GetNameLocalizeKey(rank)));
-    if (UseNameFont) Shop::VIPSetting::Get().ApplyTextFont(name, rank, variant);
+                                                  Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
+    if (UseNameFont) Corvel::VIP::VIPSetting::Get().ApplyTextFont(name, rank, variant);
   }
   if (eng::Label* text = Point.Get()) {
     text->GetSceneObject()->SetActive(!point.empty());

@@ -36,9 +36,9 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
     if (!locked) icon->Set(tier);
   }
   if (eng::Label* name = RankName.Get()) {
-    name->SetText(locked ? Extension::GetVIPUnlockLocalText()
+    name->SetText(locked ? VIP::Extension::GetVIPUnlockLocalText()
                          : Manager_Localize::Instance().GetString(
-                               Extension::GetNameLocalizeKey(Extension::ToVIPRankType(tier))));
+                               VIP::Extension::GetNameLocalizeKey(VIP::Extension::ToVIPRankType(tier))));
   }
 }
 

@@ -28,8 +28,8 @@ using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using UI::Popup_UI_Attendance;
 
 bool HasVipCalendar() {
-  Shop::BenefitValue value;
-  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(Shop::VIPBenefitType::AttendanceBookLv,
+  VIP::BenefitValue value;
+  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(VIP::VIPBenefitType::AttendanceBookLv,
                                                                                 value);
 }
 

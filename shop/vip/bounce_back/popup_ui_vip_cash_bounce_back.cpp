@@ -54,9 +54,9 @@ typename T::OpenData Read(const T& popup) {
 
 // The tier's bounce-back rate from the client data's benefit table; 0 when it grants none.
 rt::Decimal TierRate(Shared::VIP_TIER tier) {
-  Shop::BenefitValue value;
+  Corvel::VIP::BenefitValue value;
   const auto benefits = Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(tier);
-  if (!Shop::Extension::GetBenefitValue(benefits, Shop::VIPBenefitType::VIPBounceBackRate, value)) return {};
+  if (!Corvel::VIP::Extension::GetBenefitValue(benefits, Corvel::VIP::VIPBenefitType::VIPBounceBackRate, value)) return {};
   const rt::Decimal* rate = std::get_if<rt::Decimal>(&value);
   return rate ? *rate : rt::Decimal();
 }
@@ -82,7 +82,7 @@ std::string BounceBackRateText(const rt::Decimal& rate) {
 
 void Info_UI_Vip_Cash_Bounce_Back::Init() {
   using namespace bounce_back_popups;
-  const std::string name = FoundationPorts::GetString(Shop::VIPSetting::RankNameKey(Shop::Extension::ToVIPRankType(Tier)));
+  const std::string name = FoundationPorts::GetString(Corvel::VIP::VIPSetting::RankNameKey(Corvel::VIP::Extension::ToVIPRankType(Tier)));
   for (const auto& text : TierTexts) Write(text, name);
   const std::string rate = BounceBackRateText(TierRate(Tier));
   for (const auto& text : ValueTexts) Write(text, rate);

@@ -36,11 +36,11 @@ void CloseSharedTip() {
   if (open) open->Remove();
 }
 
-void LogMissing(Shop::VIPBenefitType type) {
+void LogMissing(Corvel::VIP::VIPBenefitType type) {
   DebugLog::LogError("Not Found LocalKey : " + rt::ToString(type));
 }
 
-Shop::BenefitValue Unbox(const rt::Box& box) {
+Corvel::VIP::BenefitValue Unbox(const rt::Box& box) {
   if (const auto* number = box.TryGet<int32_t>()) return *number;
   if (const auto* amount = box.TryGet<rt::Decimal>()) return *amount;
   if (const auto* flag = box.TryGet<bool>()) return *flag;
@@ -78,7 +78,7 @@ void Rank_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
   // The key of the rank of the tier's number: "vip_rank_white_diamond".
   if (eng::Label* text = Text.Get()) {
     text->SetText(Manager_Localize::Instance().GetString(
-        Shop::Extension::GetNameLocalizeKey(Shop::Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
+        Corvel::VIP::Extension::GetNameLocalizeKey(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
   }
 }
 
@@ -106,15 +106,15 @@ void Benefit_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
     }
   }
   if (!Attr) return;
-  const Shop::VIPSetting& settings = Shop::VIPSetting::Get();
-  const Shop::Localize_Benefit* localize = settings.GetLocalize_Benefit(Attr->benefitType);
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
+  const Corvel::VIP::Localize_Benefit* localize = settings.GetLocalize_Benefit(Attr->benefitType);
   if (!localize) {
     benefit_ui_vip_detail::LogMissing(Attr->benefitType);
     return;
   }
   if (eng::Label* text = Text.Get())
     text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
-  if (const Shop::Meta_Benefit* meta = settings.GetMeta(Attr->benefitType)) {
+  if (const Corvel::VIP::Meta_Benefit* meta = settings.GetMeta(Attr->benefitType)) {
     if (eng::LayoutRect* button = Button.Get())
       button->GetSceneObject()->SetActive(!meta->InfoLocalKey.empty());
     if (eng::SceneObject* badge = IsLimited.Get()) badge->SetActive(meta->ShowBadge);
@@ -128,7 +128,7 @@ void Benefit_Benefit_UI_VIP_Category::Release() {
 void Benefit_Benefit_UI_VIP_Category::OnClickInfo() {
   benefit_ui_vip_detail::CloseSharedTip();
   if (!Attr) return;
-  const Shop::Meta_Benefit* meta = Shop::VIPSetting::Get().GetMeta(Attr->benefitType);
+  const Corvel::VIP::Meta_Benefit* meta = Corvel::VIP::VIPSetting::Get().GetMeta(Attr->benefitType);
   if (!meta) return;
   UI::Popup_UI_Tool_Tip* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
       Button.Get(), Manager_Localize::Instance().GetString(meta->InfoLocalKey), eUILayer::SYSTEM,
@@ -149,15 +149,15 @@ void Benefit_Benefit_UI_VIP_Category::RemapReferences(const eng::ObjectRemap& re
 
 // --- cell ---
 
-std::string Cell_Benefit_UI_VIP_Value::ValueText(Shop::VIPBenefitType type,
+std::string Cell_Benefit_UI_VIP_Value::ValueText(Corvel::VIP::VIPBenefitType type,
                                                  const std::string& valueLocalizeKey,
-                                                 const Shop::BenefitValue& value) {
-  const float number = Shop::BenefitValueToFloat(value);
+                                                 const Corvel::VIP::BenefitValue& value) {
+  const float number = Corvel::VIP::BenefitValueToFloat(value);
   if (number == 0.0f) return "-";
-  if (type == Shop::VIPBenefitType::VIPBounceBackRate) {
+  if (type == Corvel::VIP::VIPBenefitType::VIPBounceBackRate) {
     return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, number * 100.0f);
   }
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Shop::BenefitValueText(value));
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
 }
 
 void Cell_Benefit_UI_VIP_Value::Init(const std::vector<rt::Box>& value) {
@@ -172,7 +172,7 @@ void Cell_Benefit_UI_VIP_Value::Set() {
   const auto* attribute = row ? dynamic_cast<const Grid_Vip_ScrollAttribute*>(*row) : nullptr;
   if (!attribute) return;
   BenefitType = attribute->benefitType;
-  const Shop::Localize_Benefit* localize = Shop::VIPSetting::Get().GetLocalize_Benefit(BenefitType);
+  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(BenefitType);
   if (!localize) {
     benefit_ui_vip_detail::LogMissing(BenefitType);
     return;
@@ -217,12 +217,12 @@ void Grid_Vip_Scroll::OnCreateGridItem(Base_Scroll_Grid_Item* item) {
 
 int Grid_Vip_Scroll::CalcOrder(const UI::Scroll::ScrollGridAttribute& attribute) {
   const auto* row = dynamic_cast<const Grid_Vip_ScrollAttribute*>(&attribute);
-  return row ? Shop::VIPSetting::Get().GetMetaIndex(row->benefitType) : -1;
+  return row ? Corvel::VIP::VIPSetting::Get().GetMetaIndex(row->benefitType) : -1;
 }
 
 bool Grid_Vip_Scroll::IsOff(const UI::Scroll::ScrollGridAttribute& attribute) {
   const auto* row = dynamic_cast<const Grid_Vip_ScrollAttribute*>(&attribute);
-  const Shop::Meta_Benefit* meta = row ? Shop::VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
+  const Corvel::VIP::Meta_Benefit* meta = row ? Corvel::VIP::VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
   return !meta || meta->IsOff;
 }
 

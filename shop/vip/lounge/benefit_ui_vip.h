@@ -38,26 +38,26 @@ class VipScrollColumAttribute : public UI::Scroll::ScrollColumAttribute {};
 
 class Grid_Vip_ScrollAttribute : public UI::Scroll::ScrollGridAttribute {
  public:
-  explicit Grid_Vip_ScrollAttribute(Shop::VIPBenefitType type) : benefitType(type) {}
+  explicit Grid_Vip_ScrollAttribute(Corvel::VIP::VIPBenefitType type) : benefitType(type) {}
   Shared::VIP_TIER tier = Shared::VIP_TIER::NONE;
-  Shop::VIPBenefitType benefitType;
+  Corvel::VIP::VIPBenefitType benefitType;
 };
 
 namespace benefit_ui_vip_detail {
 inline const VipScrollColumAttribute kTier;
-inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{Shop::VIPBenefitType::AttendanceBookLv};
-inline const Grid_Vip_ScrollAttribute kRakeBackBonus{Shop::VIPBenefitType::RakeBackBonus};
-inline const Grid_Vip_ScrollAttribute kFreerollMore{Shop::VIPBenefitType::FreerollMore};
-inline const Grid_Vip_ScrollAttribute kAdsFreeMore{Shop::VIPBenefitType::AdsFreeMore};
+inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{Corvel::VIP::VIPBenefitType::AttendanceBookLv};
+inline const Grid_Vip_ScrollAttribute kRakeBackBonus{Corvel::VIP::VIPBenefitType::RakeBackBonus};
+inline const Grid_Vip_ScrollAttribute kFreerollMore{Corvel::VIP::VIPBenefitType::FreerollMore};
+inline const Grid_Vip_ScrollAttribute kAdsFreeMore{Corvel::VIP::VIPBenefitType::AdsFreeMore};
 inline const Grid_Vip_ScrollAttribute kMinigameTicketEveryday{
-    Shop::VIPBenefitType::MinigameTicketEveryday};
-inline const Grid_Vip_ScrollAttribute kSpecialOffer{Shop::VIPBenefitType::SpecialOffer};
-inline const Grid_Vip_ScrollAttribute kExchangeCount{Shop::VIPBenefitType::ExchangeCount};
-inline const Grid_Vip_ScrollAttribute kExclusiveBadge{Shop::VIPBenefitType::ExclusiveBadge};
-inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{Shop::VIPBenefitType::ExclusiveAvatar};
-inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{Shop::VIPBenefitType::VIPBounceBackMultiply};
-inline const Grid_Vip_ScrollAttribute kBounceBackRate{Shop::VIPBenefitType::VIPBounceBackRate};
-inline const Grid_Vip_ScrollAttribute kAmbassador{Shop::VIPBenefitType::VIPAmbassador};
+    Corvel::VIP::VIPBenefitType::MinigameTicketEveryday};
+inline const Grid_Vip_ScrollAttribute kSpecialOffer{Corvel::VIP::VIPBenefitType::SpecialOffer};
+inline const Grid_Vip_ScrollAttribute kExchangeCount{Corvel::VIP::VIPBenefitType::ExchangeCount};
+inline const Grid_Vip_ScrollAttribute kExclusiveBadge{Corvel::VIP::VIPBenefitType::ExclusiveBadge};
+inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{Corvel::VIP::VIPBenefitType::ExclusiveAvatar};
+inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{Corvel::VIP::VIPBenefitType::VIPBounceBackMultiply};
+inline const Grid_Vip_ScrollAttribute kBounceBackRate{Corvel::VIP::VIPBenefitType::VIPBounceBackRate};
+inline const Grid_Vip_ScrollAttribute kAmbassador{Corvel::VIP::VIPBenefitType::VIPAmbassador};
 }  // namespace benefit_ui_vip_detail
 
 // One tier's benefits as a column of the grid.
@@ -148,7 +148,7 @@ class Cell_Benefit_UI_VIP_Value
     : public eng::Cloneable<Cell_Benefit_UI_VIP_Value, Base_Scroll_Grid_Item> {
  public:
   Shared::VIP_TIER VIP_TIER = Shared::VIP_TIER::NONE;
-  Shop::VIPBenefitType BenefitType = Shop::VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   eng::ObjPtr<eng::Label> Text;
   eng::ObjPtr<eng::SceneObject> Select;
 
@@ -157,8 +157,8 @@ class Cell_Benefit_UI_VIP_Value
   void Set();
   void SetSelect(bool selected);
   // "-" for 0 (a flag counts 1 or 0); a bounce-back rate is shown in percent.
-  static std::string ValueText(Shop::VIPBenefitType type, const std::string& valueLocalizeKey,
-                               const Shop::BenefitValue& value);
+  static std::string ValueText(Corvel::VIP::VIPBenefitType type, const std::string& valueLocalizeKey,
+                               const Corvel::VIP::BenefitValue& value);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

@@ -101,7 +101,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
   Data::Manager_Client_Info& data = Data::Manager_Client_Info::Instance();
   // Every other type keeps its look; only the click routing follows the grant.
   switch (Type) {
-    case Shop::VIPBenefitType::VIPBounceBackRate: {
+    case Corvel::VIP::VIPBenefitType::VIPBounceBackRate: {
       if (!granted) {
         _state = eState::Lock;
         Show(_TimeObj, false);
@@ -121,7 +121,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
       StartCountdown(static_cast<int32_t>(bounce.GetRemainSec()));
       return;
     }
-    case Shop::VIPBenefitType::ExchangeCount: {
+    case Corvel::VIP::VIPBenefitType::ExchangeCount: {
       const auto& info = _currentInfo;
       if (!granted) {
         _state = eState::Lock;
@@ -145,7 +145,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
       _state = eState::Enable;
       return;
     }
-    case Shop::VIPBenefitType::SpecialOffer: {
+    case Corvel::VIP::VIPBenefitType::SpecialOffer: {
       if (!granted) {
         _state = eState::Lock;
         Show(_LockIcon, true);
@@ -192,21 +192,21 @@ void Button_UIVIP_Content::ShowDisabledTooltip() {
   const bool granted = Granted();
   std::string key;
   switch (Type) {
-    case Shop::VIPBenefitType::MileageAccrual:
+    case Corvel::VIP::VIPBenefitType::MileageAccrual:
       key = "vip_main_cashback_lock_icon_tooltip";
       break;
-    case Shop::VIPBenefitType::AttendanceBookLv:
+    case Corvel::VIP::VIPBenefitType::AttendanceBookLv:
       key = "vip_main_attendance_lock_icon_tooltip";
       break;
-    case Shop::VIPBenefitType::SpecialOffer:
+    case Corvel::VIP::VIPBenefitType::SpecialOffer:
       if (granted) return;
       key = "vip_main_attendance_lock_icon_tooltip";
       break;
-    case Shop::VIPBenefitType::ExchangeCount:
+    case Corvel::VIP::VIPBenefitType::ExchangeCount:
       if (granted) return;
       key = "vip_main_Exchange_lock_icon_tooltip";
       break;
-    case Shop::VIPBenefitType::VIPBounceBackRate:
+    case Corvel::VIP::VIPBenefitType::VIPBounceBackRate:
       key = granted ? "vip_main_bounceback_lock_icon_tooltip_02"
                     : "vip_main_bounceback_lock_icon_tooltip_01";
       break;

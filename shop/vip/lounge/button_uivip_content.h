@@ -30,7 +30,7 @@ class Button_UIVIP_Content : public eng::Cloneable<Button_UIVIP_Content>, public
  public:
   enum class eState : int32_t { Enable = 0, Disable = 1, Lock = 2 };
 
-  Shop::VIPBenefitType Type = Shop::VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType Type = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   std::string EnabledAnimation;
   std::string DisabledAnimation;
   // Declared with the others; nothing plays it.

@@ -38,7 +38,7 @@ namespace Corvel::UI::VIP {
 class Rank_UIVIP_Main : public eng::Cloneable<Rank_UIVIP_Main>, public IVIPMainElement {
  public:
   struct RankCard {
-    Shop::VIPRankType rankType = Shop::VIPRankType::Normal;
+    Corvel::VIP::VIPRankType rankType = Corvel::VIP::VIPRankType::Normal;
     std::string animationClip;
   };
 
@@ -84,7 +84,7 @@ class Up_UIVIP_Rank : public UIKit::UICorvelPopup {
  public:
   enum class Param : int32_t { VipInfo = 0 };
   struct Data_Benefit_Button {
-    Shop::VIPBenefitType BenefitType = Shop::VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
     eng::ObjPtr<eng::SceneObject> BenefitButton;
     eng::ObjPtr<eng::Label> LocalText;
   };

@@ -226,7 +226,7 @@ void UIVIPMain::OnEnter() {
 
 void UIVIPMain::StartTutorials() {
   using RedDot::Helper_Red_Dot;
-  const Shop::VIPSetting& settings = Shop::VIPSetting::Get();
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
   Data::Manager_Tutorial* tutorial = Data::Manager_Tutorial::Instance();
   eng::ObjPtr<UIVIPMain> self(this);
   if (settings.IsWarning || Helper_Red_Dot::IsEnabledRedDot(RedDotType::VIP_WARNING_TIER_DOWN)) {

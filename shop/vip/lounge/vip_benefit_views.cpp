@@ -37,9 +37,9 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 }  // namespace vip_benefit_views_detail
 
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Shop::BenefitValue& value) {
-  if (Shop::BenefitValueToFloat(value) == 0.0f) return "-";
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Shop::BenefitValueText(value));
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value) {
+  if (Corvel::VIP::BenefitValueToFloat(value) == 0.0f) return "-";
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
 }
 
 // --- List_UIVIP_Benefit ---
@@ -48,7 +48,7 @@ void List_UIVIP_Benefit::SetTitleColor(const eng::Color& color) {
   if (eng::Label* title = vip_benefit_views_detail::LabelOf(_title)) title->SetColor(color);
 }
 
-void List_UIVIP_Benefit::SetDisable(const Shop::Localize_Benefit& localize) {
+void List_UIVIP_Benefit::SetDisable(const Corvel::VIP::Localize_Benefit& localize) {
   if (eng::Image* icon = _Icon.Get()) icon->SetColor(_disableIcon);
   SetTitleColor(_disableText);
   _title.SetText(vip_benefit_views_detail::Localized(localize.TitleLocalizeKey));
@@ -57,7 +57,7 @@ void List_UIVIP_Benefit::SetDisable(const Shop::Localize_Benefit& localize) {
 }
 
 void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
-  const Shop::Localize_Benefit* localize = Shop::VIPSetting::Get().GetLocalize_Benefit(type);
+  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(type);
   if (localize) {
     if (eng::Image* icon = _Icon.Get()) {
       if (auto sprite = localize->Icon()) icon->SetSprite(sprite);
@@ -68,8 +68,8 @@ void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
   const auto benefits =
       Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(vipInfo->VipTier);
   if (!benefits) return;
-  Shop::BenefitValue value;
-  Shop::Extension::GetBenefitValue(benefits, type, value);
+  Corvel::VIP::BenefitValue value;
+  Corvel::VIP::Extension::GetBenefitValue(benefits, type, value);
   if (std::holds_alternative<std::monostate>(value)) return;
   _value.SetText(BenefitValueLocalText(localize->ValueLocalizeKey, value));
   if (eng::Image* icon = _Icon.Get()) icon->SetColor(_enableIcon);
@@ -109,7 +109,7 @@ const View_UIVIP_Benefit_Cell::LabelInfo& View_UIVIP_Benefit_Cell::GetLabelInfo(
 }
 
 View_UIVIP_Benefit_Cell::TextInfo View_UIVIP_Benefit_Cell::GetTextInfo(
-    Shop::VIPBenefitType benefitType) const {
+    Corvel::VIP::VIPBenefitType benefitType) const {
   for (const TextInfo& info : TextInfos) {
     if (info.BenefitType == benefitType) return info;
   }
@@ -138,7 +138,7 @@ void View_UIVIP_Benefit_Cell::Apply(const CellDatas& datas) {
     Util::Extension::ForceRebuildLayoutImmediate(rect);
 }
 
-void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const Shop::BenefitValue& value) {
+void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const Corvel::VIP::BenefitValue& value) {
   (void)value;
   if (eng::Image* icon = _IconImage.Get()) {
     if (!_iconImageMeta) {
@@ -197,13 +197,13 @@ void Cell_UIVIP_Benefit_Rank::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Cell_UIVIP_Point_Maintenance ---
 
-void Cell_UIVIP_Point_Maintenance::Set(Shop::VIPRankType rankType, const rt::Decimal& requiredCost) {
+void Cell_UIVIP_Point_Maintenance::Set(Corvel::VIP::VIPRankType rankType, const rt::Decimal& requiredCost) {
   if (_VIPTier.GetComponent()) {
-    _VIPTier.SetText(rankType == Shop::VIPRankType::Lock ? Shop::Extension::GetVIPUnlockLocalText()
+    _VIPTier.SetText(rankType == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
                                                    : vip_benefit_views_detail::Localized(
-                                                         Shop::Extension::GetNameLocalizeKey(rankType)));
+                                                         Corvel::VIP::Extension::GetNameLocalizeKey(rankType)));
     if (UseApplyFont)
-      Shop::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
+      Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
                                       variant);
   }
   if (_RequiredCost.GetComponent()) {
@@ -229,7 +229,7 @@ void Maintenance_UIVIP_Point::OnEnter() {
     rt::Ref<Shared::Benefits_Vip> benefits;
     const bool held = info && info->dicBenefits &&
                       info->dicBenefits->TryGetValue(entry.type, benefits) && benefits;
-    if (held) cell->Set(Shop::Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
+    if (held) cell->Set(Corvel::VIP::Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
     cell->GetSceneObject()->SetActive(held);
   }
   const bool warning = info && info->warningTierDown;
@@ -249,11 +249,11 @@ void Maintenance_UIVIP_Point::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Popup_UIVIP_Unlock::OnEnter() {
   UICorvelPopupT<bool>::OnEnter();
-  const Shop::VIPRankType rank =
-      Shop::Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
-  _TierText.SetText(vip_benefit_views_detail::Localized(Shop::Extension::GetNameLocalizeKey(rank)));
+  const Corvel::VIP::VIPRankType rank =
+      Corvel::VIP::Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
+  _TierText.SetText(vip_benefit_views_detail::Localized(Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
   if (UseNameFont)
-    Shop::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
+    Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
 }
 
 void Popup_UIVIP_Unlock::RemapReferences(const eng::ObjectRemap& remap) {

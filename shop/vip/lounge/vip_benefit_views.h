@@ -28,7 +28,7 @@ namespace Corvel::UIKit {
 class Meta_Corvel_Image;
 }
 
-namespace Corvel::Shop {
+namespace Corvel::VIP {
 struct Localize_Benefit;
 }
 
@@ -39,12 +39,12 @@ class UIVIPRank;
 namespace Corvel::UI::Popup::VIP {
 
 // "-" for a value of 0, else the value key's text with the value.
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Shop::BenefitValue& value);
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value);
 
 // One benefit of the player's tier: greyed with "-" until the tier's value is read.
 class List_UIVIP_Benefit : public eng::Cloneable<List_UIVIP_Benefit> {
  public:
-  Shop::VIPBenefitType type = Shop::VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType type = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   eng::ObjPtr<eng::Image> _Icon;
   UI::UIText _title;
   UI::UIText _value;
@@ -55,7 +55,7 @@ class List_UIVIP_Benefit : public eng::Cloneable<List_UIVIP_Benefit> {
   eng::ObjPtr<eng::SceneObject> _Disable;
 
   void Set(const rt::Ref<Shared::VipInfo>& vipInfo);
-  void SetDisable(const Shop::Localize_Benefit& localize);
+  void SetDisable(const Corvel::VIP::Localize_Benefit& localize);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -73,14 +73,14 @@ class View_UIVIP_Benefit_Cell : public eng::Cloneable<View_UIVIP_Benefit_Cell, I
     std::string IconSpriteName;
   };
   struct TextInfo {
-    Shop::VIPBenefitType BenefitType = Shop::VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
     std::string Localize_BenefitKey;
     std::string ValueLocalizeKey;
   };
   // The row record of a benefit list.
   struct Data_Benefit {
-    Shop::VIPBenefitType benefitType = Shop::VIPBenefitType::AttendanceBookLv;
-    Shop::BenefitValue value;
+    Corvel::VIP::VIPBenefitType benefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::BenefitValue value;
     eBenefitLabelType labelType = eBenefitLabelType::NONE;
   };
 
@@ -97,8 +97,8 @@ class View_UIVIP_Benefit_Cell : public eng::Cloneable<View_UIVIP_Benefit_Cell, I
   void SetData(const CellDatas& datas) override;
   void SetRectCalculator(const CellDatas& datas) override;
   const LabelInfo& GetLabelInfo(eBenefitLabelType labelType) const;
-  TextInfo GetTextInfo(Shop::VIPBenefitType benefitType) const;
-  void SetLabel(const LabelInfo& label, const Shop::BenefitValue& value);
+  TextInfo GetTextInfo(Corvel::VIP::VIPBenefitType benefitType) const;
+  void SetLabel(const LabelInfo& label, const Corvel::VIP::BenefitValue& value);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -133,7 +133,7 @@ class Cell_UIVIP_Point_Maintenance : public eng::Cloneable<Cell_UIVIP_Point_Main
   bool UseApplyFont = false;
   std::string variant;
 
-  void Set(Shop::VIPRankType rankType, const rt::Decimal& requiredCost);
+  void Set(Corvel::VIP::VIPRankType rankType, const rt::Decimal& requiredCost);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

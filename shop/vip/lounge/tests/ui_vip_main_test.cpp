@@ -27,7 +27,6 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
 namespace VipUi = Corvel::UI::VIP;
 namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;

@@ -24,7 +24,6 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
 namespace VipUi = Corvel::UI::VIP;
 namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;
@@ -172,13 +171,13 @@ TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWit
   const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto map = MessagePackSave::LoadByte<AssetGUIDToPathMP>(packed, "");
   ASSERT_TRUE(map.has_value());
-  const std::string guid = map->PathToGUID(Shop::VIPSetting::GetResourcesRoot() + "/" + Shop::VIPSetting::AssetName());
+  const std::string guid = map->PathToGUID(Corvel::VIP::VIPSetting::GetResourcesRoot() + "/" + Corvel::VIP::VIPSetting::AssetName());
   ASSERT_FALSE(guid.empty());
   EXPECT_EQ(map->GUIDToPath(guid) + ".json", "assets/resources/" + std::string(kShippedSettings));
 
   // Neither tutorial runs without its red dot.
-  EXPECT_FALSE(Shop::VIPSetting::Get().IsTutorial);
-  EXPECT_FALSE(Shop::VIPSetting::Get().IsWarning);
+  EXPECT_FALSE(Corvel::VIP::VIPSetting::Get().IsTutorial);
+  EXPECT_FALSE(Corvel::VIP::VIPSetting::Get().IsWarning);
   VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
@@ -216,7 +215,7 @@ TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
   VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   // Four rows: the settings keep exchange, rate, multiplier and attendance.
-  Settings<Shop::VIPSetting>(R"({"Localize_Benefits": [
+  Settings<Corvel::VIP::VIPSetting>(R"({"Localize_Benefits": [
       {"type": 0, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}, {"type": 8, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"},
       {"type": 10, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}, {"type": 11, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}],
       "Meta_Benefits": [{"type": 8}, {"type": 11}, {"type": 10}, {"type": 0}]})");

@@ -29,8 +29,8 @@
 namespace vip_lounge_fixture {
 
 namespace S = Corvel::Shared;
-using Corvel::Shop::VIPBenefitType;
-using Corvel::Shop::VIPRankType;
+using Corvel::VIP::VIPBenefitType;
+using Corvel::VIP::VIPRankType;
 
 // Every benefit's row, in this order, with "benefit_title_<n>" and "benefit_value_<n>" keys;
 // the exchange row shows a badge and an info text, the mileage row is switched off.
@@ -101,7 +101,7 @@ class VipLoungeTest : public popup_server_fixture::PopupServerTest {
 
   // The VIP settings (kVipSettingJson unless given), then the loader.
   void StartWithSettings(const std::string& json = kVipSettingJson) {
-    Settings<Corvel::Shop::VIPSetting>(json);
+    Settings<Corvel::VIP::VIPSetting>(json);
     Start();
   }
 

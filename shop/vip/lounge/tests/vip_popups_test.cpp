@@ -16,7 +16,6 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
 namespace VipUi = Corvel::UI::VIP;
 namespace VipPopup = Corvel::UI::Popup::VIP;
 

@@ -25,7 +25,7 @@ class VipViewsTest : public VipLoungeTest {};
 
 TEST_F(VipViewsTest, NameFontsComeByRankAndVariantAndStyleTheTextOrLeaveIt) {
   StartWithSettings();
-  const Shop::VIPSetting& settings = Shop::VIPSetting::Get();
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
   ASSERT_NE(settings.GetNameFont(VIPRankType::Gold, ""), nullptr);
   EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "")->Variant, "Glow")
       << "the rank's first entry";
