@@ -17,7 +17,6 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
 namespace VipUi = Corvel::UI::VIP;
 namespace VipPopup = Corvel::UI::Popup::VIP;
 
@@ -222,7 +221,7 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
   EXPECT_EQ(badge->RankText->Text(), "@vip_rank_normal");
 
   // The lobby badge: LOCK takes the first background and the unlock text.
-  auto* lobby = NewObject("Lobby")->AddComponent<Shop::Rank_UI_Lobby_VIP>();
+  auto* lobby = NewObject("Lobby")->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
   lobby->_BG = lobby->GetSceneObject()->AddComponent<eng::Image>();
   lobby->RankName = NewLabel("Name", lobby->GetSceneObject());
   lobby->RankIcon = NewObject("Icon", lobby->GetSceneObject());
