@@ -34,7 +34,7 @@ eng::ScrollView* Container_UI_Lobby_Event_Banner::ScrollArea() const {
 }
 
 void Container_UI_Lobby_Event_Banner::Init(IListener* listener, eng::ScrollView* parentScrollRect,
-                                           Lobby::eLobbyTabType parentTabType) {
+                                           Corvel::Lobby::eLobbyTabType parentTabType) {
   Clear();
   eng::ScrollView* area = ScrollArea();
   if (area && parentScrollRect) {

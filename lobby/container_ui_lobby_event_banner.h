@@ -36,7 +36,7 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
    public:
     virtual ~IListener() = default;
     virtual void OnClickOpenEventPopup(const InfoRef& bannerInfo) = 0;
-    virtual void OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Lobby::eLobbyTabType parentTabType) = 0;
+    virtual void OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Corvel::Lobby::eLobbyTabType parentTabType) = 0;
     virtual void OnRefresh(bool useCachedInfo) = 0;
   };
 
@@ -50,7 +50,7 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
   eng::ObjPtr<eng::SceneObject> UIBannerIndicatorRoot;
 
   // The listener outlives the strip. Drags along the parent scroll area's direction go to it.
-  void Init(IListener* listener, eng::ScrollView* parentScrollRect, Lobby::eLobbyTabType parentTabType);
+  void Init(IListener* listener, eng::ScrollView* parentScrollRect, Corvel::Lobby::eLobbyTabType parentTabType);
   void Clear();
   // Rebuilds the banners from records sorted by order (descending), then start. A missing or
   // empty list leaves the banners as they are.
@@ -109,7 +109,7 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
   float _lastUpdateTime = 0.0f;
   float _lastRollingAnimationTime = 0.0f;
   Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
-  Lobby::eLobbyTabType _parentTabType = Lobby::eLobbyTabType::Max;
+  Corvel::Lobby::eLobbyTabType _parentTabType = Corvel::Lobby::eLobbyTabType::Max;
   std::vector<eng::ObjPtr<Banner_UI_Lobby_Event>> _eventBannerList;
   // Counts rebuilds, so that a state check stops once a banner's request rebuilt the strip.
   int _rebuilds = 0;

@@ -96,9 +96,9 @@ std::string League_UI_Lobby_Tab::BroadCastingText(const Shared::Alarm_Ingame& al
     case Shared::NoticeType::VIP_TIER_UP: {
       Shared::VIP_TIER tier{};
       if (!rt::TryParse(second, tier)) return "";
-      const Shop::VIPRankType rank = Shop::Extension::ToVIPRankType(tier);
-      const std::string r = Shop::VIPSetting::GetTMPSpriteRichText(tier, -12.0f, "100%") + " " +
-                            Shop::VIPSetting::Get().GetTMPFontMaterialRichText(rank, "NotGlow");
+      const VIP::VIPRankType rank = VIP::Extension::ToVIPRankType(tier);
+      const std::string r = VIP::VIPSetting::GetTMPSpriteRichText(tier, -12.0f, "100%") + " " +
+                            VIP::VIPSetting::Get().GetTMPFontMaterialRichText(rank, "NotGlow");
       return localize.GetStringFormat("broadcasting_vip_rankup_text", first, r);
     }
     case Shared::NoticeType::WITHDRAW_COMPLETE:

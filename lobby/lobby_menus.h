@@ -258,7 +258,7 @@ class Bottom_Common_Btn_Tab : public eng::Cloneable<Bottom_Common_Btn_Tab>,
   void SetButtonText();
   void RaiseClickEvent();
   eng::Toggle* Toggle() const;
-  bool IsValidTabType(eLobbyTabType type) const { return Lobby::IsValidTabType(type); }
+  bool IsValidTabType(eLobbyTabType type) const { return Corvel::Lobby::IsValidTabType(type); }
 
   void OnPointerDown(eng::PointerEventData& data) override;
   void OnPointerExit(eng::PointerEventData& data) override;

@@ -52,9 +52,9 @@ class ILobbyEventBannerListPopupListener {
 };
 
 class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event>,
-                            public Lobby::ILeagueTabElement,
-                            public Lobby::ILobbyTabOnSelectedListener,
-                            public Lobby::ILobbyTabOnReleasedListener {
+                            public Corvel::Lobby::ILeagueTabElement,
+                            public Corvel::Lobby::ILobbyTabOnSelectedListener,
+                            public Corvel::Lobby::ILobbyTabOnReleasedListener {
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
@@ -124,7 +124,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // Each frame: the banner strip, while it exists and is active.
   void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType leagueType) override;
-  void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
+  void SetRefreshListener(Corvel::Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
   // The cash-back reward events, then the area rebuilt.
   void RefreshUI() override {
     RefreshRiseEvent();
@@ -148,7 +148,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void EndRequestRefresh() { _requestRefresh = false; }
 
  private:
-  Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
+  Corvel::Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
   Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
   bool _isRefreshing = false;
   bool _requestRefresh = false;

@@ -292,7 +292,7 @@ void PopupMenu::OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTyp
 }
 
 std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
-  return Shop::VIPSetting::RankNameKey(Shop::Extension::ToVIPRankType(tier));
+  return VIP::VIPSetting::RankNameKey(VIP::Extension::ToVIPRankType(tier));
 }
 
 void PopupMenu::SetVIP() {

@@ -5,6 +5,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/snap_page_view.h"
 #include "shop/vip/vip_lobby_views.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::UI {
 
@@ -13,7 +14,7 @@ void Rolling_UI_Lobby_VIP::Set(Shared::VIP_TIER tier) {
     if (rank) rank->SetRankIcon(tier);
   }
   for (const auto& lounge : _lounges) {
-    if (lounge) lounge->Set(tier);
+    if (lounge) lounge->Set(static_cast<int32_t>(tier));
   }
   VIPLock();
   _roll.Stop();

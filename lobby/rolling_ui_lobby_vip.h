@@ -14,20 +14,21 @@ class SceneObject;
 class SnapPageView;
 }  // namespace eng
 
-namespace Corvel::Shop {
-class Lounge_UI_Lobby_VIP;
+namespace Corvel::UI::Lobby::CommonTop {
 class Rank_UI_Lobby_VIP;
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Lobby::CommonTop
 
 namespace Corvel::UI {
+
+class Lounge_UI_Lobby_VIP;
 
 class Rolling_UI_Lobby_VIP : public eng::Cloneable<Rolling_UI_Lobby_VIP> {
  public:
   // Set on the template.
   float delay = 3.0f;
   eng::ObjPtr<eng::SnapPageView> _scrollSnap;
-  std::vector<eng::ObjPtr<Shop::Rank_UI_Lobby_VIP>> _ranks;
-  std::vector<eng::ObjPtr<Shop::Lounge_UI_Lobby_VIP>> _lounges;
+  std::vector<eng::ObjPtr<Lobby::CommonTop::Rank_UI_Lobby_VIP>> _ranks;
+  std::vector<eng::ObjPtr<Lounge_UI_Lobby_VIP>> _lounges;
   eng::ObjPtr<eng::SceneObject> _VIPLock;
 
   void Set(Shared::VIP_TIER tier);

@@ -29,7 +29,7 @@ class SceneObject;
 namespace Corvel::Account {
 class UIAvatar;
 }
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 class UIVIPRank;
 }
 namespace Corvel::Data {
@@ -149,7 +149,7 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   eng::ObjPtr<::Corvel::Account::UIAvatar> Avatar;
   UIText StatusText, EmailText, PhoneNumberText, CopyUlidText, NicknameText;
   eng::ObjPtr<eng::SceneObject> EmailTextRoot, PhoneNumberTextRoot, ChangePasswordButtonRoot;
-  eng::ObjPtr<::Corvel::Shop::UIVIPRank> VipRank;
+  eng::ObjPtr<::Corvel::UI::VIP::Component::UIVIPRank> VipRank;
 
   void OnEnter() override;
   void OnExit() override;

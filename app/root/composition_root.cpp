@@ -114,6 +114,7 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
+#include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
@@ -558,10 +559,10 @@ void FillPorts() {
   Quest::RegisterQuestScreenFlows();
   UI::Popup::VIP::RegisterVipExchangeEffectPorts();
   // The lounge's bounce-back button opens the bounce-back's information popup.
-  struct BounceBackInfoOpener final : Shop::IVipCashBounceBackInfoOpener {
+  struct BounceBackInfoOpener final : UI::VIP::IVipCashBounceBackInfoOpener {
     void OpenInfo() override { UI::VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open(); }
   };
-  Shop::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
+  UI::VIP::UIVIPMain::SetCashBounceBackInfoOpener(std::make_shared<BounceBackInfoOpener>());
   // The lobby's league cards: their controllers from the league list, and the cash missions'
   // spin-and-go button event they follow.
   UI::LeagueList::RegisterLeagueBannerControllers();
@@ -662,8 +663,12 @@ void RegisterTemplates() {
     return page;
   });
   namespace LobbyTemplates = Lobby::Templates;
-  PrefabTemplate(LobbyTemplates::LeagueTabName,
-                 [] { return LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid); });
+  // The League tab's page carries the VIP cash bounce-back button.
+  PrefabTemplate(LobbyTemplates::LeagueTabName, [] {
+    eng::SceneObject* page = LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid);
+    UI::VIP::Templates::AddBounceBackButton(page);
+    return page;
+  });
   PrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
   PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
   PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);

@@ -28,9 +28,9 @@ VIPMission::VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal
   if (Progress == 0.0f && Current >= maxValue) Progress = 1.0f;
 }
 
-Info_User_Vip::Info_User_Vip() { Shop::Extension::AddVipInfoSource(this); }
+Info_User_Vip::Info_User_Vip() { VIP::Extension::AddVipInfoSource(this); }
 
-Info_User_Vip::~Info_User_Vip() { Shop::Extension::RemoveVipInfoSource(this); }
+Info_User_Vip::~Info_User_Vip() { VIP::Extension::RemoveVipInfoSource(this); }
 
 void Info_User_Vip::Apply(const rt::Ref<Shared::LobbyInfo>& lobby) {
   if (!lobby) return;
@@ -118,12 +118,12 @@ rt::Ref<Shared::Benefits_Vip> Info_User_Vip::FindBenefit(VIP_TIER tier) const {
   return found;
 }
 
-bool Info_User_Vip::GetBenefitValue(Shop::VIPBenefitType type, Shop::BenefitValue& value) const {
-  return Shop::Extension::GetBenefitValue(FindBenefit(Tier), type, value);
+bool Info_User_Vip::GetBenefitValue(VIP::VIPBenefitType type, VIP::BenefitValue& value) const {
+  return VIP::Extension::GetBenefitValue(FindBenefit(Tier), type, value);
 }
 
-bool Info_User_Vip::IsEnabledBenefit(Shop::VIPBenefitType type) const {
-  Shop::BenefitValue value;
+bool Info_User_Vip::IsEnabledBenefit(VIP::VIPBenefitType type) const {
+  VIP::BenefitValue value;
   return GetBenefitValue(type, value);
 }
 

@@ -41,7 +41,7 @@ struct VIPMission {
 };
 
 // Announces every applied VIP record; the lobby's tier and benefits are taken silently.
-class Info_User_Vip : public UserInfo<rt::Ref<Shared::VipInfo>>, public Shop::IVipInfoSource {
+class Info_User_Vip : public UserInfo<rt::Ref<Shared::VipInfo>>, public VIP::IVipInfoSource {
  public:
   // The latest made holder is the one the VIP texts read.
   Info_User_Vip();
@@ -73,8 +73,8 @@ class Info_User_Vip : public UserInfo<rt::Ref<Shared::VipInfo>>, public Shop::IV
   // Keeps the held record and closes the lounge until a lobby or VIP record arrives.
   void Clear() override { Tier = Shared::VIP_TIER::LOCK; }
   bool CanUseVipLounge() const { return Tier != Shared::VIP_TIER::LOCK; }
-  bool IsEnabledBenefit(Shop::VIPBenefitType type) const;
-  bool GetBenefitValue(Shop::VIPBenefitType type, Shop::BenefitValue& value) const;
+  bool IsEnabledBenefit(VIP::VIPBenefitType type) const;
+  bool GetBenefitValue(VIP::VIPBenefitType type, VIP::BenefitValue& value) const;
   int32_t GetTotalStack() const;
   // The first mission of that type, else an all-zero mission.
   VIPMission FindMission(VIPMissionType type) const;

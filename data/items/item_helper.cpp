@@ -38,8 +38,8 @@ std::string Lower(std::string text) {
 
 std::string SlotWord(INVENTORY slot) { return Lower(rt::ToString(slot)); }
 
-std::string RankWord(Shop::VIPRankType rank) {
-  using R = Shop::VIPRankType;
+std::string RankWord(VIP::VIPRankType rank) {
+  using R = VIP::VIPRankType;
   switch (rank) {
     case R::Lock: return "lock";
     case R::Normal: return "normal";
@@ -262,8 +262,8 @@ std::string ItemHelper::GetUnlockConditionDescription(int32_t itemId) {
     case ItemUnlockType::VIP: {
       const auto tier = VipTier(condition->second);
       if (!tier) return FoundationPorts::GetString("item_loc_unknown");
-      const Shop::VIPRankType rank =
-          *tier == Shared::VIP_TIER::MAX ? Shop::VIPRankType::Normal : Shop::Extension::ToVIPRankType(*tier);
+      const VIP::VIPRankType rank =
+          *tier == Shared::VIP_TIER::MAX ? VIP::VIPRankType::Normal : VIP::Extension::ToVIPRankType(*tier);
       return FoundationPorts::GetStringFormat("item_loc_" + type + "_text",
                                               FoundationPorts::GetString("vip_rank_" + RankWord(rank)));
     }

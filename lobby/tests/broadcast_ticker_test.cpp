@@ -141,9 +141,9 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
 };
 
 TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesShownAsWritten) {
-  const auto& vip = Corvel::Shop::VIPSetting::Get();
-  const std::string gold = Corvel::Shop::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
-                           vip.GetTMPFontMaterialRichText(Corvel::Shop::VIPRankType::Gold, "NotGlow");
+  const auto& vip = Corvel::VIP::VIPSetting::Get();
+  const std::string gold = Corvel::VIP::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
+                           vip.GetTMPFontMaterialRichText(Corvel::VIP::VIPRankType::Gold, "NotGlow");
   EXPECT_EQ(gold,
             "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Gold_VIP_Icon_Rank_S\"></size></voffset> ")
       << "without the VIP settings asset the rank has no name font";

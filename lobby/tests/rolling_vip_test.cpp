@@ -21,6 +21,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/vip_lobby_views.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace rolling_vip_test {
@@ -60,15 +61,15 @@ class RollingVipTest : public window_stack_fixture::WindowStackTest {
     snap_->Setup();
     strip_ = root->AddComponent<Corvel::UI::Rolling_UI_Lobby_VIP>();
     strip_->_scrollSnap = snap_;
-    auto* rank = eng::SceneObject::Create("Rank", root)->AddComponent<Corvel::Shop::Rank_UI_Lobby_VIP>();
+    auto* rank = eng::SceneObject::Create("Rank", root)->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
     rank->RankIcon = eng::SceneObject::Create("Icon", rank->GetSceneObject());
     rank->RankName = eng::SceneObject::Create("Name", rank->GetSceneObject())->AddComponent<eng::Label>();
     rank->UnlockCondition = eng::SceneObject::Create("Unlock", rank->GetSceneObject());
     rank_ = rank;
     strip_->_ranks.emplace_back(rank);
-    auto* lounge = eng::SceneObject::Create("Lounge", root)->AddComponent<Corvel::Shop::Lounge_UI_Lobby_VIP>();
-    lounge->Locked = eng::SceneObject::Create("Locked", lounge->GetSceneObject());
-    lounge->Unlocked = eng::SceneObject::Create("Unlocked", lounge->GetSceneObject());
+    auto* lounge = eng::SceneObject::Create("Lounge", root)->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
+    lounge->offGameObject = eng::SceneObject::Create("Off", lounge->GetSceneObject());
+    lounge->onGameObject = eng::SceneObject::Create("On", lounge->GetSceneObject());
     lounge_ = lounge;
     strip_->_lounges.emplace_back(lounge);
     strip_->_VIPLock = eng::SceneObject::Create("VIPLock", root);
@@ -87,8 +88,8 @@ class RollingVipTest : public window_stack_fixture::WindowStackTest {
 
   eng::SnapPageView* snap_ = nullptr;
   Corvel::UI::Rolling_UI_Lobby_VIP* strip_ = nullptr;
-  Corvel::Shop::Rank_UI_Lobby_VIP* rank_ = nullptr;
-  Corvel::Shop::Lounge_UI_Lobby_VIP* lounge_ = nullptr;
+  Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP* rank_ = nullptr;
+  Corvel::UI::Lounge_UI_Lobby_VIP* lounge_ = nullptr;
 };
 
 TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnPanelOne) {
@@ -97,8 +98,8 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   strip_->Set(S::VIP_TIER::LOCK);
   EXPECT_FALSE(rank_->RankIcon->ActiveSelf());
   EXPECT_TRUE(rank_->UnlockCondition->ActiveSelf());
-  EXPECT_TRUE(lounge_->Locked->ActiveSelf());
-  EXPECT_FALSE(lounge_->Unlocked->ActiveSelf());
+  EXPECT_TRUE(lounge_->offGameObject->ActiveSelf());
+  EXPECT_FALSE(lounge_->onGameObject->ActiveSelf());
   EXPECT_TRUE(strip_->_VIPLock->ActiveSelf()) << "VIP_LOUNGE is off";
   std::vector<int> centred;
   // Seen just before each step (2.9 s, 5.9 s, 8.9 s) and once its snap is done (3.5 s, ...).
@@ -117,7 +118,7 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   EXPECT_TRUE(rank_->RankIcon->ActiveSelf());
   EXPECT_FALSE(rank_->UnlockCondition->ActiveSelf());
   EXPECT_EQ(rank_->RankName->Text(), "@vip_rank_gold");
-  EXPECT_TRUE(lounge_->Unlocked->ActiveSelf());
+  EXPECT_TRUE(lounge_->onGameObject->ActiveSelf());
   driver_.TickFor(10.0);
   EXPECT_EQ(snap_->CenteredPanel(), 1);
   EXPECT_EQ(snap_->StartingPanel(), 1);

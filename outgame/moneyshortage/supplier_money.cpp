@@ -596,7 +596,7 @@ int32_t Exchange::MinimumExchangePrice() {
 }
 bool Exchange::IsLocked() const { return sd::Locked("VIP_LOUNGE"); }
 bool Exchange::IsActiveConditionOfKind() {
-  if (!sd::Info().Info_User_Vip().IsEnabledBenefit(Shop::VIPBenefitType::ExchangeCount)) return false;
+  if (!sd::Info().Info_User_Vip().IsEnabledBenefit(VIP::VIPBenefitType::ExchangeCount)) return false;
   const auto& exchange = sd::Info().Info_User_Exchange();
   const auto record = exchange ? exchange->Get() : nullptr;
   if (!record || record->enableExchangeCount <= 0) return false;

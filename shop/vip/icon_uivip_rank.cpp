@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 void Icon_UIVIP_Rank::Set(int32_t tier) {
   for (size_t i = 0; i < _RankObjects.size(); ++i) {
@@ -15,4 +15,4 @@ void Icon_UIVIP_Rank::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& object : _RankObjects) remap.Remap(object);
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

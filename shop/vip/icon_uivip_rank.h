@@ -11,7 +11,7 @@ namespace eng {
 class SceneObject;
 }
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 class Icon_UIVIP_Rank : public eng::Cloneable<Icon_UIVIP_Rank> {
  public:
@@ -27,4 +27,4 @@ class Icon_UIVIP_Rank : public eng::Cloneable<Icon_UIVIP_Rank> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

@@ -12,7 +12,7 @@
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "ui/kit/ui_text.h"
 
-namespace Corvel::UI {
+namespace Corvel::UI::Popup::VIP {
 
 class Popup_UI_Vip_Attendance : public Popup_UI_Attendance {
  public:
@@ -47,4 +47,4 @@ class Popup_UI_Vip_Attendance : public Popup_UI_Attendance {
   }
 };
 
-}  // namespace Corvel::UI
+}  // namespace Corvel::UI::Popup::VIP

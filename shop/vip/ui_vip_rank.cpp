@@ -7,7 +7,7 @@
 #include "shop/vip/vip_benefits.h"
 #include "shop/vip/vip_setting.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 void UIVIPRank::Set(Shared::VIP_TIER tier, const std::string& point) {
   Show(static_cast<int32_t>(tier), point);
@@ -25,12 +25,12 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }
-  const VIPRankType rank = Extension::ToVIPRankType(tier);
+  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
-    name->SetText(rank == VIPRankType::Lock ? Extension::GetVIPUnlockLocalText()
+    name->SetText(rank == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
                                             : Manager_Localize::Instance().GetString(
-                                                  Extension::GetNameLocalizeKey(rank)));
-    if (UseNameFont) VIPSetting::Get().ApplyTextFont(name, rank, variant);
+                                                  Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
+    if (UseNameFont) Corvel::VIP::VIPSetting::Get().ApplyTextFont(name, rank, variant);
   }
   if (eng::Label* text = Point.Get()) {
     text->GetSceneObject()->SetActive(!point.empty());
@@ -45,4 +45,4 @@ void UIVIPRank::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Point);
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

@@ -13,7 +13,7 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 class Icon_UIVIP_Rank;
 
@@ -43,4 +43,4 @@ class UIVIPRank : public eng::Cloneable<UIVIPRank> {
   Shared::VIP_TIER _tier = Shared::VIP_TIER::NONE;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

@@ -5,7 +5,7 @@
 
 #include "app/services/manager_localize.h"
 
-namespace Corvel::Shop {
+namespace Corvel::VIP {
 
 namespace vip_benefits_detail {
 
@@ -178,4 +178,4 @@ const IVipInfoSource* Extension::VipInfoSource() {
   return sources.empty() ? nullptr : sources.back();
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::VIP

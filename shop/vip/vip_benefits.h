@@ -13,7 +13,7 @@
 #include "net/protocol/shared_values.h"
 #include "net/protocol/vip_records.h"
 
-namespace Corvel::Shop {
+namespace Corvel::VIP {
 
 // clang-format off
 RT_ENUM(VIPRankType, int32_t,
@@ -74,4 +74,4 @@ class Extension {
   static const IVipInfoSource* VipInfoSource();
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::VIP

@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP {
 
 template <class I>
 class VipListenerRef {
@@ -27,4 +27,4 @@ class VipListenerRef {
   eng::ObjPtr<eng::Object> object_;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

@@ -9,7 +9,7 @@
 #include "shop/vip/icon_uivip_rank.h"
 #include "shop/vip/vip_benefits.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::Lobby::CommonTop {
 
 namespace vip_lobby_views_detail {
 void Show(const eng::ObjPtr<eng::SceneObject>& node, bool shown) {
@@ -31,14 +31,14 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
   }
   Show(RankIcon, !locked);
   Show(UnlockCondition, locked);
-  if (Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
+  if (VIP::Component::Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }
   if (eng::Label* name = RankName.Get()) {
-    name->SetText(locked ? Extension::GetVIPUnlockLocalText()
+    name->SetText(locked ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
                          : Manager_Localize::Instance().GetString(
-                               Extension::GetNameLocalizeKey(Extension::ToVIPRankType(tier))));
+                               Corvel::VIP::Extension::GetNameLocalizeKey(Corvel::VIP::Extension::ToVIPRankType(tier))));
   }
 }
 
@@ -50,16 +50,4 @@ void Rank_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(UnlockCondition);
 }
 
-void Lounge_UI_Lobby_VIP::Set(Shared::VIP_TIER tier) {
-  using vip_lobby_views_detail::Show;
-  const bool locked = tier == Shared::VIP_TIER::LOCK;
-  Show(Locked, locked);
-  Show(Unlocked, !locked);
-}
-
-void Lounge_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(Locked);
-  remap.Remap(Unlocked);
-}
-
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Lobby::CommonTop

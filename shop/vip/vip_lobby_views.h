@@ -1,6 +1,5 @@
-// The lobby's small VIP views: the rank badge (a background per tier, the rank's name and
-// icon, or the lounge's unlock text while there is no tier) and the lounge view (locked or
-// unlocked look).
+// The lobby top bar's VIP rank badge: a background per tier, the rank's name and icon, or the
+// lounge's unlock text while there is no tier.
 #pragma once
 
 #include <string>
@@ -16,16 +15,18 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Shop {
-
+namespace Corvel::UI::VIP::Component {
 class Icon_UIVIP_Rank;
+}
+
+namespace Corvel::UI::Lobby::CommonTop {
 
 class Rank_UI_Lobby_VIP : public eng::Cloneable<Rank_UI_Lobby_VIP> {
  public:
   // Set on the template; each may be missing.
   eng::ObjPtr<eng::Image> _BG;
   eng::ObjPtr<eng::SceneObject> RankIcon;
-  eng::ObjPtr<Icon_UIVIP_Rank> _vipRankIcon;
+  eng::ObjPtr<VIP::Component::Icon_UIVIP_Rank> _vipRankIcon;
   eng::ObjPtr<eng::Label> RankName;
   eng::ObjPtr<eng::SceneObject> UnlockCondition;
   // The background sprite of each tier (0 NONE to 9 RAINBOW); LOCK takes the first.
@@ -39,15 +40,4 @@ class Rank_UI_Lobby_VIP : public eng::Cloneable<Rank_UI_Lobby_VIP> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP> {
- public:
-  eng::ObjPtr<eng::SceneObject> Locked;
-  eng::ObjPtr<eng::SceneObject> Unlocked;
-
-  void Set(Shared::VIP_TIER tier);
-
- protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override;
-};
-
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Lobby::CommonTop

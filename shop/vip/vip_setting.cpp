@@ -10,7 +10,7 @@
 #include "engine/text/text_assets.h"
 #include "foundation/resources/resources_loader.h"
 
-namespace Corvel::Shop {
+namespace Corvel::VIP {
 
 RT_JSON_DEFINE(VIPSetting)
 
@@ -115,4 +115,4 @@ int32_t VIPSetting::GetMetaIndex(VIPBenefitType benefitType) const {
   return -1;
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::VIP

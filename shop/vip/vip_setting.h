@@ -20,7 +20,7 @@ class Label;
 class Sprite;
 }  // namespace eng
 
-namespace Corvel::Shop {
+namespace Corvel::VIP {
 
 struct Define_Vip_Warning {
   int32_t DepositFontSizeR = 0;
@@ -150,4 +150,4 @@ RT_JSON_DECLARE(VIPSetting)
 // Makes the settings loadable from the packed resources and the bundles.
 void RegisterVIPSettingAssets();
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::VIP

@@ -91,7 +91,7 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       my->NicknameText.SetComponent(AddLabel("Nickname", root));
       my->ChangePasswordButtonRoot = eng::SceneObject::Create("ChangePassword", root);
       eng::SceneObject* rank = eng::SceneObject::Create("VipRank", root);
-      my->VipRank = rank->AddComponent<Corvel::Shop::UIVIPRank>();
+      my->VipRank = rank->AddComponent<Corvel::UI::VIP::Component::UIVIPRank>();
       my->VipRank->RankText = AddLabel("RankName", rank);
       my->VipRank->RankIcon = eng::SceneObject::Create("RankIcon", rank);
       return root;

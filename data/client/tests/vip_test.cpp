@@ -22,9 +22,9 @@ namespace Corvel::Data {
 namespace {
 
 using Shared::VIP_TIER;
-using Shop::BenefitValue;
-using Shop::VIPBenefitType;
-using Shop::VIPRankType;
+using Corvel::VIP::BenefitValue;
+using Corvel::VIP::VIPBenefitType;
+using Corvel::VIP::VIPRankType;
 
 class FixedServerClock : public Corvel::Util::IServerClock {
  public:
@@ -268,12 +268,12 @@ TEST(VipBenefitsTest, RanksFollowTheTierNumber) {
                                    {VIP_TIER::MAX, VIPRankType::Normal},      {static_cast<VIP_TIER>(-2), VIPRankType::Normal},
                                    {static_cast<VIP_TIER>(42), VIPRankType::Normal}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Shop::Extension::ToVIPRankType(c.tier), c.rank) << static_cast<int>(c.tier);
-    EXPECT_EQ(Shop::Extension::ToVIPRankType(static_cast<int32_t>(c.tier)), c.rank) << static_cast<int>(c.tier);
+    EXPECT_EQ(Corvel::VIP::Extension::ToVIPRankType(c.tier), c.rank) << static_cast<int>(c.tier);
+    EXPECT_EQ(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(c.tier)), c.rank) << static_cast<int>(c.tier);
   }
-  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::White_Diamond), "vip_rank_white_diamond");
-  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::Lock), "vip_rank_lock");
-  EXPECT_EQ(Shop::Extension::GetNameLocalizeKey(VIPRankType::Normal), "vip_rank_normal");
+  EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::White_Diamond), "vip_rank_white_diamond");
+  EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::Lock), "vip_rank_lock");
+  EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::Normal), "vip_rank_normal");
 }
 
 TEST(VipBenefitsTest, ATiersInlineIconNamesItsSpriteAndLockOrMaxNameNone) {
@@ -290,11 +290,11 @@ TEST(VipBenefitsTest, ATiersInlineIconNamesItsSpriteAndLockOrMaxNameNone) {
                                    {VIP_TIER::MAX, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.tier));
-    EXPECT_EQ(Shop::Extension::GetTMPSpriteRichText(c.tier, -12.5f, "90%"),
+    EXPECT_EQ(Corvel::VIP::Extension::GetTMPSpriteRichText(c.tier, -12.5f, "90%"),
               std::string("<voffset=-12.5><size=90%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"") + c.sprite +
                   "\"></size></voffset>");
   }
-  EXPECT_EQ(Shop::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21), "<voffset=3><size=100%");
+  EXPECT_EQ(Corvel::VIP::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21), "<voffset=3><size=100%");
 }
 
 TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
@@ -313,14 +313,14 @@ TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
       {nullptr, "", ""},
   };
   Info_User_Vip& vip = Manager_Client_Info::Instance().Info_User_Vip();
-  EXPECT_EQ(Shop::Extension::GetVIPUnlockLocalText(), "") << "no record yet";
+  EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockLocalText(), "") << "no record yet";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition ? c.condition : "(none)");
     auto record = Record(VIP_TIER::LOCK, 0, 0);
     if (c.condition) record->tierUnlockCondition = std::string(c.condition);
     vip.Apply(record);
-    EXPECT_EQ(Shop::Extension::GetVIPUnlockLocalText(), c.text);
-    EXPECT_EQ(Shop::Extension::GetVIPUnlockToolTipText(), c.tooltip);
+    EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockLocalText(), c.text);
+    EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockToolTipText(), c.tooltip);
   }
 }
 
@@ -413,16 +413,16 @@ TEST(VipBenefitsTest, EachBenefitIsOnByItsOwnRule) {
     SCOPED_TRACE(static_cast<int>(c.type));
     BenefitValue value = int32_t{99};
     const bool enabled = !std::holds_alternative<std::monostate>(c.value);
-    EXPECT_EQ(Shop::Extension::GetBenefitValue(on, c.type, value), enabled);
+    EXPECT_EQ(Corvel::VIP::Extension::GetBenefitValue(on, c.type, value), enabled);
     EXPECT_EQ(value, c.value);
-    EXPECT_FALSE(Shop::Extension::GetBenefitValue(off, c.type, value));
+    EXPECT_FALSE(Corvel::VIP::Extension::GetBenefitValue(off, c.type, value));
     // A flag hands out its value also when it is off.
     if (c.type == VIPBenefitType::VIPAmbassador) {
       EXPECT_EQ(value, BenefitValue(false));
     } else {
       EXPECT_TRUE(std::holds_alternative<std::monostate>(value));
     }
-    EXPECT_FALSE(Shop::Extension::GetBenefitValue(nullptr, c.type, value));
+    EXPECT_FALSE(Corvel::VIP::Extension::GetBenefitValue(nullptr, c.type, value));
   }
 }
 

@@ -265,7 +265,7 @@ eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(std::shared
 void Handler_Main_Open_Vip::Handle(const std::shared_ptr<Main_Open_Vip>& target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (prefabs) {
-    UIKit::Manager_UI_Popup::OpenPopup<Shop::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
+    UIKit::Manager_UI_Popup::OpenPopup<UI::VIP::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
                                                                &target->Params, target->Owners);
   }
   SetComplete(target);

@@ -31,8 +31,8 @@ using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using UI::Popup_UI_Attendance;
 
 bool HasVipCalendar() {
-  Shop::BenefitValue value;
-  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(Shop::VIPBenefitType::AttendanceBookLv,
+  VIP::BenefitValue value;
+  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(VIP::VIPBenefitType::AttendanceBookLv,
                                                                                 value);
 }
 
@@ -106,7 +106,7 @@ eng::task::Task<void> Handler_Reward_Attendance::ShowAttendancePopup(AttendanceR
   if (!paths || !ui) co_return;
   eng::ObjPtr<Popup_UI_Attendance> popup;
   if (attendance_handlers::HasVipCalendar()) {
-    popup = ui->Add<UI::Popup_UI_Vip_Attendance>(paths->m_VIP.UIVIPAttendancePopup, eUILayer::BASE, &params);
+    popup = ui->Add<UI::Popup::VIP::Popup_UI_Vip_Attendance>(paths->m_VIP.UIVIPAttendancePopup, eUILayer::BASE, &params);
   } else {
     popup = ui->Add<Popup_UI_Attendance>(paths->Popup_UI_Attendance, eUILayer::BASE, &params);
   }

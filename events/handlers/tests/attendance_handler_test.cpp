@@ -42,7 +42,7 @@ namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
 using Corvel::Data::Manager_Client_Info;
 using Corvel::UI::Popup_UI_Attendance;
-using Corvel::UI::Popup_UI_Vip_Attendance;
+using Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance;
 using Corvel::UI::Popup::AdvertisingRewardCollection;
 using Ev::Handler_Reward_Attendance;
 

@@ -76,7 +76,7 @@ class CashHandlersTest : public HandlerTest {
     Popup<Corvel::Cash::Popup_UI_Cash_Mine_Leaderboard>("g-mine-board");
     Template("g-lounge", "Lounge", [] {
       eng::SceneObject* lounge = Stretched("Lounge");
-      lounge->AddComponent<Corvel::Shop::UIVIPMain>();
+      lounge->AddComponent<Corvel::UI::VIP::UIVIPMain>();
       return lounge;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(
@@ -400,7 +400,7 @@ TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) 
   driver_.Tick(3);
   EXPECT_TRUE(open->IsComplete());
   EXPECT_TRUE(rolling->IsComplete());  // no tab container: nothing to start
-  auto* lounge = UIManager::Instance()->GetUIBase<Corvel::Shop::UIVIPMain>(eUILayer::BASE);
+  auto* lounge = UIManager::Instance()->GetUIBase<Corvel::UI::VIP::UIVIPMain>(eUILayer::BASE);
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(lounge->GetParam<std::string>("Tab"), "benefits");
 

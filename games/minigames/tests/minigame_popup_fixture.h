@@ -145,15 +145,7 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
 
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
-      return root;
-    });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
+    TooltipTemplate();
     tables_ = std::make_shared<editable_localize_tables::Tables>();
     tables_->texts = {{"lobby_top_gem_tooltip", "Gems: {0}"},
                       {"lobby_top_ticket_tooltip", "Tickets: {0}"},
@@ -244,12 +236,6 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     }
     return codes;
   }
-  // The text of the tool tip open on the layer, "(none)" without one.
-  static std::string TipText(eUILayer layer) {
-    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
-    return tip ? tip->Desc->Text() : "(none)";
-  }
-
   // An asset of the cached bundle "content.bundle", found by its bundle path and loaded by its
   // GUID; Ready writes the bundle, in the engine's bundle format, and lists it in the manifests.
   void Bundled(const std::string& guid, const std::string& path, const std::string& type, std::vector<uint8_t> bytes) {

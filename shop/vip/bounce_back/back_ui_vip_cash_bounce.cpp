@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/ui/selectable.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
@@ -58,10 +59,19 @@ Back_UI_Vip_Cash_Bounce::Back_UI_Vip_Cash_Bounce(const Back_UI_Vip_Cash_Bounce& 
       Animator(other.Animator),
       Root(other.Root),
       SeasonalDecoRoot(other.SeasonalDecoRoot),
+      ClickButton(other.ClickButton),
       UpdateIntervalSec(other.UpdateIntervalSec),
       AnimDelaySec(other.AnimDelaySec) {}
 
-void Back_UI_Vip_Cash_Bounce::Start() { Refresh(); }
+void Back_UI_Vip_Cash_Bounce::Start() {
+  if (eng::Button* button = ClickButton.Get()) {
+    eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self(this);
+    button->OnClick().AddListener([self] {
+      if (Back_UI_Vip_Cash_Bounce* live = self.Get()) live->OnClick();
+    });
+  }
+  Refresh();
+}
 
 void Back_UI_Vip_Cash_Bounce::Refresh() { Init(HasActivated()); }
 
@@ -175,6 +185,7 @@ void Back_UI_Vip_Cash_Bounce::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Animator);
   remap.Remap(Root);
   remap.Remap(SeasonalDecoRoot);
+  remap.Remap(ClickButton);
 }
 
 }  // namespace Corvel::UI::VIP

@@ -20,6 +20,7 @@
 
 namespace eng {
 class Animator;
+class Button;
 class SceneObject;
 }  // namespace eng
 
@@ -37,6 +38,8 @@ class Back_UI_Vip_Cash_Bounce : public eng::Cloneable<Back_UI_Vip_Cash_Bounce> {
   eng::ObjPtr<eng::Animator> Animator;
   eng::ObjPtr<eng::SceneObject> Root;
   eng::ObjPtr<eng::SceneObject> SeasonalDecoRoot;
+  // The button whose tap opens the information popup (OnClick); may be absent.
+  eng::ObjPtr<eng::Button> ClickButton;
   float UpdateIntervalSec = 0.5f;
   float AnimDelaySec = 1.0f;
 

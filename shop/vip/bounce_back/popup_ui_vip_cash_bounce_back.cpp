@@ -55,9 +55,9 @@ typename T::OpenData Read(const T& popup) {
 
 // The tier's bounce-back rate from the client data's benefit table; 0 when it grants none.
 rt::Decimal TierRate(Shared::VIP_TIER tier) {
-  Shop::BenefitValue value;
+  Corvel::VIP::BenefitValue value;
   const auto benefits = Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(tier);
-  if (!Shop::Extension::GetBenefitValue(benefits, Shop::VIPBenefitType::VIPBounceBackRate, value)) return {};
+  if (!Corvel::VIP::Extension::GetBenefitValue(benefits, Corvel::VIP::VIPBenefitType::VIPBounceBackRate, value)) return {};
   const rt::Decimal* rate = std::get_if<rt::Decimal>(&value);
   return rate ? *rate : rt::Decimal();
 }
@@ -69,16 +69,21 @@ std::string BounceBackRemainTimeText() {
                                                  "lobby_banner_timer_days_text", "lobby_banner_timer_day_text");
 }
 
+namespace bounce_back_popups {
+// The rate in percent without the decimal's trailing zeros: 0.1 gives "10", 0.125 "12.5".
+std::string BounceBackPercent(const rt::Decimal& rate) { return rt::Format("{0:0.##}", rate * rt::Decimal(100)); }
+}  // namespace bounce_back_popups
+
 std::string BounceBackRateText(const rt::Decimal& rate) {
   if (rate == rt::Decimal()) return "-";
-  return rt::Format("{0:0.##}%", rate * rt::Decimal(100));
+  return bounce_back_popups::BounceBackPercent(rate) + "%";
 }
 
 // --- the information popup ---
 
 void Info_UI_Vip_Cash_Bounce_Back::Init() {
   using namespace bounce_back_popups;
-  const std::string name = FoundationPorts::GetString(Shop::VIPSetting::RankNameKey(Shop::Extension::ToVIPRankType(Tier)));
+  const std::string name = FoundationPorts::GetString(Corvel::VIP::VIPSetting::RankNameKey(Corvel::VIP::Extension::ToVIPRankType(Tier)));
   for (const auto& text : TierTexts) Write(text, name);
   const std::string rate = BounceBackRateText(TierRate(Tier));
   for (const auto& text : ValueTexts) Write(text, rate);
@@ -114,8 +119,7 @@ void Popup_UI_Vip_Cash_Bounce_Back_Info::OnEnter() {
   }
   if (_data.BouncebackInfo) Write(AccumCash, CashText(_data.BouncebackInfo->potValue));
   if (InfoText) {
-    const rt::Decimal percent = TierRate(tier) * rt::Decimal(100);
-    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02", percent));
+    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02", BounceBackPercent(TierRate(tier))));
   }
   UpdateRemainTime();
 }

@@ -49,7 +49,7 @@ void SetAmount(const eng::ObjPtr<UIKit::Amount_UI_Currency>& view, REWARD_TYPE t
 // --- one amount ---
 
 void Amount_UIVIP_Exchange::Set(ExchangePair exchange, IVipExchangeToggleListener* listener) {
-  _exchangeToggleListener = Corvel::Shop::VipListenerRef<IVipExchangeToggleListener>(listener);
+  _exchangeToggleListener = Corvel::UI::VIP::VipListenerRef<IVipExchangeToggleListener>(listener);
   _Exchange = std::move(exchange);
   if (_currencyAmount) _currencyAmount->Set(ExchangeType, std::get<0>(_Exchange));
   if (eng::Toggle* toggle = _toggle.Get()) {

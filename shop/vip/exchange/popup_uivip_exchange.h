@@ -76,7 +76,7 @@ class Amount_UIVIP_Exchange : public eng::Cloneable<Amount_UIVIP_Exchange> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  Corvel::Shop::VipListenerRef<IVipExchangeToggleListener> _exchangeToggleListener;
+  Corvel::UI::VIP::VipListenerRef<IVipExchangeToggleListener> _exchangeToggleListener;
   ExchangePair _Exchange{rt::Decimal(), 0};
 };
 

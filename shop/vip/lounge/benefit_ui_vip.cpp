@@ -19,7 +19,7 @@
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP {
 
 namespace benefit_ui_vip_detail {
 
@@ -37,11 +37,11 @@ void CloseSharedTip() {
   if (open) open->Remove();
 }
 
-void LogMissing(VIPBenefitType type) {
+void LogMissing(Corvel::VIP::VIPBenefitType type) {
   DebugLog::LogError("Not Found LocalKey : " + rt::ToString(type));
 }
 
-BenefitValue Unbox(const rt::Box& box) {
+Corvel::VIP::BenefitValue Unbox(const rt::Box& box) {
   if (const auto* number = box.TryGet<int32_t>()) return *number;
   if (const auto* amount = box.TryGet<rt::Decimal>()) return *amount;
   if (const auto* flag = box.TryGet<bool>()) return *flag;
@@ -79,7 +79,7 @@ void Rank_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
   // The key of the rank of the tier's number: "vip_rank_white_diamond".
   if (eng::Label* text = Text.Get()) {
     text->SetText(Manager_Localize::Instance().GetString(
-        Extension::GetNameLocalizeKey(Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
+        Corvel::VIP::Extension::GetNameLocalizeKey(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
   }
 }
 
@@ -107,15 +107,15 @@ void Benefit_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
     }
   }
   if (!Attr) return;
-  const VIPSetting& settings = VIPSetting::Get();
-  const Localize_Benefit* localize = settings.GetLocalize_Benefit(Attr->benefitType);
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
+  const Corvel::VIP::Localize_Benefit* localize = settings.GetLocalize_Benefit(Attr->benefitType);
   if (!localize) {
     benefit_ui_vip_detail::LogMissing(Attr->benefitType);
     return;
   }
   if (eng::Label* text = Text.Get())
     text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
-  if (const Meta_Benefit* meta = settings.GetMeta(Attr->benefitType)) {
+  if (const Corvel::VIP::Meta_Benefit* meta = settings.GetMeta(Attr->benefitType)) {
     if (eng::LayoutRect* button = Button.Get())
       button->GetSceneObject()->SetActive(!meta->InfoLocalKey.empty());
     if (eng::SceneObject* badge = IsLimited.Get()) badge->SetActive(meta->ShowBadge);
@@ -129,7 +129,7 @@ void Benefit_Benefit_UI_VIP_Category::Release() {
 void Benefit_Benefit_UI_VIP_Category::OnClickInfo() {
   benefit_ui_vip_detail::CloseSharedTip();
   if (!Attr) return;
-  const Meta_Benefit* meta = VIPSetting::Get().GetMeta(Attr->benefitType);
+  const Corvel::VIP::Meta_Benefit* meta = Corvel::VIP::VIPSetting::Get().GetMeta(Attr->benefitType);
   if (!meta) return;
   UI::Popup_UI_Tool_Tip* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
       Button.Get(), Manager_Localize::Instance().GetString(meta->InfoLocalKey), eUILayer::SYSTEM,
@@ -150,15 +150,15 @@ void Benefit_Benefit_UI_VIP_Category::RemapReferences(const eng::ObjectRemap& re
 
 // --- cell ---
 
-std::string Cell_Benefit_UI_VIP_Value::ValueText(VIPBenefitType type,
+std::string Cell_Benefit_UI_VIP_Value::ValueText(Corvel::VIP::VIPBenefitType type,
                                                  const std::string& valueLocalizeKey,
-                                                 const BenefitValue& value) {
-  const float number = BenefitValueToFloat(value);
+                                                 const Corvel::VIP::BenefitValue& value) {
+  const float number = Corvel::VIP::BenefitValueToFloat(value);
   if (number == 0.0f) return "-";
-  if (type == VIPBenefitType::VIPBounceBackRate) {
+  if (type == Corvel::VIP::VIPBenefitType::VIPBounceBackRate) {
     return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, number * 100.0f);
   }
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, BenefitValueText(value));
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
 }
 
 void Cell_Benefit_UI_VIP_Value::Init(const std::vector<rt::Box>& value) {
@@ -173,7 +173,7 @@ void Cell_Benefit_UI_VIP_Value::Set() {
   const auto* attribute = row ? dynamic_cast<const Grid_Vip_ScrollAttribute*>(*row) : nullptr;
   if (!attribute) return;
   BenefitType = attribute->benefitType;
-  const Localize_Benefit* localize = VIPSetting::Get().GetLocalize_Benefit(BenefitType);
+  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(BenefitType);
   if (!localize) {
     benefit_ui_vip_detail::LogMissing(BenefitType);
     return;
@@ -218,12 +218,12 @@ void Grid_Vip_Scroll::OnCreateGridItem(Base_Scroll_Grid_Item* item) {
 
 int Grid_Vip_Scroll::CalcOrder(const UI::Scroll::ScrollGridAttribute& attribute) {
   const auto* row = dynamic_cast<const Grid_Vip_ScrollAttribute*>(&attribute);
-  return row ? VIPSetting::Get().GetMetaIndex(row->benefitType) : -1;
+  return row ? Corvel::VIP::VIPSetting::Get().GetMetaIndex(row->benefitType) : -1;
 }
 
 bool Grid_Vip_Scroll::IsOff(const UI::Scroll::ScrollGridAttribute& attribute) {
   const auto* row = dynamic_cast<const Grid_Vip_ScrollAttribute*>(&attribute);
-  const Meta_Benefit* meta = row ? VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
+  const Corvel::VIP::Meta_Benefit* meta = row ? Corvel::VIP::VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
   return !meta || meta->IsOff;
 }
 
@@ -311,7 +311,7 @@ void Benefit_UIVIP_Main::OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo
 
 void Benefit_UIVIP_Main::SetLists() {
   for (const auto& list : _benefitLists) {
-    if (List_UIVIP_Benefit* held = list.Get()) held->Set(_currentInfo);
+    if (Popup::VIP::List_UIVIP_Benefit* held = list.Get()) held->Set(_currentInfo);
   }
 }
 
@@ -319,4 +319,4 @@ void Benefit_UIVIP_Main::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& list : _benefitLists) remap.Remap(list);
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

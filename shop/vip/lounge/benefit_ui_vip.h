@@ -28,34 +28,36 @@ namespace Corvel::UI {
 class Popup_UI_Tool_Tip;
 }
 
-namespace Corvel::Shop {
-
+namespace Corvel::UI::Popup::VIP {
 class List_UIVIP_Benefit;
+}
+
+namespace Corvel::UI::VIP {
 
 class VipScrollColumAttribute : public UI::Scroll::ScrollColumAttribute {};
 
 class Grid_Vip_ScrollAttribute : public UI::Scroll::ScrollGridAttribute {
  public:
-  explicit Grid_Vip_ScrollAttribute(VIPBenefitType type) : benefitType(type) {}
+  explicit Grid_Vip_ScrollAttribute(Corvel::VIP::VIPBenefitType type) : benefitType(type) {}
   Shared::VIP_TIER tier = Shared::VIP_TIER::NONE;
-  VIPBenefitType benefitType;
+  Corvel::VIP::VIPBenefitType benefitType;
 };
 
 namespace benefit_ui_vip_detail {
 inline const VipScrollColumAttribute kTier;
-inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{VIPBenefitType::AttendanceBookLv};
-inline const Grid_Vip_ScrollAttribute kRakeBackBonus{VIPBenefitType::RakeBackBonus};
-inline const Grid_Vip_ScrollAttribute kFreerollMore{VIPBenefitType::FreerollMore};
-inline const Grid_Vip_ScrollAttribute kAdsFreeMore{VIPBenefitType::AdsFreeMore};
+inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{Corvel::VIP::VIPBenefitType::AttendanceBookLv};
+inline const Grid_Vip_ScrollAttribute kRakeBackBonus{Corvel::VIP::VIPBenefitType::RakeBackBonus};
+inline const Grid_Vip_ScrollAttribute kFreerollMore{Corvel::VIP::VIPBenefitType::FreerollMore};
+inline const Grid_Vip_ScrollAttribute kAdsFreeMore{Corvel::VIP::VIPBenefitType::AdsFreeMore};
 inline const Grid_Vip_ScrollAttribute kMinigameTicketEveryday{
-    VIPBenefitType::MinigameTicketEveryday};
-inline const Grid_Vip_ScrollAttribute kSpecialOffer{VIPBenefitType::SpecialOffer};
-inline const Grid_Vip_ScrollAttribute kExchangeCount{VIPBenefitType::ExchangeCount};
-inline const Grid_Vip_ScrollAttribute kExclusiveBadge{VIPBenefitType::ExclusiveBadge};
-inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{VIPBenefitType::ExclusiveAvatar};
-inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{VIPBenefitType::VIPBounceBackMultiply};
-inline const Grid_Vip_ScrollAttribute kBounceBackRate{VIPBenefitType::VIPBounceBackRate};
-inline const Grid_Vip_ScrollAttribute kAmbassador{VIPBenefitType::VIPAmbassador};
+    Corvel::VIP::VIPBenefitType::MinigameTicketEveryday};
+inline const Grid_Vip_ScrollAttribute kSpecialOffer{Corvel::VIP::VIPBenefitType::SpecialOffer};
+inline const Grid_Vip_ScrollAttribute kExchangeCount{Corvel::VIP::VIPBenefitType::ExchangeCount};
+inline const Grid_Vip_ScrollAttribute kExclusiveBadge{Corvel::VIP::VIPBenefitType::ExclusiveBadge};
+inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{Corvel::VIP::VIPBenefitType::ExclusiveAvatar};
+inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{Corvel::VIP::VIPBenefitType::VIPBounceBackMultiply};
+inline const Grid_Vip_ScrollAttribute kBounceBackRate{Corvel::VIP::VIPBenefitType::VIPBounceBackRate};
+inline const Grid_Vip_ScrollAttribute kAmbassador{Corvel::VIP::VIPBenefitType::VIPAmbassador};
 }  // namespace benefit_ui_vip_detail
 
 // One tier's benefits as a column of the grid.
@@ -146,7 +148,7 @@ class Cell_Benefit_UI_VIP_Value
     : public eng::Cloneable<Cell_Benefit_UI_VIP_Value, Base_Scroll_Grid_Item> {
  public:
   Shared::VIP_TIER VIP_TIER = Shared::VIP_TIER::NONE;
-  VIPBenefitType BenefitType = VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   eng::ObjPtr<eng::Label> Text;
   eng::ObjPtr<eng::SceneObject> Select;
 
@@ -155,8 +157,8 @@ class Cell_Benefit_UI_VIP_Value
   void Set();
   void SetSelect(bool selected);
   // "-" for 0 (a flag counts 1 or 0); a bounce-back rate is shown in percent.
-  static std::string ValueText(VIPBenefitType type, const std::string& valueLocalizeKey,
-                               const BenefitValue& value);
+  static std::string ValueText(Corvel::VIP::VIPBenefitType type, const std::string& valueLocalizeKey,
+                               const Corvel::VIP::BenefitValue& value);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -194,7 +196,7 @@ class Benefit_UI_VIP : public UIKit::UICorvelPopup {
 
 class Benefit_UIVIP_Main : public eng::Cloneable<Benefit_UIVIP_Main>, public IVIPMainElement {
  public:
-  std::vector<eng::ObjPtr<List_UIVIP_Benefit>> _benefitLists;
+  std::vector<eng::ObjPtr<Popup::VIP::List_UIVIP_Benefit>> _benefitLists;
 
   void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainListener* mainListener) override;
   void OnExit() override {}
@@ -210,4 +212,4 @@ class Benefit_UIVIP_Main : public eng::Cloneable<Benefit_UIVIP_Main>, public IVI
   rt::Ref<Shared::VipInfo> _currentInfo;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

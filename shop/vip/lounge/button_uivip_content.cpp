@@ -17,7 +17,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 namespace button_uivip_content_detail {
 void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
@@ -102,7 +102,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
   Data::Manager_Client_Info& data = Data::Manager_Client_Info::Instance();
   // Every other type keeps its look; only the click routing follows the grant.
   switch (Type) {
-    case VIPBenefitType::VIPBounceBackRate: {
+    case Corvel::VIP::VIPBenefitType::VIPBounceBackRate: {
       if (!granted) {
         _state = eState::Lock;
         Show(_TimeObj, false);
@@ -122,7 +122,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
       StartCountdown(static_cast<int32_t>(bounce.GetRemainSec()));
       return;
     }
-    case VIPBenefitType::ExchangeCount: {
+    case Corvel::VIP::VIPBenefitType::ExchangeCount: {
       const auto& info = _currentInfo;
       if (!granted) {
         _state = eState::Lock;
@@ -146,7 +146,7 @@ void Button_UIVIP_Content::ApplyContentRules() {
       _state = eState::Enable;
       return;
     }
-    case VIPBenefitType::SpecialOffer: {
+    case Corvel::VIP::VIPBenefitType::SpecialOffer: {
       if (!granted) {
         _state = eState::Lock;
         Show(_LockIcon, true);
@@ -193,21 +193,21 @@ void Button_UIVIP_Content::ShowDisabledTooltip() {
   const bool granted = Granted();
   std::string key;
   switch (Type) {
-    case VIPBenefitType::MileageAccrual:
+    case Corvel::VIP::VIPBenefitType::MileageAccrual:
       key = "vip_main_cashback_lock_icon_tooltip";
       break;
-    case VIPBenefitType::AttendanceBookLv:
+    case Corvel::VIP::VIPBenefitType::AttendanceBookLv:
       key = "vip_main_attendance_lock_icon_tooltip";
       break;
-    case VIPBenefitType::SpecialOffer:
+    case Corvel::VIP::VIPBenefitType::SpecialOffer:
       if (granted) return;
       key = "vip_main_attendance_lock_icon_tooltip";
       break;
-    case VIPBenefitType::ExchangeCount:
+    case Corvel::VIP::VIPBenefitType::ExchangeCount:
       if (granted) return;
       key = "vip_main_Exchange_lock_icon_tooltip";
       break;
-    case VIPBenefitType::VIPBounceBackRate:
+    case Corvel::VIP::VIPBenefitType::VIPBounceBackRate:
       key = granted ? "vip_main_bounceback_lock_icon_tooltip_02"
                     : "vip_main_bounceback_lock_icon_tooltip_01";
       break;
@@ -241,4 +241,4 @@ void Button_UIVIP_Content::RemapReferences(const eng::ObjectRemap& remap) {
   _button = {};
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

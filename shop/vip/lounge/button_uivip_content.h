@@ -24,13 +24,13 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
 
 class Button_UIVIP_Content : public eng::Cloneable<Button_UIVIP_Content>, public IVIPMainElement {
  public:
   enum class eState : int32_t { Enable = 0, Disable = 1, Lock = 2 };
 
-  VIPBenefitType Type = VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType Type = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   std::string EnabledAnimation;
   std::string DisabledAnimation;
   // Declared with the others; nothing plays it.
@@ -83,4 +83,4 @@ class Button_UIVIP_Content : public eng::Cloneable<Button_UIVIP_Content>, public
   rt::Ref<Shared::VipInfo> _currentInfo;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP::Component

@@ -22,7 +22,7 @@
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/popups/slider_ui_common.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP {
 
 namespace rank_uivip_main_detail {
 
@@ -82,10 +82,10 @@ void Rank_UIVIP_Main::SetWarning(const rt::Ref<Shared::VipInfo>& vipInfo) {
 }
 
 void Rank_UIVIP_Main::SetRankCard() {
-  if (UIVIPRank* rank = _vipRank.Get()) rank->Set(_currentInfo->VipTier);
+  if (VIP::Component::UIVIPRank* rank = _vipRank.Get()) rank->Set(_currentInfo->VipTier);
   eng::Animator* animator = _rankCardAnimator.Get();
   if (!animator) return;
-  const VIPRankType rank = Extension::ToVIPRankType(_currentInfo->VipTier);
+  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(_currentInfo->VipTier);
   for (const RankCard& card : _RankCardAnimation) {
     if (card.rankType != rank) continue;
     animator->Play(card.animationClip);
@@ -144,7 +144,7 @@ void Rank_UIVIP_Main::SetGauges() {
 }
 
 void Rank_UIVIP_Main::SetNextTierIcon() {
-  Icon_UIVIP_Rank* icon = _nextTierIcon.Get();
+  VIP::Component::Icon_UIVIP_Rank* icon = _nextTierIcon.Get();
   if (!icon) return;
   const int32_t tier = static_cast<int32_t>(_currentInfo->VipTier);
   icon->Set(rank_uivip_main_detail::HasNextTier(*_currentInfo) ? tier + 1 : tier);
@@ -185,19 +185,19 @@ void Up_UIVIP_Rank::OnEnter() {
   rt::Ref<Shared::VipInfo> info;
   TryGetParam("VipInfo", info);
   const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
-  if (UIVIPRank* rank = VIPRank.Get()) rank->Set(info ? info->VipTier : vip.Tier);
+  if (VIP::Component::UIVIPRank* rank = VIPRank.Get()) rank->Set(info ? info->VipTier : vip.Tier);
   for (const Data_Benefit_Button& button : BenefitLocalText) {
     if (eng::SceneObject* object = button.BenefitButton.Get())
       object->SetActive(vip.IsEnabledBenefit(button.BenefitType));
-    const Localize_Benefit* localize = VIPSetting::Get().GetLocalize_Benefit(button.BenefitType);
+    const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(button.BenefitType);
     eng::Label* text = button.LocalText.Get();
     if (localize && text)
       text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));
   }
   const rt::Ref<Shared::VipInfo> shown = info ? info : vip.Get();
   for (const auto& list : BenefitLists) {
-    if (List_UIVIP_Benefit* held = list.Get()) held->Set(shown);
+    if (Popup::VIP::List_UIVIP_Benefit* held = list.Get()) held->Set(shown);
   }
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

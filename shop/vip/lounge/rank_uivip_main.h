@@ -24,23 +24,28 @@ namespace UI::Component {
 class Slider_UI_Common;
 }
 
-namespace Corvel::Shop {
-
+namespace Corvel::UI::VIP::Component {
 class Icon_UIVIP_Rank;
-class List_UIVIP_Benefit;
 class UIVIPRank;
+}  // namespace Corvel::UI::VIP::Component
+
+namespace Corvel::UI::Popup::VIP {
+class List_UIVIP_Benefit;
+}
+
+namespace Corvel::UI::VIP {
 
 class Rank_UIVIP_Main : public eng::Cloneable<Rank_UIVIP_Main>, public IVIPMainElement {
  public:
   struct RankCard {
-    VIPRankType rankType = VIPRankType::Normal;
+    Corvel::VIP::VIPRankType rankType = Corvel::VIP::VIPRankType::Normal;
     std::string animationClip;
   };
 
   // Set on the template; each may be missing.
   eng::ObjPtr<eng::Animator> _rankCardAnimator;
   std::vector<RankCard> _RankCardAnimation;
-  eng::ObjPtr<UIVIPRank> _vipRank;
+  eng::ObjPtr<VIP::Component::UIVIPRank> _vipRank;
   eng::ObjPtr<eng::SceneObject> _warning;
   eng::ObjPtr<eng::LayoutRect> _purchaseHorizontal;
   eng::ObjPtr<eng::Label> _purchasePoint;
@@ -48,7 +53,7 @@ class Rank_UIVIP_Main : public eng::Cloneable<Rank_UIVIP_Main>, public IVIPMainE
   eng::ObjPtr<eng::LayoutRect> _vipHorizontal;
   eng::ObjPtr<eng::Label> _vipPoint;
   eng::ObjPtr<::UI::Component::Slider_UI_Common> _vipGaugeSlider;
-  eng::ObjPtr<Icon_UIVIP_Rank> _nextTierIcon;
+  eng::ObjPtr<VIP::Component::Icon_UIVIP_Rank> _nextTierIcon;
   eng::ObjPtr<eng::Label> _EntryFeePerPoint;
 
   void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, IVipMainListener* mainListener) override;
@@ -79,16 +84,16 @@ class Up_UIVIP_Rank : public UIKit::UICorvelPopup {
  public:
   enum class Param : int32_t { VipInfo = 0 };
   struct Data_Benefit_Button {
-    VIPBenefitType BenefitType = VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
     eng::ObjPtr<eng::SceneObject> BenefitButton;
     eng::ObjPtr<eng::Label> LocalText;
   };
 
-  eng::ObjPtr<UIVIPRank> VIPRank;
+  eng::ObjPtr<VIP::Component::UIVIPRank> VIPRank;
   std::vector<Data_Benefit_Button> BenefitLocalText;
-  std::vector<eng::ObjPtr<List_UIVIP_Benefit>> BenefitLists;
+  std::vector<eng::ObjPtr<Popup::VIP::List_UIVIP_Benefit>> BenefitLists;
 
   void OnEnter() override;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

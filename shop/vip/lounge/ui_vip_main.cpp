@@ -33,7 +33,7 @@
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP {
 
 using Shared::RedDotType;
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
@@ -201,7 +201,7 @@ void UIVIPMain::OnEnter() {
   if (Rank_UIVIP_Main* rank = Rank.Get()) _elements.push_back(rank);
   if (Benefit_UIVIP_Main* benefit = Benfit.Get()) _elements.push_back(benefit);
   for (const auto& button : _VipContentButtons) {
-    if (Button_UIVIP_Content* held = button.Get()) _elements.push_back(held);
+    if (VIP::Component::Button_UIVIP_Content* held = button.Get()) _elements.push_back(held);
   }
   if (auto* link = EmailInputTextLink.Get()) {
     link->OnClickLink() -= rt::Bind(this, &UIVIPMain::OnTextLink);
@@ -229,7 +229,7 @@ void UIVIPMain::OnEnter() {
 
 void UIVIPMain::StartTutorials() {
   using RedDot::Helper_Red_Dot;
-  const VIPSetting& settings = VIPSetting::Get();
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
   Data::Manager_Tutorial* tutorial = Data::Manager_Tutorial::Instance();
   eng::ObjPtr<UIVIPMain> self(this);
   if (settings.IsWarning || Helper_Red_Dot::IsEnabledRedDot(RedDotType::VIP_WARNING_TIER_DOWN)) {
@@ -256,7 +256,7 @@ void UIVIPMain::StartTutorials() {
 void UIVIPMain::OpenPointMaintenance() {
   const auto paths = ui_vip_main_detail::Paths();
   if (!paths || !UIManager::IsValidInstance()) return;
-  UIManager::Instance()->Add<Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup,
+  UIManager::Instance()->Add<Popup::VIP::Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup,
                                                       eUILayer::BASE, nullptr);
 }
 
@@ -372,4 +372,4 @@ void UIVIPMain::OnExit() {
   }
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

@@ -22,10 +22,13 @@ namespace Corvel::UI {
 class Popup_UI_Tool_Tip;
 }
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP::Component {
+class Button_UIVIP_Content;
+}
+
+namespace Corvel::UI::VIP {
 
 class Benefit_UIVIP_Main;
-class Button_UIVIP_Content;
 class Rank_UIVIP_Main;
 
 // Opens the cash bounce-back's information popup for the lounge (the bounce-back's own code
@@ -45,7 +48,7 @@ class UIVIPMain : public UIKit::UICorvelPopup,
   // Set on the template; the buttons and the optional parts may be missing.
   eng::ObjPtr<Rank_UIVIP_Main> Rank;
   eng::ObjPtr<Benefit_UIVIP_Main> Benfit;
-  std::vector<eng::ObjPtr<Button_UIVIP_Content>> _VipContentButtons;
+  std::vector<eng::ObjPtr<VIP::Component::Button_UIVIP_Content>> _VipContentButtons;
   eng::ObjPtr<UI::Component::Link_UI_Text_Mesh_Pro> EmailInputTextLink;
   eng::ObjPtr<UI::Popup_UI_Tool_Tip> OpenTooltip;
 
@@ -93,4 +96,4 @@ class UIVIPMain : public UIKit::UICorvelPopup,
   std::shared_ptr<VipObserver> _observer;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

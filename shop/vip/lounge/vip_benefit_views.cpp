@@ -20,7 +20,7 @@
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/meta_corvel_image.h"
 
-namespace Corvel::Shop {
+namespace Corvel::UI::Popup::VIP {
 
 namespace vip_benefit_views_detail {
 
@@ -38,9 +38,9 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 }  // namespace vip_benefit_views_detail
 
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const BenefitValue& value) {
-  if (BenefitValueToFloat(value) == 0.0f) return "-";
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, BenefitValueText(value));
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value) {
+  if (Corvel::VIP::BenefitValueToFloat(value) == 0.0f) return "-";
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
 }
 
 // --- List_UIVIP_Benefit ---
@@ -49,7 +49,7 @@ void List_UIVIP_Benefit::SetTitleColor(const eng::Color& color) {
   if (eng::Label* title = vip_benefit_views_detail::LabelOf(_title)) title->SetColor(color);
 }
 
-void List_UIVIP_Benefit::SetDisable(const Localize_Benefit& localize) {
+void List_UIVIP_Benefit::SetDisable(const Corvel::VIP::Localize_Benefit& localize) {
   if (eng::Image* icon = _Icon.Get()) icon->SetColor(_disableIcon);
   SetTitleColor(_disableText);
   _title.SetText(vip_benefit_views_detail::Localized(localize.TitleLocalizeKey));
@@ -58,7 +58,7 @@ void List_UIVIP_Benefit::SetDisable(const Localize_Benefit& localize) {
 }
 
 void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
-  const Localize_Benefit* localize = VIPSetting::Get().GetLocalize_Benefit(type);
+  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(type);
   if (localize) {
     if (eng::Image* icon = _Icon.Get()) {
       if (auto sprite = localize->Icon()) icon->SetSprite(sprite);
@@ -69,8 +69,8 @@ void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
   const auto benefits =
       Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(vipInfo->VipTier);
   if (!benefits) return;
-  BenefitValue value;
-  Extension::GetBenefitValue(benefits, type, value);
+  Corvel::VIP::BenefitValue value;
+  Corvel::VIP::Extension::GetBenefitValue(benefits, type, value);
   if (std::holds_alternative<std::monostate>(value)) return;
   _value.SetText(BenefitValueLocalText(localize->ValueLocalizeKey, value));
   if (eng::Image* icon = _Icon.Get()) icon->SetColor(_enableIcon);
@@ -110,7 +110,7 @@ const View_UIVIP_Benefit_Cell::LabelInfo& View_UIVIP_Benefit_Cell::GetLabelInfo(
 }
 
 View_UIVIP_Benefit_Cell::TextInfo View_UIVIP_Benefit_Cell::GetTextInfo(
-    VIPBenefitType benefitType) const {
+    Corvel::VIP::VIPBenefitType benefitType) const {
   for (const TextInfo& info : TextInfos) {
     if (info.BenefitType == benefitType) return info;
   }
@@ -139,7 +139,7 @@ void View_UIVIP_Benefit_Cell::Apply(const CellDatas& datas) {
     Util::Extension::ForceRebuildLayoutImmediate(rect);
 }
 
-void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const BenefitValue& value) {
+void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const Corvel::VIP::BenefitValue& value) {
   (void)value;
   if (eng::Image* icon = _IconImage.Get()) {
     if (!_iconImageMeta) {
@@ -177,7 +177,7 @@ void View_UIVIP_Benefit_Cell::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Cell_UIVIP_Benefit_Rank::SetRankCell(Shared::VIP_TIER tier, const std::string& point,
                                           int32_t idx, bool isMyRank) {
-  if (UIVIPRank* rank = _uivipRank.Get()) rank->Set(tier, point);
+  if (Corvel::UI::VIP::Component::UIVIPRank* rank = _uivipRank.Get()) rank->Set(tier, point);
   vip_benefit_views_detail::Show(_myRank, isMyRank);
   _idx = idx;
 }
@@ -198,13 +198,13 @@ void Cell_UIVIP_Benefit_Rank::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Cell_UIVIP_Point_Maintenance ---
 
-void Cell_UIVIP_Point_Maintenance::Set(VIPRankType rankType, const rt::Decimal& requiredCost) {
+void Cell_UIVIP_Point_Maintenance::Set(Corvel::VIP::VIPRankType rankType, const rt::Decimal& requiredCost) {
   if (_VIPTier.GetComponent()) {
-    _VIPTier.SetText(rankType == VIPRankType::Lock ? Extension::GetVIPUnlockLocalText()
+    _VIPTier.SetText(rankType == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
                                                    : vip_benefit_views_detail::Localized(
-                                                         Extension::GetNameLocalizeKey(rankType)));
+                                                         Corvel::VIP::Extension::GetNameLocalizeKey(rankType)));
     if (UseApplyFont)
-      VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
+      Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
                                       variant);
   }
   if (_RequiredCost.GetComponent()) {
@@ -230,7 +230,7 @@ void Maintenance_UIVIP_Point::OnEnter() {
     rt::Ref<Shared::Benefits_Vip> benefits;
     const bool held = info && info->dicBenefits &&
                       info->dicBenefits->TryGetValue(entry.type, benefits) && benefits;
-    if (held) cell->Set(Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
+    if (held) cell->Set(Corvel::VIP::Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
     cell->GetSceneObject()->SetActive(held);
   }
   const bool warning = info && info->warningTierDown;
@@ -250,15 +250,15 @@ void Maintenance_UIVIP_Point::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Popup_UIVIP_Unlock::OnEnter() {
   UICorvelPopupT<bool>::OnEnter();
-  const VIPRankType rank =
-      Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
-  _TierText.SetText(vip_benefit_views_detail::Localized(Extension::GetNameLocalizeKey(rank)));
+  const Corvel::VIP::VIPRankType rank =
+      Corvel::VIP::Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
+  _TierText.SetText(vip_benefit_views_detail::Localized(Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
   if (UseNameFont)
-    VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
+    Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
 }
 
 void Popup_UIVIP_Unlock::RemapReferences(const eng::ObjectRemap& remap) {
   _TierText.Remap(remap);
 }
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Popup::VIP

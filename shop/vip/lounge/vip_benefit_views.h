@@ -28,18 +28,23 @@ namespace Corvel::UIKit {
 class Meta_Corvel_Image;
 }
 
-namespace Corvel::Shop {
-
+namespace Corvel::VIP {
 struct Localize_Benefit;
+}
+
+namespace Corvel::UI::VIP::Component {
 class UIVIPRank;
+}
+
+namespace Corvel::UI::Popup::VIP {
 
 // "-" for a value of 0, else the value key's text with the value.
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const BenefitValue& value);
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value);
 
 // One benefit of the player's tier: greyed with "-" until the tier's value is read.
 class List_UIVIP_Benefit : public eng::Cloneable<List_UIVIP_Benefit> {
  public:
-  VIPBenefitType type = VIPBenefitType::AttendanceBookLv;
+  Corvel::VIP::VIPBenefitType type = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
   eng::ObjPtr<eng::Image> _Icon;
   UI::UIText _title;
   UI::UIText _value;
@@ -50,7 +55,7 @@ class List_UIVIP_Benefit : public eng::Cloneable<List_UIVIP_Benefit> {
   eng::ObjPtr<eng::SceneObject> _Disable;
 
   void Set(const rt::Ref<Shared::VipInfo>& vipInfo);
-  void SetDisable(const Localize_Benefit& localize);
+  void SetDisable(const Corvel::VIP::Localize_Benefit& localize);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -68,14 +73,14 @@ class View_UIVIP_Benefit_Cell : public eng::Cloneable<View_UIVIP_Benefit_Cell, I
     std::string IconSpriteName;
   };
   struct TextInfo {
-    VIPBenefitType BenefitType = VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::VIPBenefitType BenefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
     std::string Localize_BenefitKey;
     std::string ValueLocalizeKey;
   };
   // The row record of a benefit list.
   struct Data_Benefit {
-    VIPBenefitType benefitType = VIPBenefitType::AttendanceBookLv;
-    BenefitValue value;
+    Corvel::VIP::VIPBenefitType benefitType = Corvel::VIP::VIPBenefitType::AttendanceBookLv;
+    Corvel::VIP::BenefitValue value;
     eBenefitLabelType labelType = eBenefitLabelType::NONE;
   };
 
@@ -92,8 +97,8 @@ class View_UIVIP_Benefit_Cell : public eng::Cloneable<View_UIVIP_Benefit_Cell, I
   void SetData(const CellDatas& datas) override;
   void SetRectCalculator(const CellDatas& datas) override;
   const LabelInfo& GetLabelInfo(eBenefitLabelType labelType) const;
-  TextInfo GetTextInfo(VIPBenefitType benefitType) const;
-  void SetLabel(const LabelInfo& label, const BenefitValue& value);
+  TextInfo GetTextInfo(Corvel::VIP::VIPBenefitType benefitType) const;
+  void SetLabel(const LabelInfo& label, const Corvel::VIP::BenefitValue& value);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -107,7 +112,7 @@ class View_UIVIP_Benefit_Cell : public eng::Cloneable<View_UIVIP_Benefit_Cell, I
 
 class Cell_UIVIP_Benefit_Rank : public eng::Cloneable<Cell_UIVIP_Benefit_Rank> {
  public:
-  eng::ObjPtr<UIVIPRank> _uivipRank;
+  eng::ObjPtr<Corvel::UI::VIP::Component::UIVIPRank> _uivipRank;
   eng::ObjPtr<eng::SceneObject> _myRank;
   int32_t _idx = 0;
   eng::ObjPtr<eng::SnapPageView> _simpleScrollSnap;
@@ -128,7 +133,7 @@ class Cell_UIVIP_Point_Maintenance : public eng::Cloneable<Cell_UIVIP_Point_Main
   bool UseApplyFont = false;
   std::string variant;
 
-  void Set(VIPRankType rankType, const rt::Decimal& requiredCost);
+  void Set(Corvel::VIP::VIPRankType rankType, const rt::Decimal& requiredCost);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -167,4 +172,4 @@ class Popup_UIVIP_Unlock : public UIKit::UICorvelPopupT<bool> {
 // Its content is all in the template.
 class Popup_UIVIP_Rank_Guide : public UIKit::UICorvelPopup {};
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::Popup::VIP

@@ -11,7 +11,7 @@ namespace eng {
 class Transform;
 }
 
-namespace Corvel::Shop {
+namespace Corvel::UI::VIP {
 
 class IVipMainListener {
  public:
@@ -32,4 +32,4 @@ class IVIPMainElement {
   virtual void OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) = 0;
 };
 
-}  // namespace Corvel::Shop
+}  // namespace Corvel::UI::VIP

@@ -52,7 +52,7 @@ std::string Item_UIVIP_Mission_List::ValueText(Data::VIPMissionType type, const 
 void Item_UIVIP_Mission_List::Init(const Data::VIPMission& mission,
                                    IUIVIPMissionListener<Item_UIVIP_Mission_List>* listener) {
   using namespace item_uivip_mission_list;
-  _listener = Corvel::Shop::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>>(listener);
+  _listener = Corvel::UI::VIP::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>>(listener);
   _missionType = mission.Type;
   if (TitleText) {
     TitleText->SetText(Util::FoundationPorts::GetStringFormat("vip_main_point_mission_text_" + LowerName(mission.Type),

@@ -93,7 +93,7 @@ class Item_UIVIP_Mission_List : public eng::Cloneable<Item_UIVIP_Mission_List>,
   void SetGauge(const Data::VIPMission& mission);
   void SetPointAndButton(const Data::VIPMission& mission, bool playButtonState);
 
-  Corvel::Shop::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>> _listener;
+  Corvel::UI::VIP::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>> _listener;
   Data::VIPMissionType _missionType = Data::VIPMissionType::Attendance;
 };
 

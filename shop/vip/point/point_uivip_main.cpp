@@ -17,10 +17,10 @@ const Data::Info_User_Vip& Vip() { return Data::Manager_Client_Info::Instance().
 
 }  // namespace point_uivip_main
 
-void Point_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::Shop::IVipMainListener* mainListener) {
+void Point_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::UI::VIP::IVipMainListener* mainListener) {
   using namespace point_uivip_main;
   (void)vipInfo;
-  _mainListener = Corvel::Shop::VipListenerRef<Corvel::Shop::IVipMainListener>(mainListener);
+  _mainListener = Corvel::UI::VIP::VipListenerRef<Corvel::UI::VIP::IVipMainListener>(mainListener);
   Clear();
   const eng::ObjPtr<Point_UIVIP_Main> self(this);
   for (const Data::VIPMission& mission : Vip().MissionList) {

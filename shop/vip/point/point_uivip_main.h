@@ -21,7 +21,7 @@ class Transform;
 namespace Corvel::UI::VIP {
 
 class Point_UIVIP_Main : public eng::Cloneable<Point_UIVIP_Main>,
-                         public Corvel::Shop::IVIPMainElement,
+                         public Corvel::UI::VIP::IVIPMainElement,
                          public Mission::Component::IUIVIPMissionListener<Mission::Component::Item_UIVIP_Mission_List> {
  public:
   using Item = Mission::Component::Item_UIVIP_Mission_List;
@@ -32,7 +32,7 @@ class Point_UIVIP_Main : public eng::Cloneable<Point_UIVIP_Main>,
   eng::ObjPtr<eng::Button> CollectButton;
   eng::ObjPtr<eng::Transform> EffectStartPoint;
 
-  void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::Shop::IVipMainListener* mainListener) override;
+  void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::UI::VIP::IVipMainListener* mainListener) override;
   void OnExit() override;
   void OnChanged(const rt::Ref<Shared::VipInfo>& vipInfo, bool instant) override;
   void OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) override;
@@ -52,7 +52,7 @@ class Point_UIVIP_Main : public eng::Cloneable<Point_UIVIP_Main>,
   void SetCollectAll(bool playButtonState);
 
   std::vector<eng::ObjPtr<Item>> _missionListItems;
-  Corvel::Shop::VipListenerRef<Corvel::Shop::IVipMainListener> _mainListener;
+  Corvel::UI::VIP::VipListenerRef<Corvel::UI::VIP::IVipMainListener> _mainListener;
 };
 
 }  // namespace Corvel::UI::VIP

@@ -123,21 +123,13 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Template("g-top", "Top_Common_Menu", BuildBar);
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
-      return root;
-    });
+    TooltipTemplate();
     Template("g-side", "SideMenu", [] {
       eng::SceneObject* root = eng::SceneObject::Create("SideMenu");
       root->AddComponent<eng::LayoutRect>();
       root->AddComponent<K::UICorvel>();
       return root;
     });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
     driver_.SetStep(0.1);
     tables_ = std::make_shared<editable_localize_tables::Tables>();
@@ -177,7 +169,6 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
   static Corvel::UI::Popup_UI_Tool_Tip* Tip(eUILayer layer) {
     return UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
   }
-  static std::string TipText(eUILayer layer) { return Tip(layer) ? Tip(layer)->Desc->Text() : "(none)"; }
   static eng::SceneObject* Background() { return UIManager::Instance()->InputBg()->GetSceneObject(); }
 
  public:

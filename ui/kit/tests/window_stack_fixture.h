@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/scenes/path_system_resource.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
 #include "app/scenes/tests/packed_assets.h"
@@ -16,6 +17,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/screen.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -25,6 +27,7 @@
 #include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/sound_limits.h"
 
 namespace window_stack_fixture {
@@ -65,6 +68,24 @@ class WindowStackTest : public BundlePipelineTest {
   template <class T>
   void Settings(const std::string& json) {
     packed_assets::AddSettingsOverride<T>(map_, PackageFolder(), json);
+  }
+
+  // The system tool tip (its text in Desc), listed in the system resource paths.
+  void TooltipTemplate() {
+    Template("g-tooltip", "TooltipPopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
+      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
+      return root;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
+  }
+  // The text of the tool tip open on the layer, "(none)" without one.
+  static std::string TipText(eUILayer layer) {
+    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
+    return tip ? tip->Desc->Text() : "(none)";
   }
 
   AssetGUIDToPathMP map_;

@@ -1,7 +1,6 @@
 // The bodies of the tutorial tests' shared set-up, compiled once for the test executable.
 #include "games/session/tutorial/tests/tutorial_fixture.h"
 
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -12,19 +11,16 @@
 #include "app/scenes/settings_assets.h"
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
-#include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/stored_settings.h"
 #include "engine/ui/image.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/tutorial/window_ui_tutorial.h"
-#include "testing/file_contents.h"
 
 namespace tutorial_fixture {
 
@@ -59,31 +55,12 @@ void TutorialTest::SetUp() {
 }
 
 void TutorialTest::Start(const std::string& tutorialTable) {
-  eng::TemplateRegistry::Register("TutorialWindowBuilder", [] { return BuildTutorialWindow(); });
-  AssetGUIDToPathMP bundleMap;
-  bundleMap.AddModify("g-tutorial", AssetDataMP{D::Window_UI_Tutorial::PrefabPath, "", "common.bundle", false});
-  std::vector<eng::BundleSource> entries = {{"g-tutorial", "Template", BytesOf("TutorialWindowBuilder")}};
-  for (const auto& [guid, path] : bundled_) {
-    bundleMap.AddModify(guid, AssetDataMP{path, "", "common.bundle", false});
-    entries.push_back({guid, "Template", BytesOf("Builder_" + guid)});
-  }
-  AssetBundleMPManifest manifest;
-  for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
-  Bytes bytes = eng::BundleFormat::Write("common.bundle", {}, entries);
-  WriteFile(CacheFolder() / "common.bundle", bytes);
-  manifest.Datas.Add("common.bundle", Record("common.bundle", bytes));
-  auto& store = Save_Message_Pack_LocalManager::Instance();
-  store.Save("assetbundledata-mp.data", manifest, true, false);
-  store.Save("AssetCacheData_MP.bytes", manifest, true, false);
+  WriteTutorialWindowBundle(CacheFolder(), bundled_,
+                            [this](const std::string& name, const Bytes& bytes) { return Record(name, bytes); });
   WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
             eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
-  AssetBundleManager::Instance()->Initialized();
   ResourcesLoader::Instance()->Initialized();
-  const fs::path tables = PackageFolder() / "Assets/TableData/Data_Bundle";
-  fs::create_directories(tables);
-  testing_support::WriteFileText(tables / "Data_Tutorial.json", tutorialTable);
-  D::Manager_Table_Data::Instance().Container_Tutorial_Data()->Load();
+  LoadTutorialTable(PackageFolder(), tutorialTable);
   manager_ = eng::ObjPtr<D::Manager_Tutorial>(D::Manager_Tutorial::Instance());
 }
 

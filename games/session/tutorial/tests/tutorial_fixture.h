@@ -11,20 +11,16 @@
 
 #include "app/scenes/tests/packed_assets.h"
 #include "engine/core/log.h"
-#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/tutorial/tests/tutorial_window_bundle.h"
 #include "services/manager_analytics.h"
 #include "testing/ui_driver.h"
 
 namespace Corvel::Data {
-class UITextBox;
 class Window_UI_Tutorial;
 }  // namespace Corvel::Data
 
 namespace tutorial_fixture {
-
-using namespace bundle_pipeline_fixture;
-namespace D = Corvel::Data;
 
 struct RecordingAnalytics final : Corvel::Plugins::IAnalyticsSink {
   std::vector<Corvel::Plugins::AnalyticsEvent> events;
@@ -32,15 +28,6 @@ struct RecordingAnalytics final : Corvel::Plugins::IAnalyticsSink {
   // The guide steps sent, in order.
   std::vector<std::string> Steps() const;
 };
-
-// The object's rectangle, stretched over its parent.
-eng::LayoutRect* Stretch(eng::SceneObject* object);
-// A centred rectangle of the given size.
-eng::LayoutRect* Centred(eng::SceneObject* object, float w, float h);
-// A text box with its root, text and three arrows, hidden.
-D::UITextBox* MakeTextBox(const std::string& name, eng::SceneObject* parent);
-// The tutorial window: three skins, three focus holes, a cursor and text boxes.
-eng::SceneObject* BuildTutorialWindow();
 
 class TutorialTest : public BundlePipelineTest {
  protected:

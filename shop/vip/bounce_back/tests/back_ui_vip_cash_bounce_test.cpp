@@ -18,9 +18,14 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "engine/core/log.h"
 #include "foundation/util/foundation_ports.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/selectable.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/bounce_back/back_ui_vip_cash_bounce.h"
+#include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 
 namespace back_ui_vip_cash_bounce_test {
@@ -52,6 +57,11 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
         row->ValueTexts.emplace_back(eng::SceneObject::Create("Value", rowObject)->AddComponent<eng::Label>());
         row->Selected = eng::SceneObject::Create("Selected", rowObject);
       }
+      return root;
+    });
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = Stretched("Bottom_Common_Menu");
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
       return root;
     });
     Template("g-blocking", "Blocking", [] {
@@ -154,6 +164,72 @@ TEST_F(BounceBackButtonTest, RedDotsOwedWhileAPopupIsOpenPlayOneAnimationOnceItC
   EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound)), 1);
   EXPECT_EQ(button->OwedAnimations(), 0u);
   EXPECT_GE(Received("ILobbyService/ClearReddot").size(), 2u);
+}
+
+TEST_F(BounceBackButtonTest, TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOwedCollectsOnlyWhileTheLeagueTabIsShown) {
+  eng::LogCapture log;
+  namespace L = Corvel::Lobby;
+  Status(true, true, 3600);
+  // The League tab's page as the client ships it, the bounce-back button on it.
+  eng::SceneObject* page = L::Templates::LeagueTab("g-category", "g-card");
+  Corvel::UI::VIP::Templates::AddBounceBackButton(page);
+  auto* button = page->GetComponentInChildren<VIP::Back_UI_Vip_Cash_Bounce>(true);
+  ASSERT_NE(button, nullptr);
+  auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  L::Bottom_Common_Menu::MoveTo(L::eLobbyTabType::Shop);
+  ASSERT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::Shop);
+  driver_.Tick(1);
+  EXPECT_TRUE(button->Root->ActiveSelf()) << "shown while the bounce-back runs for the rank";
+  const auto collects = [&] {
+    const auto asked = SoundsAsked(log);
+    return std::count(asked.begin(), asked.end(), std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound));
+  };
+  RedDot(1);
+  RedDot(1);
+  EXPECT_EQ(button->OwedAnimations(), 2u);
+  driver_.Tick(60);
+  EXPECT_EQ(collects(), 0) << "not on the Shop tab";
+  L::Bottom_Common_Menu::MoveTo(L::eLobbyTabType::League);
+  ASSERT_TRUE(driver_.TickUntil([&] { return collects() > 0; }, 60));
+  driver_.Tick(30);
+  EXPECT_EQ(collects(), 1) << "the owed collects play once";
+  EXPECT_TRUE(button->Animator->GetCurrentAnimatorStateInfo(0).IsName(VIP::Back_UI_Vip_Cash_Bounce::CollectState));
+  EXPECT_EQ(button->OwedAnimations(), 0u);
+
+  // A tap opens the information popup from the next pot's answer.
+  S::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
+  next.potValue = rt::Decimal(3);
+  Reply("ILobbyService/CashBounceBackNextPotInfo", next);
+  button->ClickButton->OnClick().Invoke();
+  ASSERT_TRUE(Until([] {
+    return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+  }));
+  EXPECT_EQ(Calls("CashBounceBackNextPotInfo"), 1u);
+  UIManager::Instance()->Remove(UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE), true);
+
+  // The period over, the button goes at the next interval.
+  Status(true, true, 0);
+  ASSERT_TRUE(driver_.TickUntil([&] { return !button->Root->ActiveSelf(); }, 60));
+  EXPECT_FALSE(button->IsActive());
+  eng::Destroy(page);
+}
+
+TEST_F(BounceBackButtonTest, AButtonDestroyedByAnEarlierListenerOfItsTapAsksForNothing) {
+  Status(true, true, 3600);
+  eng::SceneObject* page = eng::SceneObject::Create("Page");
+  eng::SceneObject* object = Corvel::UI::VIP::Templates::AddBounceBackButton(page);
+  auto* button = object->GetComponent<VIP::Back_UI_Vip_Cash_Bounce>();
+  eng::Button* tap = button->ClickButton.Get();
+  // Listeners run in the order added: this one goes before the button's own (added at start).
+  tap->OnClick().AddListener([object] { eng::DestroyImmediate(object); });
+  driver_.Tick(1);
+  eng::ObjPtr<VIP::Back_UI_Vip_Cash_Bounce> held(button);
+  tap->OnClick().Invoke();
+  EXPECT_FALSE(held);
+  driver_.Tick(10);
+  EXPECT_EQ(Calls("CashBounceBackNextPotInfo"), 0u);
+  eng::Destroy(page);
 }
 
 TEST_F(BounceBackButtonTest, ARedDotWhileTheButtonIsHiddenIsClearedAndOwesNothing) {
@@ -260,7 +336,7 @@ TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePla
   }));
   auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
   EXPECT_EQ(popup->AccumCash->Text(), "$12.50");
-  EXPECT_EQ(popup->InfoText->Text(), "Your rate: 10.0%");
+  EXPECT_EQ(popup->InfoText->Text(), "Your rate: 10%");
   EXPECT_FALSE(popup->TimeRemain->Text().empty());
   std::vector<std::string> rows;
   for (auto* row : popup->GetSceneObject()->GetComponentsInChildren<VIP::Info_UI_Vip_Cash_Bounce_Back>()) {
@@ -269,6 +345,38 @@ TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePla
   EXPECT_EQ(rows, (std::vector<std::string>{"Bronze 1.5%", "Gold 10% *"}));
   EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_CASH_BOUNCE_BACK_RATE),
             0);
+}
+
+TEST_F(BounceBackButtonTest, TheInformationPopupStatesThePlayersRateAsAPercentWithoutTrailingZeros) {
+  struct Case {
+    const char* rate;
+    const char* text;
+  };
+  const Case cases[] = {{"0.1", "Your rate: 10%"},    {"0.125", "Your rate: 12.5%"}, {"0.015", "Your rate: 1.5%"},
+                        {"0.10", "Your rate: 10%"},   {"0", "Your rate: 0%"},        {"0.12345", "Your rate: 12.35%"}};
+  S::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
+  next.potValue = rt::Decimal(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    auto vip = rt::New<S::VipInfo>();
+    vip->VipTier = S::VIP_TIER::GOLD;
+    vip->dicBenefits.emplace();
+    auto gold = rt::New<S::Benefits_Vip>();
+    gold->vipBounceBackRate = rt::Decimal::Parse(c.rate);
+    vip->dicBenefits->Set(S::VIP_TIER::GOLD, gold);
+    Manager_Client_Info::Instance().Apply(vip);
+    Reply("ILobbyService/CashBounceBackNextPotInfo", next);
+    VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
+    ASSERT_TRUE(Until([] {
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+    }));
+    auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
+    EXPECT_EQ(popup->InfoText->Text(), c.text);
+    UIManager::Instance()->Remove(popup, true);
+    ASSERT_TRUE(Until([] {
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) == nullptr;
+    }));
+  }
 }
 
 TEST_F(BounceBackButtonTest, ARefusedNextPotOpensNoInformationPopup) {

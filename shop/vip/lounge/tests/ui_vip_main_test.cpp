@@ -11,7 +11,11 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/tutorial/tests/tutorial_window_bundle.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
@@ -25,14 +29,15 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;
 using Corvel::RedDot::Helper_Red_Dot;
 using RD = S::RedDotType;
 
 // Hears the VIP records after the lounge and notes whether the lounge counted them instant.
 struct InstantProbe final : D::IObserverGeneric<rt::Ref<S::VipInfo>> {
-  eng::ObjPtr<Shop::UIVIPMain> lounge;
+  eng::ObjPtr<VipUi::UIVIPMain> lounge;
   std::vector<bool> heard;
   void OnChanged(const rt::Ref<S::VipInfo>&) override {
     if (lounge) heard.push_back(lounge->IsRefresh());
@@ -46,13 +51,13 @@ class VipLoungeScreenTest : public VipLoungeTest {
     TooltipTemplate();
     Template("g-lounge", "UIVIPMain", [] {
       eng::SceneObject* root = NewObject("Lounge");
-      auto* lounge = root->AddComponent<Shop::UIVIPMain>();
-      auto* rank = NewObject("Rank", root)->AddComponent<Shop::Rank_UIVIP_Main>();
+      auto* lounge = root->AddComponent<VipUi::UIVIPMain>();
+      auto* rank = NewObject("Rank", root)->AddComponent<VipUi::Rank_UIVIP_Main>();
       rank->_warning = NewObject("Warning", rank->GetSceneObject());
       lounge->Rank = rank;
-      auto* button = NewObject("Exchange", root)->AddComponent<Shop::Button_UIVIP_Content>();
+      auto* button = NewObject("Exchange", root)->AddComponent<VipUi::Component::Button_UIVIP_Content>();
       button->Type = VIPBenefitType::ExchangeCount;
-      lounge->_VipContentButtons = {eng::ObjPtr<Shop::Button_UIVIP_Content>(), button};
+      lounge->_VipContentButtons = {eng::ObjPtr<VipUi::Component::Button_UIVIP_Content>(), button};
       eng::SceneObject* tip = NewObject("OpenTooltip", root);
       auto* tooltip = tip->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
       tooltip->Desc = NewLabel("Desc", tip);
@@ -65,7 +70,7 @@ class VipLoungeScreenTest : public VipLoungeTest {
     });
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
       eng::SceneObject* root = NewObject("Maintenance");
-      root->AddComponent<Shop::Maintenance_UIVIP_Point>();
+      root->AddComponent<VipPopup::Maintenance_UIVIP_Point>();
       return root;
     });
     Template("g-exchange", "Popup_UIVIP_Exchange", [] {
@@ -79,6 +84,13 @@ class VipLoungeScreenTest : public VipLoungeTest {
     for (const char* code : {"M_LOBBY", "M_VIP_MAIN"}) Music(code);
     Constant("TutorialIndex_VipWarning", "71");
     Constant("TutorialIndex_Vip", "70");
+    // The lounge's VIP offer opens the special-product popup of the offer's picture.
+    map_.AddModify("g-vip-offer", ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_Special_Product_Popup_VipGold", "", "", false});
+    // The tutorial window's bundle: a tutorial of the table runs; indices outside it fail to start.
+    tutorial_fixture::WriteTutorialWindowBundle(CacheFolder(), {},
+                                                [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
+                                                  return BundlePipelineTest::Record(name, bytes);
+                                                });
     StartWithSettings(R"({"Localize_Benefits": [], "Meta_Benefits": []})");
     Connect();
     UIManager::Instance();
@@ -109,8 +121,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
     D::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
   }
   static std::string Music() { return Corvel::UIKit::Manager_Sound::Instance().CurrentBgmCode(); }
-  static Shop::UIVIPMain* Open() {
-    return UIManager::Instance()->Add<Shop::UIVIPMain>("g-lounge", eUILayer::BASE, nullptr);
+  static VipUi::UIVIPMain* Open() {
+    return UIManager::Instance()->Add<VipUi::UIVIPMain>("g-lounge", eUILayer::BASE, nullptr);
   }
   // A VIP answer: the held record with other points and the code.
   rt::Ref<S::VipInfo> Reply(int32_t vipPoint, S::ErrorCode code = S::ErrorCode::SUCCESS) const {
@@ -122,6 +134,15 @@ class VipLoungeScreenTest : public VipLoungeTest {
   }
   static int32_t HeldPoints() {
     return D::Manager_Client_Info::Instance().Info_User_Vip().Get()->VipPoint;
+  }
+  // A tutorial table whose tutorials each wait one second.
+  void WaitingTutorials(const std::vector<int>& indices) {
+    std::string json = "[";
+    for (int index : indices) {
+      if (json.size() > 1) json += ",";
+      json += R"({"Index":)" + std::to_string(index) + R"(,"Command":"WaitForSeconds","CommandValue":"1"})";
+    }
+    tutorial_fixture::LoadTutorialTable(PackageFolder(), json + "]");
   }
   static std::vector<int> TutorialStarts(const eng::LogCapture& log) {
     static const std::string prefix = "start tutorial failed, not exist data tutorial index (";
@@ -142,7 +163,7 @@ TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMu
               {RD::VIP_EXCLUSIVE_AVATAR, 2},
               {RD::VIP_AMBASSADOR, 1},
               {RD::VIP_OFFER_COUNT, 1}});
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(Music(), "M_VIP_MAIN");
   EXPECT_EQ(lounge->PreBGMCode(), "M_LOBBY");
@@ -163,12 +184,12 @@ TEST_F(VipLoungeScreenTest, EntryPlaysTheLoungesMusicAndLeavingPlaysTheEarlierMu
 TEST_F(VipLoungeScreenTest, TheUnlockDotStartsTheTutorialAndShowsTheOpenTooltipOnce) {
   SetRedDots({{RD::VIP_UNLOCK, 1}});
   eng::LogCapture log;
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(TutorialStarts(log), (std::vector<int>{70}));
   EXPECT_TRUE(lounge->OpenTooltip->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
 }
 
@@ -179,10 +200,73 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
   const std::vector<int> starts = TutorialStarts(log);
   ASSERT_FALSE(starts.empty());
   EXPECT_EQ(starts.front(), 71);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
+}
+
+TEST_F(VipLoungeScreenTest, ARunningWarningTutorialDropsTheVipTutorialAndHoldsThePointMaintenanceUntilItEnds) {
+  WaitingTutorials({70, 71});
+  SetRedDots({{RD::VIP_WARNING_TIER_DOWN, 1}, {RD::VIP_UNLOCK, 1}});
+  eng::LogCapture log;
+  ASSERT_NE(Open(), nullptr);
+  D::Manager_Tutorial* tutorial = D::Manager_Tutorial::Instance();
+  ASSERT_TRUE(tutorial->IsProgressing());
+  EXPECT_EQ(tutorial->CurrentTutorialIndex(), 71);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "start tutorial failed, tutorial is progressing (70)"));
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK)) << "the dropped tutorial's end clears its dot";
+  // The warning tutorial still runs: no maintenance popup yet, its dot kept.
+  driver_.Tick(5);
+  EXPECT_TRUE(tutorial->IsProgressing());
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_TRUE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
+  ASSERT_TRUE(TickUntil([&] { return !tutorial->IsProgressing(); }, 300));
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
+}
+
+TEST_F(VipLoungeScreenTest, TheVipOfferButtonOpensTheOffersSpecialProductPopupAndWithoutAnOfferNothing) {
+  namespace LE = Corvel::Outgame::LobbyEvent;
+  std::vector<std::string> opened;
+  LE::LobbyEventPopupPorts::SetPopupOpener([&](LE::LobbyEventPopupClass popupClass, const std::string& guid,
+                                               const UIParams& param) {
+    opened.push_back(std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid + " " +
+                     std::to_string(param.Get("EventIndex").Get<int32_t>()));
+  });
+  struct Case {
+    const char* name;
+    bool offer;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {{"AnOffer", true, {"g-vip-offer 42"}}, {"NoOffer", false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    auto info = rt::New<S::VipInfo>(*gold_);
+    info->dicBenefits->Get(S::VIP_TIER::GOLD)->specialOffer = 1;
+    if (c.offer) {
+      info->VipOffer = rt::New<S::dashboard_product>();
+      info->VipOffer->product_id = 42;
+      info->VipOffer->image_name = "VipGold";
+      info->VipOffer->purchase_limit_count = 1;
+    }
+    ApplyVip(info);
+    VipUi::UIVIPMain* lounge = Open();
+    ASSERT_NE(lounge, nullptr);
+    // The layout binds the offer content button's click to the lounge's OnVIPOffer.
+    eng::SceneObject* object = NewObject("Offer", lounge->GetSceneObject());
+    object->AddComponent<eng::Button>();
+    auto* button = object->AddComponent<VipUi::Component::Button_UIVIP_Content>();
+    button->Type = VIPBenefitType::SpecialOffer;
+    button->OnClickEnabled().AddListener([lounge] { lounge->OnVIPOffer(); });
+    button->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), lounge);
+    button->Click();
+    EXPECT_EQ(opened, c.opened);
+    lounge->Remove();
+    driver_.Tick(2);
+  }
+  LE::LobbyEventPopupPorts::SetPopupOpener(nullptr);
 }
 
 TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherIsNot) {
@@ -191,7 +275,7 @@ TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherI
   exchange->exchangeDiscount = 20;
   exchange->remainInitSec = 300;
   Answer("ILobbyService/GetInfo_Exchange", exchange);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   auto probe = std::make_shared<InstantProbe>();
   probe->lounge = lounge;
@@ -209,7 +293,7 @@ TEST_F(VipLoungeScreenTest, AChangeDuringTheExchangesOpeningIsInstantAndAnotherI
 }
 
 TEST_F(VipLoungeScreenTest, AChangeWritesTheOfferAttendanceAndExchangeDotsFromTheServersCounts) {
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   Helper_Red_Dot* dots = Helper_Red_Dot::Instance();
   dots->SetCount(Helper_Red_Dot::ToPath(RD::VIP_ATTENDANCE_CHANGE), 5, false);
@@ -221,7 +305,7 @@ TEST_F(VipLoungeScreenTest, AChangeWritesTheOfferAttendanceAndExchangeDotsFromTh
 }
 
 TEST_F(VipLoungeScreenTest, AttendanceAsksTheServerOnlyWhenTheBookMustBeRenewed) {
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   D::Manager_Client_Info::Instance().Info_User_Attendance().Reset = false;
   lounge->OnVipAttendance();
@@ -245,7 +329,7 @@ TEST_F(VipLoungeScreenTest, ACollectionSendsItsOwnCallOnceAndAppliesOnlyASuccess
   Answer("ILobbyService/VipCollectPayedEntryFee", Reply(170));
   Answer("ILobbyService/VipCollectAttendancePoint", Reply(999, S::ErrorCode::VIP_COLLECT_DISABLE));
   Answer("ILobbyService/VipInfo", Reply(100));
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->OnCollect(static_cast<D::VIPMissionType>(5), nullptr);
   driver_.Tick(3);
@@ -268,7 +352,7 @@ TEST_F(VipLoungeScreenTest, ACollectionSendsItsOwnCallOnceAndAppliesOnlyASuccess
 
 TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileACallIsOut) {
   Fail("ILobbyService/VipCollectAll", 14);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->OnCollectAll(nullptr);
   ASSERT_TRUE(TickUntil([this] { return !Requests("ILobbyService/VipCollectAll").empty(); }));
@@ -285,26 +369,26 @@ TEST_F(VipLoungeScreenTest, ALostCollectionChangesNothingAndTheLoungeMayGoWhileA
 
 TEST_F(VipLoungeScreenTest,
        TheRankGuideLinkOpensThePointMaintenanceAndTheBounceBackButtonItsInformation) {
-  struct Opener final : Shop::IVipCashBounceBackInfoOpener {
+  struct Opener final : VipUi::IVipCashBounceBackInfoOpener {
     int opened = 0;
     void OpenInfo() override { ++opened; }
   };
   auto opener = std::make_shared<Opener>();
-  Shop::UIVIPMain::SetCashBounceBackInfoOpener(opener);
-  Shop::UIVIPMain* lounge = Open();
+  VipUi::UIVIPMain::SetCashBounceBackInfoOpener(opener);
+  VipUi::UIVIPMain* lounge = Open();
   ASSERT_NE(lounge, nullptr);
   lounge->EmailInputTextLink->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenHelp);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   lounge->EmailInputTextLink->OnClickLink().Invoke(
       Corvel::UI::Component::eTextLinkType::OpenVipRankGuide);
-  EXPECT_NE(UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE),
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   lounge->OnVIPCashBoundBack();
   EXPECT_EQ(opener->opened, 1);
   // Entered again, the link handler is bound once.
   auto* maintenance =
-      UIManager::Instance()->GetUIBase<Shop::Maintenance_UIVIP_Point>(eUILayer::BASE);
+      UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE);
   maintenance->Remove();
   lounge->Remove();
   driver_.Tick(2);

@@ -3,12 +3,20 @@
 // disabled with a countdown, the click routing and the lock tooltips).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "data/client/info_user_vip.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/resources/asset_guid_to_path.h"
+#include "foundation/save/message_pack_save.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
@@ -17,7 +25,8 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 namespace D = Corvel::Data;
 
 class VipGridTest : public VipLoungeTest {
@@ -27,7 +36,7 @@ class VipGridTest : public VipLoungeTest {
     TooltipTemplate();
     Template("g-col", "Col", [] {
       eng::SceneObject* object = NewObject("Col");
-      auto* header = object->AddComponent<Shop::Rank_Benefit_UI_VIP_Category>();
+      auto* header = object->AddComponent<VipUi::Rank_Benefit_UI_VIP_Category>();
       header->Text = NewLabel("Text", object);
       header->Select = NewObject("Select", object);
       header->Select->SetActive(false);
@@ -35,7 +44,7 @@ class VipGridTest : public VipLoungeTest {
     });
     Template("g-row", "Row", [] {
       eng::SceneObject* object = NewObject("Row");
-      auto* header = object->AddComponent<Shop::Benefit_Benefit_UI_VIP_Category>();
+      auto* header = object->AddComponent<VipUi::Benefit_Benefit_UI_VIP_Category>();
       header->Text = NewLabel("Text", object);
       header->IsLimited = NewObject("Badge", object);
       header->Button = NewObject("Info", object)->GetComponent<eng::LayoutRect>();
@@ -43,22 +52,23 @@ class VipGridTest : public VipLoungeTest {
     });
     Template("g-cell", "Cell", [] {
       eng::SceneObject* object = NewObject("Cell");
-      auto* cell = object->AddComponent<Shop::Cell_Benefit_UI_VIP_Value>();
+      auto* cell = object->AddComponent<VipUi::Cell_Benefit_UI_VIP_Value>();
       cell->Text = NewLabel("Text", object);
       cell->Select = NewObject("Select", object);
       cell->Select->SetActive(false);
       return object;
     });
-    StartWithSettings();
+    StartWithSettings(SettingsJson());
     UIManager::Instance();
   }
+  virtual std::string SettingsJson() const { return kVipSettingJson; }
   static eng::ScrollView* View(const char* name) {
     eng::SceneObject* object = NewObject(name);
     auto* view = object->AddComponent<eng::ScrollView>();
     view->SetContent(NewObject("Content", object)->GetComponent<eng::LayoutRect>());
     return view;
   }
-  void Build(Shop::Grid_Vip_Scroll& grid) {
+  void Build(VipUi::Grid_Vip_Scroll& grid) {
     grid.ColPrefab = "g-col";
     grid.RowPrefab = "g-row";
     grid.GridPrefab = "g-cell";
@@ -70,8 +80,8 @@ class VipGridTest : public VipLoungeTest {
   }
   // Tiers 0 to 9; tier n grants n exchanges, bounce-back rate 0.15 and multiplier 1.5, the
   // ambassador flag from tier 3 on; tier 0 grants nothing.
-  static std::vector<Shop::Data_Vip_Grid> Tiers() {
-    std::vector<Shop::Data_Vip_Grid> tiers;
+  static std::vector<VipUi::Data_Vip_Grid> Tiers() {
+    std::vector<VipUi::Data_Vip_Grid> tiers;
     for (int n = 0; n <= 9; ++n) {
       S::Benefits_Vip benefits;
       benefits.exchangeCount = n;
@@ -80,12 +90,12 @@ class VipGridTest : public VipLoungeTest {
         benefits.vipBounceBackMultifly = rt::Decimal(15, 0, 0, false, 1);
       }
       benefits.vipAmbassador = n >= 3;
-      tiers.push_back(Shop::Data_Vip_Grid::Create(static_cast<S::VIP_TIER>(n), benefits));
+      tiers.push_back(VipUi::Data_Vip_Grid::Create(static_cast<S::VIP_TIER>(n), benefits));
     }
     return tiers;
   }
   static std::vector<std::string> Texts(
-      const std::vector<Shop::Cell_Benefit_UI_VIP_Value*>& cells) {
+      const std::vector<VipUi::Cell_Benefit_UI_VIP_Value*>& cells) {
     std::vector<std::string> texts;
     for (auto* cell : cells) texts.push_back(cell->Text->Text());
     return texts;
@@ -93,7 +103,7 @@ class VipGridTest : public VipLoungeTest {
 };
 
 TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMarkPastTheMaximum) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
   // Rows kept and ordered by the settings: exchange, rate, multiplier, attendance, ambassador,
@@ -127,11 +137,86 @@ TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMar
   EXPECT_EQ(Texts(grid.GetCells(7))[0], "V8=7");
 }
 
+// A file of the client's shipped content folder.
+std::filesystem::path ShippedContent(const std::string& relative) {
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  const std::filesystem::path root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../../../..";
+  return root / "content" / relative;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The grid on the VIP settings and English VIP texts the client ships.
+class ShippedVipGridTest : public VipGridTest {
+ protected:
+  void SetUp() override {
+    VipGridTest::SetUp();
+    const std::string texts = ReadText(ShippedContent("Resources/localizebasic/English/Localize_Vip.json"));
+    static const std::regex entry(R"re(\{"LocalizeKey": "([^"]+)", "value": "([^"]*)"\})re");
+    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry); it != std::sregex_iterator(); ++it) {
+      tables_->texts[(*it)[1].str()] = (*it)[2].str();
+    }
+  }
+  std::string SettingsJson() const override { return ReadText(ShippedContent(kShippedSettings)); }
+
+  static constexpr const char* kShippedSettings = "common/scriptableobject/vipsetting.json";
+};
+
+TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWithItsEnglishTexts) {
+  ASSERT_TRUE(std::filesystem::exists(ShippedContent(kShippedSettings)));
+  // The settings sit where the client's resource map sends it.
+  std::ifstream in(ShippedContent("asset-guid-to-path-resources-mp.data"), std::ios::binary);
+  const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto map = MessagePackSave::LoadByte<AssetGUIDToPathMP>(packed, "");
+  ASSERT_TRUE(map.has_value());
+  const std::string guid = map->PathToGUID(Corvel::VIP::VIPSetting::GetResourcesRoot() + "/" + Corvel::VIP::VIPSetting::AssetName());
+  ASSERT_FALSE(guid.empty());
+  EXPECT_EQ(map->GUIDToPath(guid) + ".json", "assets/resources/" + std::string(kShippedSettings));
+
+  // Neither tutorial runs without its red dot.
+  EXPECT_FALSE(Corvel::VIP::VIPSetting::Get().IsTutorial);
+  EXPECT_FALSE(Corvel::VIP::VIPSetting::Get().IsWarning);
+  VipUi::Grid_Vip_Scroll grid;
+  Build(grid);
+  grid.Init(Tiers());
+  struct Row {
+    std::string title;
+    bool badge, info;
+    std::string tier4;
+  };
+  std::vector<Row> rows;
+  const std::vector<std::string> tier4 = Texts(grid.GetCells(4));
+  ASSERT_EQ(tier4.size(), grid.Rows.size());
+  for (std::size_t i = 0; i < grid.Rows.size(); ++i) {
+    const auto& row = grid.Rows[i];
+    rows.push_back({row->Text->Text(), row->IsLimited->ActiveSelf(), row->Button->GetSceneObject()->ActiveSelf(), tier4[i]});
+  }
+  const std::vector<Row> expected = {
+      {"Attendance book", false, false, "-"},         {"Rakeback bonus", false, false, "-"},
+      {"Extra freerolls", false, false, "-"},         {"Extra free ad rewards", false, false, "-"},
+      {"Daily mini-game tickets", false, false, "-"}, {"VIP special offer", false, false, "-"},
+      {"Gem exchanges", false, true, "4"},            {"Exclusive badges", true, false, "-"},
+      {"Exclusive avatars", true, false, "-"},        {"Bounce-back multiplier", false, false, "x1.5"},
+      {"Cash bounce-back", false, true, "15%"},       {"VIP ambassador", false, false, "Yes"},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(expected[i].title);
+    EXPECT_EQ(rows[i].title, expected[i].title);
+    EXPECT_EQ(rows[i].badge, expected[i].badge);
+    EXPECT_EQ(rows[i].info, expected[i].info);
+    EXPECT_EQ(rows[i].tier4, expected[i].tier4);
+  }
+}
+
 TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   // Four rows: the settings keep exchange, rate, multiplier and attendance.
-  Settings<Shop::VIPSetting>(R"({"Localize_Benefits": [
+  Settings<Corvel::VIP::VIPSetting>(R"({"Localize_Benefits": [
       {"type": 0, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}, {"type": 8, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"},
       {"type": 10, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}, {"type": 11, "TitleLocalizeKey": "a", "ValueLocalizeKey": "b"}],
       "Meta_Benefits": [{"type": 8}, {"type": 11}, {"type": 10}, {"type": 0}]})");
@@ -158,7 +243,7 @@ TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
 }
 
 TEST_F(VipGridTest, ASecondInfoButtonClosesTheFirstTooltip) {
-  Shop::Grid_Vip_Scroll grid;
+  VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
   grid.Rows[0]->OnClickInfo();
@@ -178,10 +263,10 @@ class ContentButtonTest : public VipLoungeTest {
     StartWithSettings();
     UIManager::Instance();
   }
-  Shop::Button_UIVIP_Content* Button(VIPBenefitType type) {
+  VipUi::Component::Button_UIVIP_Content* Button(VIPBenefitType type) {
     eng::SceneObject* object = NewObject(rt::ToString(type));
     object->AddComponent<eng::Button>();
-    auto* button = object->AddComponent<Shop::Button_UIVIP_Content>();
+    auto* button = object->AddComponent<VipUi::Component::Button_UIVIP_Content>();
     button->Type = type;
     button->_TimeObj = NewObject("Time", object);
     button->_LockIcon = NewObject("Lock", object);
@@ -199,7 +284,7 @@ class ContentButtonTest : public VipLoungeTest {
     return D::Manager_Client_Info::Instance().Info_User_Vip().Get();
   }
 
-  struct Refreshes final : Shop::IVipMainListener {
+  struct Refreshes final : VipUi::IVipMainListener {
     int refreshes = 0;
     void OnChangedFinish(const rt::Ref<S::VipInfo>&) override {}
     void OnCollect(D::VIPMissionType, eng::Transform*) override {}
@@ -218,7 +303,7 @@ TEST_F(ContentButtonTest,
   ApplyVip(info);
   auto* button = Button(VIPBenefitType::ExchangeCount);
   button->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   EXPECT_TRUE(button->_DiscountRoot->ActiveSelf());
   EXPECT_EQ(button->_DiscountText->Text(), "20%");
   EXPECT_TRUE(button->_TimeObj->ActiveSelf());
@@ -233,7 +318,7 @@ TEST_F(ContentButtonTest,
   left->VipTier = S::VIP_TIER::GOLD;
   button->OnChangedFinish(left);
   button->OnEnter(left, &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(button->_TimeObj->ActiveSelf());
   button->Click();
   EXPECT_EQ(clicks_, (std::vector<std::string>{"disabled", "enabled"}));
@@ -258,7 +343,7 @@ TEST_F(ContentButtonTest, LockedButtonsExplainTheirLockAndOtherTypesKeepTheirLoo
     button->ShowDisabledTooltip();
     EXPECT_EQ(TipText(eUILayer::BASE), c.tip);
     if (c.type != VIPBenefitType::MileageAccrual) {
-      EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Lock);
+      EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Lock);
       EXPECT_TRUE(button->_LockIcon->ActiveSelf());
     }
   }
@@ -269,19 +354,19 @@ TEST_F(ContentButtonTest, LockedButtonsExplainTheirLockAndOtherTypesKeepTheirLoo
   Gold(rate);
   auto* bounce = Button(VIPBenefitType::VIPBounceBackRate);
   bounce->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(bounce->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(bounce->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   bounce->ShowDisabledTooltip();
   EXPECT_EQ(TipText(eUILayer::BASE), "@vip_main_bounceback_lock_icon_tooltip_02");
   // AdsFreeMore: the look stays, only the routing follows the grant.
   auto* ads = Button(VIPBenefitType::AdsFreeMore);
   ads->_LockIcon->SetActive(false);
   ads->OnEnter(D::Manager_Client_Info::Instance().Info_User_Vip().Get(), &listener_);
-  EXPECT_EQ(ads->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(ads->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(ads->_LockIcon->ActiveSelf());
   ads->Click();
   Gold(Benefits(0));
   ads->OnChangedFinish(nullptr);
-  EXPECT_EQ(ads->State(), Shop::Button_UIVIP_Content::eState::Enable);
+  EXPECT_EQ(ads->State(), VipUi::Component::Button_UIVIP_Content::eState::Enable);
   EXPECT_FALSE(ads->_LockIcon->ActiveSelf());
   ads->Click();
   EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "disabled"}));
@@ -297,7 +382,7 @@ TEST_F(ContentButtonTest, ABoughtOutOfferCountsDownToItsEndThenAsksForARefresh) 
   info->VipOffer->event_end_time = Corvel::Util::FoundationPorts::CurrentServerTime().AddSeconds(1);
   auto* button = Button(VIPBenefitType::SpecialOffer);
   button->OnEnter(info, &listener_);
-  EXPECT_EQ(button->State(), Shop::Button_UIVIP_Content::eState::Disable);
+  EXPECT_EQ(button->State(), VipUi::Component::Button_UIVIP_Content::eState::Disable);
   EXPECT_TRUE(button->_TimeObj->ActiveSelf());
   EXPECT_TRUE(TickUntil([this] { return listener_.refreshes > 0; }, 5.0));
   EXPECT_EQ(listener_.refreshes, 1);
@@ -312,7 +397,7 @@ TEST_F(ContentButtonTest, AClickListenerMayDestroyTheButton) {
   auto info = D::Manager_Client_Info::Instance().Info_User_Vip().Get();
   info->exchangeEnableCount = 1;
   button->OnEnter(info, &listener_);
-  eng::ObjPtr<Shop::Button_UIVIP_Content> held(button);
+  eng::ObjPtr<VipUi::Component::Button_UIVIP_Content> held(button);
   object->GetComponent<eng::Button>()->OnClick().Invoke();
   EXPECT_FALSE(held);
   EXPECT_EQ(clicks_, (std::vector<std::string>{"enabled", "after"}))

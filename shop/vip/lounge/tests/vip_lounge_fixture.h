@@ -30,8 +30,8 @@
 namespace vip_lounge_fixture {
 
 namespace S = Corvel::Shared;
-using Corvel::Shop::VIPBenefitType;
-using Corvel::Shop::VIPRankType;
+using Corvel::VIP::VIPBenefitType;
+using Corvel::VIP::VIPRankType;
 
 // Every benefit's row, in this order, with "benefit_title_<n>" and "benefit_value_<n>" keys;
 // the exchange row shows a badge and an info text, the mileage row is switched off.
@@ -100,27 +100,9 @@ class VipLoungeTest : public popup_server_fixture::PopupServerTest {
     });
   }
 
-  // The system tooltip (its text in Desc), listed in the system resource paths.
-  void TooltipTemplate() {
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
-      return root;
-    });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
-  }
-  // The text of the topmost tooltip of the layer, "(none)" without one.
-  static std::string TipText(eUILayer layer) {
-    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
-    return tip ? tip->Desc->Text() : "(none)";
-  }
-
   // The VIP settings (kVipSettingJson unless given), then the loader.
   void StartWithSettings(const std::string& json = kVipSettingJson) {
-    Settings<Corvel::Shop::VIPSetting>(json);
+    Settings<Corvel::VIP::VIPSetting>(json);
     Start();
   }
 

@@ -3,6 +3,8 @@
 // lists) and the benefit grid popup with the player's column selected.
 #include <gtest/gtest.h>
 
+#include "app/scenes/path_outgame_prefab.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
@@ -14,7 +16,8 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 
 class VipPopupsTest : public VipLoungeTest {
  protected:
@@ -22,10 +25,10 @@ class VipPopupsTest : public VipLoungeTest {
     VipLoungeTest::SetUp();
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
       eng::SceneObject* root = NewObject("Maintenance");
-      auto* popup = root->AddComponent<Shop::Maintenance_UIVIP_Point>();
+      auto* popup = root->AddComponent<VipPopup::Maintenance_UIVIP_Point>();
       for (S::VIP_TIER tier : {S::VIP_TIER::SILVER, S::VIP_TIER::GOLD, S::VIP_TIER::DIAMOND}) {
         eng::SceneObject* object = NewObject(rt::ToString(tier), root);
-        auto* cell = object->AddComponent<Shop::Cell_UIVIP_Point_Maintenance>();
+        auto* cell = object->AddComponent<VipPopup::Cell_UIVIP_Point_Maintenance>();
         cell->_VIPTier.SetComponent(NewLabel("Tier", object));
         cell->_RequiredCost.SetComponent(NewLabel("Cost", object));
         cell->_NoneText = "None";
@@ -37,7 +40,7 @@ class VipPopupsTest : public VipLoungeTest {
     });
     Template("g-unlock", "Popup_UIVIP_Unlock", [] {
       eng::SceneObject* root = NewObject("Unlock");
-      auto* popup = root->AddComponent<Shop::Popup_UIVIP_Unlock>();
+      auto* popup = root->AddComponent<VipPopup::Popup_UIVIP_Unlock>();
       popup->_TierText.SetComponent(NewLabel("Tier", root));
       popup->UseNameFont = true;
       popup->variant = "Glow";
@@ -45,14 +48,14 @@ class VipPopupsTest : public VipLoungeTest {
     });
     Template("g-rankup", "Up_UIVIP_Rank", [] {
       eng::SceneObject* root = NewObject("RankUp");
-      auto* popup = root->AddComponent<Shop::Up_UIVIP_Rank>();
-      popup->VIPRank = NewObject("Rank", root)->AddComponent<Shop::UIVIPRank>();
+      auto* popup = root->AddComponent<VipUi::Up_UIVIP_Rank>();
+      popup->VIPRank = NewObject("Rank", root)->AddComponent<VipUi::Component::UIVIPRank>();
       popup->VIPRank->RankText = NewLabel("Name", root);
       for (VIPBenefitType type : {VIPBenefitType::ExchangeCount, VIPBenefitType::AdsFreeMore}) {
         popup->BenefitLocalText.push_back({type, NewObject("Button" + rt::ToString(type), root),
                                            NewLabel("Text" + rt::ToString(type), root)});
       }
-      auto* list = NewObject("List", root)->AddComponent<Shop::List_UIVIP_Benefit>();
+      auto* list = NewObject("List", root)->AddComponent<VipPopup::List_UIVIP_Benefit>();
       list->type = VIPBenefitType::ExchangeCount;
       list->_title.SetComponent(NewLabel("ListTitle", root));
       list->_value.SetComponent(NewLabel("ListValue", root));
@@ -60,6 +63,7 @@ class VipPopupsTest : public VipLoungeTest {
       return root;
     });
     GridTemplates();
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_VIP": {"UIVIPBenefitPopup": "g-grid"}})");
     StartWithSettings();
     UIManager::Instance();
   }
@@ -71,14 +75,14 @@ class VipPopupsTest : public VipLoungeTest {
         eng::SceneObject* select = NewObject("Select", object);
         select->SetActive(false);
         if (std::string(guid) == "g-col") {
-          auto* header = object->AddComponent<Shop::Rank_Benefit_UI_VIP_Category>();
+          auto* header = object->AddComponent<VipUi::Rank_Benefit_UI_VIP_Category>();
           header->Text = NewLabel("Text", object);
           header->Select = select;
         } else if (std::string(guid) == "g-row") {
-          object->AddComponent<Shop::Benefit_Benefit_UI_VIP_Category>()->Text =
+          object->AddComponent<VipUi::Benefit_Benefit_UI_VIP_Category>()->Text =
               NewLabel("Text", object);
         } else {
-          auto* cell = object->AddComponent<Shop::Cell_Benefit_UI_VIP_Value>();
+          auto* cell = object->AddComponent<VipUi::Cell_Benefit_UI_VIP_Value>();
           cell->Text = NewLabel("Text", object);
           cell->Select = select;
         }
@@ -87,7 +91,7 @@ class VipPopupsTest : public VipLoungeTest {
     }
     Template("g-grid", "Benefit_UI_VIP", [] {
       eng::SceneObject* root = NewObject("Grid");
-      auto* popup = root->AddComponent<Shop::Benefit_UI_VIP>();
+      auto* popup = root->AddComponent<VipUi::Benefit_UI_VIP>();
       const auto view = [root](const char* name) {
         eng::SceneObject* object = NewObject(name, root);
         auto* scroll = object->AddComponent<eng::ScrollView>();
@@ -117,7 +121,7 @@ TEST_F(VipPopupsTest, ThePointMaintenanceShowsTheHeldTiersAndWhatIsLeftToKeepThe
   info->needKeepPurchase = rt::Decimal(250);
   info->currentKeepPurchase = rt::Decimal(75);
   ApplyVip(info);
-  auto* popup = OpenOn<Shop::Maintenance_UIVIP_Point>("g-maintenance");
+  auto* popup = OpenOn<VipPopup::Maintenance_UIVIP_Point>("g-maintenance");
   ASSERT_NE(popup, nullptr);
   const auto& cells = popup->_pointMaintenanceCells;
   EXPECT_TRUE(cells[0].cell->GetSceneObject()->ActiveSelf());
@@ -131,20 +135,20 @@ TEST_F(VipPopupsTest, ThePointMaintenanceShowsTheHeldTiersAndWhatIsLeftToKeepThe
   driver_.Tick(2);
   info->warningTierDown = false;
   ApplyVip(info);
-  popup = OpenOn<Shop::Maintenance_UIVIP_Point>("g-maintenance");
+  popup = OpenOn<VipPopup::Maintenance_UIVIP_Point>("g-maintenance");
   EXPECT_FALSE(popup->_RemainCostObj->ActiveSelf());
 }
 
 TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
   auto own = Benefits(2);
   ApplyVip(Vip(S::VIP_TIER::GOLD, {S::VIP_TIER::GOLD, S::VIP_TIER::PLATINUM}, own));
-  auto* unlock = OpenOn<Shop::Popup_UIVIP_Unlock>("g-unlock");
+  auto* unlock = OpenOn<VipPopup::Popup_UIVIP_Unlock>("g-unlock");
   ASSERT_NE(unlock, nullptr);
   EXPECT_EQ(unlock->_TierText.GetText(), "@vip_rank_gold");
   EXPECT_EQ(dynamic_cast<eng::Label*>(unlock->_TierText.GetComponent())->Font(), "VIP_Gold");
 
   // Without a parameter: the player's own tier and record.
-  auto* up = OpenOn<Shop::Up_UIVIP_Rank>("g-rankup");
+  auto* up = OpenOn<VipUi::Up_UIVIP_Rank>("g-rankup");
   ASSERT_NE(up, nullptr);
   EXPECT_EQ(up->VIPRank->RankText->Text(), "@vip_rank_gold");
   EXPECT_TRUE(up->BenefitLocalText[0].BenefitButton->ActiveSelf()) << "the exchanges are granted";
@@ -156,7 +160,7 @@ TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
   // With the changed record as its parameter.
   UIParams params;
   params.Set("VipInfo", rt::Box(Vip(S::VIP_TIER::PLATINUM, {S::VIP_TIER::PLATINUM})));
-  up = OpenOn<Shop::Up_UIVIP_Rank>("g-rankup", &params);
+  up = OpenOn<VipUi::Up_UIVIP_Rank>("g-rankup", &params);
   EXPECT_EQ(up->VIPRank->RankText->Text(), "@vip_rank_platinum");
   EXPECT_EQ(up->BenefitLists[0]->_value.GetText(), "-") << "the platinum entry grants no exchange";
 }
@@ -164,7 +168,7 @@ TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
 TEST_F(VipPopupsTest, TheBenefitGridPopupSelectsThePlayersColumnAndEmptiesOnExit) {
   ApplyVip(Vip(S::VIP_TIER::SILVER, {S::VIP_TIER::BRONZE, S::VIP_TIER::SILVER, S::VIP_TIER::GOLD},
                Benefits(4)));
-  auto* popup = OpenOn<Shop::Benefit_UI_VIP>("g-grid");
+  auto* popup = OpenOn<VipUi::Benefit_UI_VIP>("g-grid");
   ASSERT_NE(popup, nullptr);
   auto& grid = popup->ScrollGrid;
   ASSERT_EQ(grid.Cols.size(), 3u) << "one column per tier of the table";
@@ -177,6 +181,26 @@ TEST_F(VipPopupsTest, TheBenefitGridPopupSelectsThePlayersColumnAndEmptiesOnExit
   driver_.Tick(2);
   EXPECT_TRUE(grid.Cols.empty());
   EXPECT_TRUE(grid.Cells.empty());
+}
+
+TEST_F(VipPopupsTest, TheRankTabsBenefitButtonOpensTheBenefitGridOnTheBaseLayerWithThePlayersColumn) {
+  ApplyVip(Vip(S::VIP_TIER::GOLD, {S::VIP_TIER::SILVER, S::VIP_TIER::GOLD}, Benefits(2)));
+  eng::SceneObject* root = NewObject("RankTab");
+  auto* tab = root->AddComponent<VipUi::Rank_UIVIP_Main>();
+  // The layout binds the tab's benefit button to OnVIPBenefit.
+  auto* button = NewObject("BenefitButton", root)->AddComponent<eng::Button>();
+  button->OnClick().AddListener([tab] { tab->OnVIPBenefit(); });
+  ASSERT_EQ(UIManager::Instance()->GetUIBase<VipUi::Benefit_UI_VIP>(eUILayer::BASE), nullptr);
+  button->OnClick().Invoke();
+  auto* popup = UIManager::Instance()->GetUIBase<VipUi::Benefit_UI_VIP>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipUi::Benefit_UI_VIP>(eUILayer::SYSTEM), nullptr);
+  auto& grid = popup->ScrollGrid;
+  ASSERT_EQ(grid.Cols.size(), 2u);
+  EXPECT_FALSE(grid.Cols[0]->Select->ActiveSelf());
+  EXPECT_TRUE(grid.Cols[1]->Select->ActiveSelf()) << "the player's GOLD column";
+  ASSERT_FALSE(grid.GetCells(1).empty());
+  EXPECT_EQ(grid.GetCells(1)[0]->Text->Text(), "V8=2");
 }
 
 }  // namespace

@@ -17,13 +17,14 @@
 namespace {
 
 using namespace vip_lounge_fixture;
-namespace Shop = Corvel::Shop;
+namespace VipUi = Corvel::UI::VIP;
+namespace VipPopup = Corvel::UI::Popup::VIP;
 
 class VipViewsTest : public VipLoungeTest {};
 
 TEST_F(VipViewsTest, NameFontsComeByRankAndVariantAndStyleTheTextOrLeaveIt) {
   StartWithSettings();
-  const Shop::VIPSetting& settings = Shop::VIPSetting::Get();
+  const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
   ASSERT_NE(settings.GetNameFont(VIPRankType::Gold, ""), nullptr);
   EXPECT_EQ(settings.GetNameFont(VIPRankType::Gold, "")->Variant, "Glow")
       << "the rank's first entry";
@@ -75,7 +76,7 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
   for (const Case& c : cases) {
     SCOPED_TRACE(rt::ToString(c.type));
     eng::SceneObject* root = NewObject("Row");
-    auto* row = root->AddComponent<Shop::List_UIVIP_Benefit>();
+    auto* row = root->AddComponent<VipPopup::List_UIVIP_Benefit>();
     row->type = c.type;
     row->_title.SetComponent(NewLabel("Title", root));
     row->_value.SetComponent(NewLabel("Value", root));
@@ -89,11 +90,11 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
   }
   // A value of 0 shows "-" in a cell as well; another value its text in the label's colour.
   eng::SceneObject* root = NewObject("Cell");
-  auto* cell = root->AddComponent<Shop::View_UIVIP_Benefit_Cell>();
+  auto* cell = root->AddComponent<VipPopup::View_UIVIP_Benefit_Cell>();
   cell->_ValueText.SetComponent(NewLabel("Value", root));
   cell->TextInfos = {{VIPBenefitType::ExchangeCount, "benefit_title_8", "benefit_value_8"}};
   cell->UpLabelInfo.TextColor = eng::Color::Red();
-  using Cell = Shop::View_UIVIP_Benefit_Cell;
+  using Cell = VipPopup::View_UIVIP_Benefit_Cell;
   cell->SetData({rt::Box(
       Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{0}, Cell::eBenefitLabelType::UP})});
   EXPECT_EQ(cell->_ValueText.GetText(), "<color=#ff0000>-</color>");
@@ -105,20 +106,20 @@ TEST_F(VipViewsTest, ABenefitRowShowsItsTiersValueOrStaysGreyedWithADash) {
 TEST_F(VipViewsTest, ABenefitCellHidesItsLabelIconWithoutANameAndARankCellMarksThePlayersRank) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Cell");
-  auto* cell = root->AddComponent<Shop::View_UIVIP_Benefit_Cell>();
+  auto* cell = root->AddComponent<VipPopup::View_UIVIP_Benefit_Cell>();
   cell->_IconImage = NewObject("Icon", root)->AddComponent<eng::Image>();
   cell->_IconRoot = NewObject("IconRoot", root);
   cell->_LabelBgImage = NewObject("Label", root)->AddComponent<eng::Image>();
   cell->NewLabelInfo.BgColor = eng::Color::Green();
-  using Cell = Shop::View_UIVIP_Benefit_Cell;
+  using Cell = VipPopup::View_UIVIP_Benefit_Cell;
   cell->SetData({rt::Box(Cell::Data_Benefit{VIPBenefitType::ExchangeCount, int32_t{1},
                                             Cell::eBenefitLabelType::NEW})});
   EXPECT_FALSE(cell->_IconRoot->ActiveSelf()) << "the label has no icon name";
   EXPECT_EQ(cell->_LabelBgImage->GetColor(), eng::Color::Green());
 
   eng::SceneObject* rankRoot = NewObject("RankCell");
-  auto* rank = rankRoot->AddComponent<Shop::Cell_UIVIP_Benefit_Rank>();
-  rank->_uivipRank = NewObject("Rank", rankRoot)->AddComponent<Shop::UIVIPRank>();
+  auto* rank = rankRoot->AddComponent<VipPopup::Cell_UIVIP_Benefit_Rank>();
+  rank->_uivipRank = NewObject("Rank", rankRoot)->AddComponent<VipUi::Component::UIVIPRank>();
   rank->_uivipRank->RankText = NewLabel("Name", rankRoot);
   rank->_uivipRank->Point = NewLabel("Point", rankRoot);
   rank->_myRank = NewObject("Mine", rankRoot);
@@ -135,7 +136,7 @@ TEST_F(VipViewsTest, ABenefitCellHidesItsLabelIconWithoutANameAndARankCellMarksT
 TEST_F(VipViewsTest, ThePointMaintenanceCellsShowTheKeepAmountOrTheNoneText) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Cell");
-  auto* cell = root->AddComponent<Shop::Cell_UIVIP_Point_Maintenance>();
+  auto* cell = root->AddComponent<VipPopup::Cell_UIVIP_Point_Maintenance>();
   cell->_VIPTier.SetComponent(NewLabel("Tier", root));
   cell->_RequiredCost.SetComponent(NewLabel("Cost", root));
   cell->_NoneText = "None";
@@ -155,7 +156,7 @@ TEST_F(VipViewsTest, ThePointMaintenanceCellsShowTheKeepAmountOrTheNoneText) {
 TEST_F(VipViewsTest, TheBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Attendance");
-  auto* popup = root->AddComponent<Corvel::UI::Popup_UI_Vip_Attendance>();
+  auto* popup = root->AddComponent<VipPopup::Popup_UI_Vip_Attendance>();
   for (int i = 0; i < 3; ++i) {
     popup->_LevelRibonObjects.emplace_back(NewObject("Ribbon" + std::to_string(i), root));
     popup->_LevelDay7Objects.emplace_back(NewObject("Day7_" + std::to_string(i), root));
@@ -181,7 +182,7 @@ TEST_F(VipViewsTest, TheBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
 TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
   StartWithSettings();
   eng::SceneObject* root = NewObject("Badge");
-  auto* icon = NewObject("Icon", root)->AddComponent<Shop::Icon_UIVIP_Rank>();
+  auto* icon = NewObject("Icon", root)->AddComponent<VipUi::Component::Icon_UIVIP_Rank>();
   for (int i = 0; i < 10; ++i)
     icon->_RankObjects.emplace_back(NewObject("Tier" + std::to_string(i), icon->GetSceneObject()));
   const auto shown = [icon] {
@@ -199,7 +200,7 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
   auto locked = Vip(S::VIP_TIER::LOCK);
   locked->tierUnlockCondition = std::string("LEVELUP:10");
   ApplyVip(locked);
-  auto* badge = root->AddComponent<Shop::UIVIPRank>();
+  auto* badge = root->AddComponent<VipUi::Component::UIVIPRank>();
   badge->_uivipRankIcon = icon;
   badge->RankText = NewLabel("Name", root);
   badge->Point = NewLabel("Point", root);
@@ -220,7 +221,7 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
   EXPECT_EQ(badge->RankText->Text(), "@vip_rank_normal");
 
   // The lobby badge: LOCK takes the first background and the unlock text.
-  auto* lobby = NewObject("Lobby")->AddComponent<Shop::Rank_UI_Lobby_VIP>();
+  auto* lobby = NewObject("Lobby")->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
   lobby->_BG = lobby->GetSceneObject()->AddComponent<eng::Image>();
   lobby->RankName = NewLabel("Name", lobby->GetSceneObject());
   lobby->RankIcon = NewObject("Icon", lobby->GetSceneObject());
@@ -233,7 +234,7 @@ TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {
 }
 
 // Records what the rank tab tells the lounge.
-struct Listener final : Shop::IVipMainListener {
+struct Listener final : VipUi::IVipMainListener {
   std::vector<int> finished;
   void OnChangedFinish(const rt::Ref<S::VipInfo>& info) override {
     finished.push_back(static_cast<int>(info->VipTier));
@@ -249,7 +250,7 @@ class RankTabTest : public VipLoungeTest {
     VipLoungeTest::SetUp();
     StartWithSettings();
     eng::SceneObject* root = NewObject("RankTab");
-    tab_ = root->AddComponent<Shop::Rank_UIVIP_Main>();
+    tab_ = root->AddComponent<VipUi::Rank_UIVIP_Main>();
     purchase_ = Gauge("Purchase", root);
     points_ = Gauge("Points", root);
     tab_->_purchaseSlider = purchase_;
@@ -258,9 +259,9 @@ class RankTabTest : public VipLoungeTest {
     tab_->_vipPoint = NewLabel("PointsLeft", root);
     tab_->_warning = NewObject("Warning", root);
     tab_->_EntryFeePerPoint = NewLabel("PerPoint", root);
-    tab_->_vipRank = NewObject("Card", root)->AddComponent<Shop::UIVIPRank>();
+    tab_->_vipRank = NewObject("Card", root)->AddComponent<VipUi::Component::UIVIPRank>();
     tab_->_vipRank->RankText = NewLabel("CardName", root);
-    next_ = NewObject("Next", root)->AddComponent<Shop::Icon_UIVIP_Rank>();
+    next_ = NewObject("Next", root)->AddComponent<VipUi::Component::Icon_UIVIP_Rank>();
     for (int i = 0; i < 10; ++i)
       next_->_RankObjects.emplace_back(NewObject("N" + std::to_string(i), root));
     tab_->_nextTierIcon = next_;
@@ -292,10 +293,10 @@ class RankTabTest : public VipLoungeTest {
     return -1;
   }
 
-  Shop::Rank_UIVIP_Main* tab_ = nullptr;
+  VipUi::Rank_UIVIP_Main* tab_ = nullptr;
   ::UI::Component::Slider_UI_Common* purchase_ = nullptr;
   ::UI::Component::Slider_UI_Common* points_ = nullptr;
-  Shop::Icon_UIVIP_Rank* next_ = nullptr;
+  VipUi::Component::Icon_UIVIP_Rank* next_ = nullptr;
   Listener listener_;
 };
 
@@ -354,7 +355,7 @@ TEST_F(RankTabTest, OnlyARiseOrAnInstantChangeRedrawsTheCardAndGauges) {
 }
 
 TEST_F(RankTabTest, TheListenerMayDestroyTheTabWhileItFinishesAChange) {
-  struct Closer final : Shop::IVipMainListener {
+  struct Closer final : VipUi::IVipMainListener {
     eng::SceneObject* root = nullptr;
     void OnChangedFinish(const rt::Ref<S::VipInfo>&) override { eng::DestroyImmediate(root); }
     void OnCollect(Corvel::Data::VIPMissionType, eng::Transform*) override {}
@@ -363,7 +364,7 @@ TEST_F(RankTabTest, TheListenerMayDestroyTheTabWhileItFinishesAChange) {
   } closer;
   closer.root = tab_->GetSceneObject();
   tab_->OnEnter(Info(S::VIP_TIER::GOLD, true, 150, 400, 30, 90), &closer);
-  eng::ObjPtr<Shop::Rank_UIVIP_Main> held(tab_);
+  eng::ObjPtr<VipUi::Rank_UIVIP_Main> held(tab_);
   tab_->OnChanged(Info(S::VIP_TIER::PLATINUM, true, 10, 900, 5, 200), false);
   EXPECT_FALSE(held);
 }

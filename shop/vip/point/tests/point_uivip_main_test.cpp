@@ -28,7 +28,7 @@ using Corvel::Data::VIPMission;
 using Corvel::Data::VIPMissionType;
 
 // The lounge as the tab's listener: what it was asked to collect.
-class RecordingLounge final : public eng::Behaviour, public Corvel::Shop::IVipMainListener {
+class RecordingLounge final : public eng::Behaviour, public Corvel::UI::VIP::IVipMainListener {
  public:
   std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
   void OnChangedFinish(const rt::Ref<Corvel::Shared::VipInfo>&) override {}
