@@ -213,6 +213,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void SendLevelUpLog(const Shared::InfoLevel* infoLevel);
   // The experience display after a level.
   eng::task::Task<void> Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel);
+  // One level from the lobby: the level check, then the level-up popup whose buttons claim
+  // the reward (OnReward_Collect_Level_Up, normal or doubled); ends once the popup has closed.
+  // A refused check takes the server's level for 390/391 and queues the after-level step.
+  eng::task::Task<void> LevelUpProcess(rt::Ref<Shared::InfoLevel> infoLevel, bool levelUpByGameExp);
+  // The claim of the level-up popup's button (started, not awaited): the reward, given up for
+  // cash the player may not receive; on success the level, the after-level step ahead of the
+  // level-up event completion at the head of the queue and the rewards reserved; on a refusal
+  // its box. Always closes the popup.
+  static void OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase, rt::Ref<Shared::Reward_Level_Up> checkedReward,
+                                        bool levelUpByGameExp, bool watchedAds);
   // The next level's rewards, from the pending ones or the server; none when unknown.
   eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> CheckReward_Level_Up();
 

@@ -9,7 +9,6 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/tasks/task_completion_source.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
@@ -19,6 +18,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "services/attribution_milestones.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -109,9 +109,7 @@ namespace level_flows {
 eng::task::Task<void> IncreaseExpAction(UIKit::ICurrencyEffectTarget* target) {
   auto* exp = dynamic_cast<UIKit::Exp_UI_Currency_Target*>(target);
   if (!exp) co_return;
-  auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  exp->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
-  co_await done->Task();
+  co_await Outgame::RunUp_Post_LevelProcess(exp);
 }
 
 void ShowExp(const rt::Ref<Shared::InfoLevel>& level, int32_t exp) {
@@ -139,11 +137,96 @@ eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> 
   } else {
     level_flows::ShowExp(infoLevel, infoLevel->curExp);
   }
-  if (IUp_Post_LevelProcess* target = level_flows::FindUnlockTarget()) {
-    auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    target->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
-    co_await done->Task();
+  co_await RunUp_Post_LevelProcess(level_flows::FindUnlockTarget());
+}
+
+namespace level_flows {
+
+// The claim behind a level-up popup's button. The popup is reached through its handle only: it
+// may be gone by the time the answer comes.
+eng::task::Task<void> CollectLevelUp(eng::ObjPtr<UIKit::UICorvel> popup, rt::Ref<Shared::Reward_Level_Up> checked,
+                                     bool byGameExp, bool watchedAds) {
+  std::vector<Shared::ItemTypeValue> offered;
+  if (checked) offered.assign(checked->rewards.begin(), checked->rewards.end());
+  const bool canGet = co_await Process_Outgame::Instance().CanGetRewardProcess(std::move(offered));
+  rt::Ref<Shared::Reward_Level_Up> answer;
+  {
+    UIKit::Block_Indicator indicator("OnReward_Collect_Level_Up");
+    answer = co_await Wrapper::Instance()->GetReward_Level_Up(!canGet, watchedAds);
   }
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  Event::Manager_Event* events = Event::Manager_Event::Instance();
+  if (IsSuccess(answer)) {
+    if (answer->changedLevel) info.Info_User_Level().Apply(answer->changedLevel);
+    Plugins::AFEventLog::SendLevel(answer->changedLevel.get());
+    // Raised last, the after-level step runs before the level-up event's completion.
+    events->RaiseEventFirst(std::make_shared<Event::Complete_Lobby_Level_Up_Event>());
+    events->RaiseEventFirst(std::make_shared<Event::Up_Post_Level>());
+    if (canGet) {
+      if (answer->changedCurrency) info.Info_User_Currency().Apply(answer->changedCurrency);
+      Process_Outgame::ReserveCollectCurrencyProcess(
+          std::vector<Shared::ItemTypeValue>(answer->rewards.begin(), answer->rewards.end()), answer->changedCurrency,
+          nullptr, answer->chagedItem, {});
+    }
+    LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, [byGameExp] {
+      if (byGameExp) Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
+    });
+    Process_Outgame::Instance().OnLevelUpComplete.Invoke();
+  } else if (answer) {
+    if (KeepsLevel(answer->errorCode) && answer->changedLevel) info.Info_User_Level().Apply(answer->changedLevel);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Event::Up_Post_Level>());
+    Process_Outgame::Instance().OnLevelUpComplete.Invoke();
+  }
+  // No answer: the popup closes without a word (the network layer has reported it).
+  if (UIKit::UICorvel* shown = popup.Get()) shown->Remove();
+}
+
+// A level-up popup button that starts the claim, doubled after an advert or not.
+PopupCallback ClaimButton(rt::Ref<Shared::Reward_Level_Up> checked, bool byGameExp, bool watchedAds) {
+  return [checked = std::move(checked), byGameExp, watchedAds](UIKit::UICorvelPopup* popup) {
+    Process_Outgame::OnReward_Collect_Level_Up(popup, checked, byGameExp, watchedAds);
+  };
+}
+
+}  // namespace level_flows
+
+void Process_Outgame::OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase, rt::Ref<Shared::Reward_Level_Up> checkedReward,
+                                                bool levelUpByGameExp, bool watchedAds) {
+  eng::task::Forget(level_flows::CollectLevelUp(eng::ObjPtr<UIKit::UICorvel>(uiBase), std::move(checkedReward),
+                                                levelUpByGameExp, watchedAds));
+}
+
+eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel> infoLevel, bool levelUpByGameExp) {
+  if (!infoLevel || !Data::Info_User_Level::IsLevelUpCondition(infoLevel)) co_return;
+  rt::Ref<Shared::Reward_Level_Up> check;
+  {
+    UIKit::Block_Indicator indicator("LevelUpProcess");
+    check = co_await Wrapper::Instance()->CheckReward_Level_Up();
+  }
+  if (!check) co_return;
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  info.Info_User_Level().ApplyReward_Level_Up(check);
+  if (!level_flows::IsSuccess(check)) {
+    if (level_flows::KeepsLevel(check->errorCode) && check->changedLevel) info.Info_User_Level().Apply(check->changedLevel);
+    Instance().OnLevelUpComplete.Invoke();
+    Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Event::Up_Post_Level>());
+    co_return;
+  }
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->UILevelUpPopup : std::string();
+  auto* opened = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
+      guid,
+      [&](UIParams& params) {
+        params.Set("CollectCallback", rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, false)));
+        params.Set("CollectCallbackDouble", rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, true)));
+        params.Set("LevelInfo", rt::Box(info.Info_User_Level().Get()));
+        params.Set("Reward", rt::Box(check));
+      },
+      eUILayer::BASE);
+  if (opened) co_await opened->Await();
+  Complete_Achieve();
 }
 
 eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel,

@@ -93,9 +93,6 @@ eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
 eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
     std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail, std::function<void()> onFailed) {
   using Result = ShowReplayResult;
-  // The watched room's record is the game's own to show; the game context takes the record
-  // and the room it came from.
-  (void)detail;
   if (!flow_steps::Connected()) co_return Result::NullServerResponse;
   rt::Ref<Shared::Data_Game_Replay> response;
   {
@@ -118,7 +115,8 @@ eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
     co_await replay_flows::ReplayFailBox("Invalid Verison");
     co_return Result::FailedInvalidVersion;
   }
-  if (context.StartReplay(*response->gameData, response->roomId.Value())) co_return Result::Success;
+  // The replay mode keeps the room's result record beside the room it came from.
+  if (context.StartReplay(*response->gameData, response->roomId.Value(), std::move(detail))) co_return Result::Success;
   co_await replay_flows::ReplayBox("Unknown_Error", {});
   co_return Result::FailedDataDeserialize;
 }

@@ -37,9 +37,13 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/target_ui_currency.h"
+#include "lobby/tests/event_gauge_templates.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace event_gauge_area_test {
+
+using event_gauge_templates::GaugeTemplate;
+using event_gauge_templates::Rect;
 
 namespace S = Corvel::Shared;
 namespace D = Corvel::Data;
@@ -75,42 +79,6 @@ S::Mission_Event Multi(int32_t index, const char* resource, int32_t order, int32
   return mission;
 }
 
-eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  return object->AddComponent<eng::LayoutRect>();
-}
-
-// A gauge as its template holds it: the three backgrounds, glow, bar, text, the collect
-// call-out with its two states, the prize amount and a currency target.
-eng::SceneObject* GaugeTemplate() {
-  eng::SceneObject* root = Rect(nullptr, "Gauge")->GetSceneObject();
-  auto* gauge = root->AddComponent<Gauge_UI_Lobby_Event>();
-  root->AddComponent<Corvel::UIKit::Target_UI_Currency>();
-  gauge->LobbyTabBgRoot = Rect(root, "LobbyBg")->GetSceneObject();
-  gauge->LeaderboardBgRoot = Rect(root, "LeaderboardBg")->GetSceneObject();
-  gauge->ResultTabBgRoot = Rect(root, "ResultBg")->GetSceneObject();
-  gauge->GaugeFx = Rect(root, "GaugeFx")->GetSceneObject();
-  gauge->GaugeSlider = Rect(root, "Slider")->GetSceneObject()->AddComponent<eng::Slider>();
-  gauge->ProgressText = Rect(root, "Progress")->GetSceneObject()->AddComponent<eng::Label>();
-  eng::SceneObject* collect = Rect(root, "Collect")->GetSceneObject();
-  gauge->CollectMessageRoot = collect;
-  auto* animator = collect->AddComponent<eng::Animator>();
-  auto controller = std::make_shared<eng::AnimatorController>("Collect");
-  controller->AddState("Default", std::make_shared<eng::AnimationClip>("Default"));
-  controller->AddState("Notice", std::make_shared<eng::AnimationClip>("Notice"));
-  animator->SetRuntimeAnimatorController(controller);
-  gauge->CollectAnim = animator;
-  gauge->CollectDefaultAnimKey = "Default";
-  gauge->CollectNoticeAnimKey = "Notice";
-  eng::SceneObject* prize = Rect(root, "Prize")->GetSceneObject();
-  auto* amount = prize->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-  amount->Text = Rect(prize, "Amount")->GetSceneObject()->AddComponent<eng::Label>();
-  gauge->PrizeCurrencyAmount = amount;
-  gauge->GemPrizeFx = Rect(root, "GemFx")->GetSceneObject();
-  gauge->CashPrizeFx = Rect(root, "CashFx")->GetSceneObject();
-  return root;
-}
-
 struct AreaListener final : Gauge_UI_Lobby_Event::IListener {
   std::vector<std::string> heard;
   std::function<void()> inside;
@@ -129,12 +97,7 @@ class EventGaugeAreaTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Template("g-area", "Container_UI_Lobby_Event_Gauge", [] {
-      eng::SceneObject* root = Rect(nullptr, "GaugeArea")->GetSceneObject();
-      auto* area = root->AddComponent<Container_UI_Lobby_Event_Gauge>();
-      area->EventGaugeRoot = Rect(root, "Gauges")->GetSceneObject();
-      return root;
-    });
+    Template("g-area", "Container_UI_Lobby_Event_Gauge", event_gauge_templates::AreaTemplate);
     Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy", GaugeTemplate);
     Template("g-gauge-berry", "UI_LobbyEvent_MultiEvent_Gauge_Berry", GaugeTemplate);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Gauge": "g-area"})");

@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/slider.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
@@ -23,9 +24,11 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "tournaments/results/replay_popups.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -328,7 +331,7 @@ class ReplayFlowsTest : public OutgameFlowTest {
   }
   static S::Data_Game_Replay Replay(int32_t version, bool check) {
     S::Data_Game_Replay replay;
-    replay.roomId = rt::NStr(std::string("room-9"));
+    replay.roomId = rt::NStr(std::string("room-7"));
     replay.gameData = rt::New<S::GameData>(S::GameData::Create(S::GameType::SOLITAIRE, version, rt::NList<uint8_t>({1})));
     replay.needCheckVersion = check;
     return replay;
@@ -402,6 +405,13 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
     EXPECT_EQ(failed_, c.failed);
     EXPECT_EQ(script_->CallsOf("ReplayResult"), c.reported);
     EXPECT_EQ(entered_, c.entered);
+    if (c.entered) {
+      // Replay mode for the room the download names, holding the record of the row watched.
+      const auto mode = Corvel::Game::Context_Game::Instance().GetMode<Corvel::Game::Replay>();
+      ASSERT_TRUE(mode);
+      EXPECT_EQ(mode->ReplayRoomId, "room-7");
+      EXPECT_EQ(mode->ReplayResultDetail, detail_);
+    }
   }
   EXPECT_EQ(game_->replayed, (std::vector<int32_t>{4, 3})) << "the unchecked and the matching version were started";
 }
@@ -587,6 +597,62 @@ TEST_F(MineFlowsTest, APopupReplacedWhileItIsShownStillEndsTheDig) {
   auto task = Outgame().CashMineMining(2, 300, 1, 0);
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(steps_, (std::vector<std::string>{"result(1, 10)", "closed", "leaderboard(2)", "closed"}));
+}
+
+// --- Pickaxes won in a game flying into the lobby's cash-mine counter ---
+
+class PickaxeFlyInTest : public collect_flow_fixture::CollectFlowTest {
+ protected:
+  void SetUp() override {
+    CollectFlowTest::SetUp();
+    using Counter = Corvel::UIKit::Mine_UI_Currency_Target_Cash;
+    counter_ = OnScreen<Counter>(
+        Corvel::UIKit::CurrencyEffectType::CashMine, "Mine", [this](Counter& counter) {
+          eng::SceneObject* root = counter.GetSceneObject();
+          counter.ProgressGaugeSlider = eng::SceneObject::Create("Gauge", root)->AddComponent<eng::Slider>();
+          count_ = eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>();
+          counter.ProgressText = count_.Get();
+          gauge_ = counter.ProgressGaugeSlider.Get();
+        });
+  }
+  eng::ObjPtr<Corvel::UIKit::Mine_UI_Currency_Target_Cash> counter_;
+  eng::ObjPtr<eng::Slider> gauge_;
+  eng::ObjPtr<eng::Label> count_;
+};
+
+// The counter fills from the pickaxes held before the game to those held after it (the record,
+// already applied), on a gauge of 100.
+TEST_F(PickaxeFlyInTest, TheGaugeFillsFromThePickaxesHeldBeforeToThoseHeldAfter) {
+  struct Case {
+    const char* name;
+    int32_t held, won;
+    float from, to;
+  };
+  const Case cases[] = {{"47 and 3 more", 50, 3, 0.47f, 0.5f},
+                        {"more won than held", 2, 5, 0.0f, 0.02f},
+                        {"past a full gauge", 150, 10, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = 2;
+    mine.myPickax = c.held;
+    Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+    gauge_->SetValue(0.9f);
+    std::vector<float> filled;
+    gauge_->OnValueChanged().AddListener([&filled](float value) { filled.push_back(value); });
+    // The warning after a collect at the limit is not what this looks at.
+    eng::StoredSettings::Shared().SetInt(Process_Outgame::MaxPickaxeAlarmKey, 1);
+    auto task = Outgame().CollectCashMinePickaxe(2, c.won);
+    ASSERT_TRUE(Run(task, 30.0));
+    gauge_->OnValueChanged().RemoveAllListeners();
+    ASSERT_FALSE(filled.empty());
+    EXPECT_FLOAT_EQ(filled.front(), c.from) << "the fill starts at the count before the game";
+    EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end())) << "and only rises";
+    EXPECT_FLOAT_EQ(gauge_->Value(), c.to);
+    const std::string shown = count_->Text();
+    EXPECT_NE(shown.find(std::to_string(c.held)), std::string::npos) << shown;
+  }
+  eng::StoredSettings::Shared().DeleteKey(Process_Outgame::MaxPickaxeAlarmKey);
 }
 
 }  // namespace bonus_replay_mine_flows_test

@@ -7,16 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_level.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "data/info/product_offer_containers.h"
 #include "lobby/helper_lobby_event_resource.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/reward_records.h"
+#include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "testing/recording_analytics_sink.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/reward_data.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -376,6 +383,226 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>());
   EXPECT_FALSE(Process_Outgame::ReserveSecretPackProduct());
   EXPECT_TRUE(withoutOthers(reserved()).empty());
+}
+
+// The lobby's level-up: the popup's buttons claim the reward; the queue then runs the reward,
+// the after-level step and the level-up event's completion, in that order.
+TEST_F(LevelFlowsTest, TheLobbysLevelUpPopupClaimsByItsButtonsAndQueuesTheStepsAfterIt) {
+  struct Case {
+    const char* name;
+    const char* button;  // "" closes the popup without a choice
+    bool banned;
+    int claim;  // 0 success, 1 refused at the maximum (391), 2 no answer
+    bool destroyInCallback;
+    const char* sent;
+    std::vector<std::string> queued;
+    int32_t level;
+    int32_t gems;
+    int levelUps;
+    int boxes;
+  };
+  const std::vector<std::string> taken{"Reward_Collect", "Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
+  const std::vector<std::string> givenUp{"Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
+  const Case cases[] = {
+      {"taken", "CollectCallback", false, 0, false, "false,false", taken, 4, 130, 1, 0},
+      {"doubled", "CollectCallbackDouble", false, 0, false, "false,true", taken, 4, 130, 1, 0},
+      {"given up by a banned player", "CollectCallback", true, 0, false, "true,false", givenUp, 4, 100, 1, 1},
+      {"refused at the maximum", "CollectCallback", false, 1, false, "false,false", {"Up_Post_Level"}, 9, 100, 1, 1},
+      {"unanswered", "CollectCallback", false, 2, false, "false,false", {}, 3, 100, 0, 0},
+      {"popup destroyed in its button's callback", "CollectCallback", false, 0, true, "false,false", taken, 4, 130, 1, 0},
+  };
+  S::ItemTypeValue cash;
+  cash.type = S::REWARD_TYPE::CASH;
+  cash.value = rt::Decimal(1);
+  S::ItemTypeValue gems;
+  gems.type = S::REWARD_TYPE::GEM;
+  gems.value = rt::Decimal(30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ev::Manager_Event::Instance()->CancelAll();
+    script_->ClearCalls();
+    boxes_.clear();
+    levelUpsShown_ = 0;
+    Ban(c.banned);
+    Manager_Client_Info::Instance().Info_User_Level().Set(Level(3, 100, 100));
+    auto held = rt::New<S::Currency_Info>();
+    held->gem = 100;
+    Manager_Client_Info::Instance().Info_User_Currency().Set(held);
+    popups_.SetScript("UICorvelPopup", [&c](UIBase& window) {
+      auto callback = window.GetParam<Callback>(c.button);
+      ASSERT_TRUE(callback);
+      callback(dynamic_cast<Corvel::UIKit::UICorvelPopup*>(&window));
+      if (c.destroyInCallback) eng::DestroyImmediate(window.GetSceneObject());
+    });
+    script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 0, 100), {cash}));
+    if (c.claim == 2) {
+      script_->None(kClaim);
+    } else {
+      S::Reward_Level_Up claimed;
+      claimed.errorCode = c.claim == 0 ? S::ErrorCode::SUCCESS : S::ErrorCode::LEVELUP_MAX;
+      claimed.changedLevel = c.claim == 0 ? Level(4, 0, 100) : Level(9, 0, 0);
+      claimed.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gems});
+      claimed.changedCurrency = rt::New<S::Currency_Info>();
+      claimed.changedCurrency->gem = 130;
+      script_->Answer(kClaim, claimed);
+    }
+    auto task = Outgame().LevelUpProcess(Level(3, 100, 100), false);
+    ASSERT_TRUE(Run(task, 10.0));
+    // A popup destroyed under its claim ends the wait at once; the claim goes on by itself.
+    RunUntil([&] { return levelUpsShown_ >= c.levelUps; }, 10.0);
+    EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3"), std::vector<std::string>{c.sent});
+    EXPECT_EQ(Queued(), c.queued);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), c.level);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, c.gems);
+    EXPECT_EQ(levelUpsShown_, c.levelUps);
+    EXPECT_EQ(static_cast<int>(boxes_.size()), c.boxes) << "the ban box or the refusal's";
+    EXPECT_TRUE(UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) == nullptr)
+        << "the popup is closed";
+  }
+  Ban(false);
+}
+
+TEST_F(LevelFlowsTest, ARefusedLobbyLevelCheckOpensNoPopupAndQueuesTheAfterLevelStep) {
+  script_->AnswerBytes(kCheck, Answer(S::ErrorCode::LEVELUP_NOT_YET, Level(5, 10, 100)));
+  auto task = Outgame().LevelUpProcess(Level(3, 100, 100), false);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(popups_.Opened().empty());
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Up_Post_Level"});
+  EXPECT_EQ(levelUpsShown_, 1);
+  // A record without a full bar asks nothing.
+  script_->ClearCalls();
+  auto none = Outgame().LevelUpProcess(Level(3, 10, 100), false);
+  ASSERT_TRUE(Run(none));
+  EXPECT_TRUE(script_->Calls().empty());
+}
+
+// --- The experience counter after a level-up ---
+
+// The lobby's experience counter over the collect popup; its level widget shows the level
+// number, the bar and the bar's percentage.
+class PostLevelTest : public collect_flow_fixture::CollectFlowTest {
+ protected:
+  void SetUp() override {
+    CollectFlowTest::SetUp();
+    PlaceCounter();
+  }
+  void PlaceCounter() {
+    using Counter = Corvel::UIKit::Exp_UI_Currency_Target;
+    counter_ = OnScreen<Counter>(
+        Corvel::UIKit::CurrencyEffectType::Exp, "Exp", [this](Counter& counter) {
+          eng::SceneObject* root = counter.GetSceneObject();
+          auto* level = eng::SceneObject::Create("Level", root)->AddComponent<Corvel::Account::UILevel>();
+          level->LevelText = eng::SceneObject::Create("LevelText", root)->AddComponent<eng::Label>();
+          level->ExpText = eng::SceneObject::Create("ExpText", root)->AddComponent<eng::Label>();
+          level->ExpGauge = eng::SceneObject::Create("Bar", root)->AddComponent<eng::Slider>();
+          counter.Level = level;
+          level_ = level;
+        });
+  }
+  float Bar() const { return level_->ExpGauge->Value(); }
+  std::string Percent() const { return level_->ExpText->Text(); }
+  eng::ObjPtr<Corvel::UIKit::Exp_UI_Currency_Target> counter_;
+  eng::ObjPtr<Corvel::Account::UILevel> level_;
+};
+
+TEST_F(PostLevelTest, TheCounterStartsTheNewLevelEmptyAndFillsUpToItsExperience) {
+  Manager_Client_Info::Instance().Info_User_Level().Set(Level(4, 30, 100));
+  auto task = Outgame().Up_Post_Level(Level(4, 30, 100));
+  EXPECT_FLOAT_EQ(Bar(), 0.0f);
+  EXPECT_EQ(Percent(), "0%");
+  EXPECT_EQ(level_->LevelText->Text(), "4");
+  EXPECT_FALSE(task.IsCompleted()) << "the step lasts as long as the fill";
+  bool partway = false;
+  ASSERT_TRUE(RunUntil([&] {
+    partway |= !task.IsCompleted() && Bar() > 0.0f && Bar() < 0.3f;
+    return task.IsCompleted();
+  }));
+  EXPECT_TRUE(partway) << "the bar fills over time";
+  EXPECT_FLOAT_EQ(Bar(), 0.3f);
+  EXPECT_EQ(Percent(), "30%");
+}
+
+TEST_F(PostLevelTest, AtTheMaximumOrWithNothingGainedTheCounterShowsTheRecordAtOnce) {
+  struct Case {
+    const char* name;
+    rt::Ref<S::InfoLevel> record;
+    float bar;
+    const char* percent;
+  };
+  const Case cases[] = {{"maximum level", Level(30, 0, 0), 1.0f, "100%"}, {"nothing gained yet", Level(5, 0, 100), 0.0f, "0%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Info_User_Level().Set(c.record);
+    auto task = Outgame().Up_Post_Level(c.record);
+    EXPECT_TRUE(task.IsCompleted()) << "no fill to wait for";
+    EXPECT_FLOAT_EQ(Bar(), c.bar);
+    EXPECT_EQ(Percent(), c.percent);
+    EXPECT_EQ(level_->LevelText->Text(), std::to_string(c.record->level));
+  }
+}
+
+// The step waits on the counter's fill; a counter that goes before its fill ends, also from
+// inside its own bar's change, ends the step with it.
+TEST_F(PostLevelTest, ACounterDestroyedBeforeItsFillEndsStillEndsTheStep) {
+  enum class How { Now, EndOfFrame, InsideItsBarsChange };
+  struct Case {
+    const char* name;
+    How how;
+  };
+  const Case cases[] = {{"destroyed at once", How::Now},
+                        {"destroyed at the end of the frame", How::EndOfFrame},
+                        {"destroyed inside its bar's change", How::InsideItsBarsChange}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!counter_) PlaceCounter();
+    Manager_Client_Info::Instance().Info_User_Level().Set(Level(4, 60, 100));
+    const eng::ObjPtr<eng::SceneObject> object(counter_->GetSceneObject());
+    if (c.how == How::InsideItsBarsChange) {
+      level_->ExpGauge->OnValueChanged().AddListener([object](float value) {
+        if (value > 0.0f) eng::DestroyImmediate(object.Get());
+      });
+    }
+    auto task = Outgame().Up_Post_Level(Level(4, 60, 100));
+    ASSERT_TRUE(RunUntil([&] { return !object || Bar() > 0.0f; }));
+    if (c.how != How::InsideItsBarsChange) {
+      ASSERT_FALSE(task.IsCompleted()) << "the fill was under way";
+      if (c.how == How::Now) {
+        eng::DestroyImmediate(object.Get());
+      } else {
+        eng::Destroy(object.Get());
+      }
+    }
+    ASSERT_TRUE(Run(task, 5.0)) << "the step ended with its counter";
+    EXPECT_FALSE(object);
+  }
+}
+
+// An event reward collected at once counts the last game's experience out: that shows with the
+// game's own result. The record holds 30 after the reward, 50 of it from the last game.
+TEST_F(PostLevelTest, AnEventRewardCollectedAtOnceShowsTheExperienceWithoutTheLastGames) {
+  auto& levels = Manager_Client_Info::Instance().Info_User_Level();
+  levels.Set(Level(4, 80, 100));
+  level_->Set(*Level(4, 80, 100));
+  levels.LastGameExp = 50;
+  S::Mission_Event mission;
+  mission.eventIndex = 12;
+  mission.eventType = S::EVENT_GOAL_TYPE::PLAY;
+  mission.currentValue = mission.targetValue = 5;
+  Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(mission);
+  S::ItemTypeValue exp;
+  exp.type = S::REWARD_TYPE::EXP;
+  exp.value = rt::Decimal(20);
+  S::Complete_Lobby_Event answer;
+  answer.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{exp});
+  answer.changedLevel = Level(4, 30, 100);
+  script_->Answer("ILobbyService/Complete_Lobby_Event_V2", answer);
+  auto task = Outgame().GetLobbyEventReward(12, {exp}, false, nullptr, 0);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(task.GetResult());
+  EXPECT_FLOAT_EQ(Bar(), 0.0f);
+  EXPECT_EQ(Percent(), "0%");
 }
 
 }  // namespace level_flows_test

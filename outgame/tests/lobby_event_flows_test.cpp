@@ -14,6 +14,7 @@
 #include "events/queue/lobby_start_events.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "lobby/tests/event_gauge_templates.h"
 #include "net/protocol/event_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 
@@ -69,11 +70,17 @@ class LobbyEventFlowsTest : public OutgameFlowTest {
  protected:
   void SetUp() override {
     OutgameFlowTest::SetUp();
-    Start();
+    Template("g-area", "Container_UI_Lobby_Event_Gauge", event_gauge_templates::AreaTemplate);
+    Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy", event_gauge_templates::GaugeTemplate);
+    Start(R"({"Container_UI_Lobby_Event_Gauge": "g-area"})");
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 14, 10, 0, 0),
                                                          rt::DateTime(2026, 3, 14, 3, 0, 0));
     auto block = rt::New<S::BlockInfo>();
     Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  }
+  void TearDown() override {
+    Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ReleaseEventUi();
+    OutgameFlowTest::TearDown();
   }
   static void Ban() { Manager_Client_Info::Instance().Info_User_Block().Get()->blockType = 3; }
 };
@@ -220,6 +227,49 @@ TEST_F(LobbyEventFlowsTest, ARefusedOrUnansweredRoundIsSentOnceAndTheRepeatEnds)
     auto task = Outgame().RepeatComplete_Lobby_Multi_EventProcess(40);
     ASSERT_TRUE(Run(task, 10.0));
     EXPECT_EQ(script_->CallsOf("Complete_Lobby_Event_V2").size(), 1u);
+  }
+}
+
+// The lobby's event area after a refused round: the server's record of the event, applied all
+// the same, is what its gauge shows; a cash-banned player's area is hidden instead.
+TEST_F(LobbyEventFlowsTest, ARefusedRoundRedrawsTheEventGaugeFromTheServersRecord) {
+  namespace LE = Corvel::Outgame::LobbyEvent;
+  auto candy = [](int32_t current, int32_t round) {
+    S::Mission_Event event = Multi(40, current, 10, round, 3);
+    event.resourceName = rt::NStr(std::string("Candy"));
+    return event;
+  };
+  struct Case {
+    const char* name;
+    bool banned;
+  };
+  for (const Case& c : {Case{"refused", false}, Case{"refused for a banned player", true}}) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Info_User_Block().Get()->blockType = c.banned ? 3 : 0;
+    eng::LayoutRect* parent =
+        event_gauge_templates::Rect(UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetSceneObject(), "EventArea");
+    LE::Manager_Lobby_Event::Instance().InitGaugeContainer(parent);
+    auto* area = LE::Manager_Lobby_Event::Instance().EventGaugeContainer();
+    ASSERT_NE(area, nullptr);
+    const S::Mission_Event full = candy(10, 1);
+    Hold(full);
+    area->GetSceneObject()->SetActive(true);
+    area->Refresh(&full);
+    const std::string before = area->EventGauge()->ProgressText->Text();
+    // The server refuses the round and hands back the event as it holds it: round 2, 4 points.
+    script_->Answer(kComplete, Completed(S::ErrorCode::INVALID_PARAM, {}, {candy(4, 2)}));
+    auto task = Outgame().Complete_Lobby_Multi_EventProcess(40, false);
+    ASSERT_TRUE(Run(task));
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_EQ(area->GetSceneObject()->ActiveSelf(), !c.banned);
+    if (!c.banned) {
+      ASSERT_NE(area->EventGauge(), nullptr);
+      EXPECT_NE(area->EventGauge()->ProgressText->Text(), before);
+      // The progress key with the points and the target (the tests have no localisation).
+      EXPECT_EQ(area->EventGauge()->ProgressText->Text(), "@mission_repeat_progress_text,4,10,");
+    }
+    LE::Manager_Lobby_Event::Instance().ReleaseEventUi();
+    eng::DestroyImmediate(parent->GetSceneObject());
   }
 }
 

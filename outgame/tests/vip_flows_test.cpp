@@ -9,9 +9,13 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
+#include "ui/kit/currency_gauge_targets.h"
+#include "ui/kit/tests/currency_collect_fixture.h"
 
 namespace vip_flows_test {
 
@@ -44,7 +48,9 @@ class VipFlowsTest : public OutgameFlowTest {
     OutgameFlowTest::SetUp();
     PopupTemplate("g-unlock", "Popup_UIVIP_Unlock");
     PopupTemplate("g-rank", "Up_UIVIP_Rank");
-    Start(R"({"m_VIP": {"Popup_UIVIP_Unlock": "g-unlock", "Up_UIVIP_RankPopup": "g-rank"}})");
+    Template("g-collect", "Collect_UI_Currency", currency_collect_fixture::CollectPopupTemplate);
+    Start(R"({"m_VIP": {"Popup_UIVIP_Unlock": "g-unlock", "Up_UIVIP_RankPopup": "g-rank"},
+              "m_Currency": {"Collect_UI_Currency": "g-collect"}})");
     // Every popup the player sees is closed again.
     popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
   }
@@ -84,6 +90,10 @@ TEST_F(VipFlowsTest, TheLoungeOpensWhenEitherFetchCameAndTheProgrammeIsUnlocked)
   auto open = Outgame().OpenVIP(params, {});
   ASSERT_TRUE(Run(open));
   ASSERT_EQ(Queued(), std::vector<std::string>{"Main_Open_Vip"});
+  // A second ask while the lounge waits its turn adds none.
+  auto again = Outgame().OpenVIP({}, {});
+  ASSERT_TRUE(Run(again));
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Main_Open_Vip"});
 
   Ev::Manager_Event::Instance()->CancelAll();
   script_->Answer(kVip, Vip(S::VIP_TIER::LOCK));
@@ -121,6 +131,62 @@ TEST_F(VipFlowsTest, TheVipStepShowsTheUnlockPopupAndAnswersTrueButARankUpAnswer
   ASSERT_TRUE(Run(nothing));
   EXPECT_FALSE(nothing.GetResult());
   EXPECT_EQ(popups_.Opened().size(), 2u);
+}
+
+// The lounge's purchase-point gauge on screen: the points a purchase brought fill it through
+// the collect popup, emptying it once per tier passed, before the rank-up popup opens.
+TEST_F(VipFlowsTest, PurchasePointsFillTheGaugeThroughEachTierPassedBeforeTheRankUp) {
+  using Gauge = Corvel::UIKit::Point_UI_Currency_Target_Purchase;
+  eng::ObjPtr<eng::Slider> bar;
+  eng::ObjPtr<eng::Label> percent;
+  currency_collect_fixture::PlaceCounter<Gauge>(
+      Corvel::UIKit::CurrencyEffectType::VipPurchasePoint, "Purchase", true, [&](Gauge& gauge) {
+        bar = eng::SceneObject::Create("Bar", gauge.GetSceneObject())->AddComponent<eng::Slider>();
+        percent = eng::SceneObject::Create("Percent", gauge.GetSceneObject())->AddComponent<eng::Label>();
+        gauge.ProgressBar = bar.Get();
+        gauge.ProgressText = percent.Get();
+        gauge.IncreaseDuration = Corvel::Util::Range<float>(0.1f, 0.2f);
+        gauge.RankUpDelay = 0.05f;
+      });
+  auto purchase = [](S::VIP_TIER tier, int32_t point) {
+    auto info = rt::New<S::VipInfo>(Vip(tier));
+    info->PurchasePoint = point;
+    info->NextTierPurchasePoint = 100;
+    return info;
+  };
+  Tier(S::VIP_TIER::SILVER);
+  Manager_Client_Info::Instance().Info_User_Vip().Set(purchase(S::VIP_TIER::SILVER, 40));
+  auto changed = purchase(S::VIP_TIER::PLATINUM, 25);
+  changed->changedTier = true;
+  auto& vip = Manager_Client_Info::Instance().Info_User_Vip();
+  vip.LastChangedVipInfo = changed;
+  vip.ShowPurchasePointIncrease = true;
+  auto task = Outgame().IncreaseVip();
+  std::vector<std::string> shown;
+  int drops = 0;
+  float last = bar->Value();
+  bool rankUpDuringFill = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (shown.empty() || shown.back() != percent->Text()) shown.push_back(percent->Text());
+    if (bar->Value() + 0.5f < last) ++drops;
+    last = bar->Value();
+    for (const auto& popup : popups_.Opened()) rankUpDuringFill |= popup.guid == "g-rank" && bar->Value() != 0.25f;
+    return task.IsCompleted();
+  }));
+  vip.ShowPurchasePointIncrease = false;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "40%") << "the fill starts from the points before the purchase";
+  EXPECT_EQ(drops, 2) << "emptied once per tier passed";
+  EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+  EXPECT_EQ(percent->Text(), "25%");
+  std::vector<std::string> opened;
+  // The collect popup aside.
+  for (const auto& popup : popups_.Opened()) {
+    if (!popup.guid.empty()) opened.push_back(popup.guid);
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{"g-rank"});
+  EXPECT_FALSE(rankUpDuringFill) << "the rank-up waits for the gauge";
+  EXPECT_EQ(vip.Tier, S::VIP_TIER::PLATINUM);
 }
 
 }  // namespace vip_flows_test

@@ -1,6 +1,7 @@
 #include "ui/kit/currency_gauge_targets.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/services/manager_localize.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/number_format.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task_completion_source.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
@@ -214,7 +216,9 @@ void Exp_UI_Currency_Target::OnUpdateResultValueInternal(const rt::Decimal& valu
 eng::task::Task<void> Exp_UI_Currency_Target::EffectBeforeComplete(CurrencyInfo currencyInfo) {
   co_await coEffectAddExp(currencyInfo.AddValue, currencyInfo.Type);
   const auto* level = currencyInfo.ExtraData.TryGet<rt::Ref<Shared::InfoLevel>>();
-  co_await coIncreaseExp(level ? *level : nullptr);
+  // A named copy: GCC 12 releases a conditional's temporary twice inside a co_await.
+  rt::Ref<Shared::InfoLevel> record = level ? *level : nullptr;
+  co_await coIncreaseExp(std::move(record));
 }
 
 eng::task::Task<void> Exp_UI_Currency_Target::coEffectAddExp(rt::Decimal value, CurrencyEffectType type) {
@@ -402,3 +406,20 @@ eng::task::Task<void> Point_UI_Currency_Target_Purchase::coIncreaseGuage(rt::Ref
 }
 
 }  // namespace Corvel::UIKit
+
+namespace Corvel::Outgame {
+
+eng::task::Task<void> RunUp_Post_LevelProcess(IUp_Post_LevelProcess* target) {
+  if (!target) co_return;
+  auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  // The target is reached only before the first suspension; afterwards through its handle.
+  const eng::ObjPtr<eng::Object> object(dynamic_cast<eng::Object*>(target));
+  if (object.WasAssigned() && !object) co_return;
+  int listener = 0;
+  if (const eng::Object* alive = object.Get()) listener = alive->AddDestroyListener([done] { done->TrySetResult(false); });
+  target->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
+  co_await done->Task();
+  if (const eng::Object* alive = object.Get()) alive->RemoveDestroyListener(listener);
+}
+
+}  // namespace Corvel::Outgame

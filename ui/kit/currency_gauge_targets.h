@@ -43,6 +43,11 @@ class IUp_Post_LevelProcess {
   virtual void OnUp_Post_LevelProcess(std::function<void()> onComplete) = 0;
 };
 
+// Runs the target's post-level-up step and ends when the target calls back, or when the
+// target (an engine object) is destroyed before it has: a step torn down with its object
+// never holds the level-up road. No target: ends at once.
+eng::task::Task<void> RunUp_Post_LevelProcess(IUp_Post_LevelProcess* target);
+
 }  // namespace Corvel::Outgame
 
 namespace Corvel::UIKit {

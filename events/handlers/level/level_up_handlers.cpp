@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/client/manager_client_info.h"
-#include "engine/tasks/task_completion_source.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/league_ui_lobby_tab.h"
@@ -56,11 +55,7 @@ void Handler_Up_Post_Level::Handle(const std::shared_ptr<Up_Post_Level>& target)
 
 eng::task::Task<void> Handler_Up_Post_Level::HandleAsync(std::shared_ptr<Handler_Up_Post_Level> self,
                                                          std::shared_ptr<Up_Post_Level> target) {
-  if (IUp_Post_LevelProcess* unlockTarget = FindUnlockTarget()) {
-    auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    unlockTarget->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
-    co_await done->Task();
-  }
+  co_await RunUp_Post_LevelProcess(FindUnlockTarget());
   self->SetComplete(target);
 }
 

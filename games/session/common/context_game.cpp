@@ -192,9 +192,10 @@ void Context_Game::StartMatch(Shared::LEAGUE_CATEGORY category,
   EnterGame();
 }
 
-bool Context_Game::StartReplay(const Shared::GameData& data, const std::string& roomId) {
+bool Context_Game::StartReplay(const Shared::GameData& data, const std::string& roomId,
+                               std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail) {
   ResetCache();
-  _mode = std::make_shared<Replay>(roomId);
+  _mode = std::make_shared<Replay>(roomId, std::move(resultDetail));
   SetLobbyTab(true);
   const std::shared_ptr<IGameImpl> impl = _gameImpl;
   if (!impl) return false;

@@ -110,11 +110,14 @@ class Match final : public IMode {
 class Replay final : public IMode {
  public:
   Replay() = default;
-  explicit Replay(std::string roomId) : ReplayRoomId(std::move(roomId)) {}
+  explicit Replay(std::string roomId, std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail = nullptr)
+      : ReplayRoomId(std::move(roomId)), ReplayResultDetail(std::move(resultDetail)) {}
   eGameModeType Type() const override { return eGameModeType::Replay; }
   GameEndAnswer ReqGameEnd(GameEndData data) override;
 
   std::string ReplayRoomId;
+  // The watched room's result record, as the leaderboard that started the replay held it.
+  std::shared_ptr<Shared::Detail_Game_Room_Result> ReplayResultDetail;
   int64_t ReplayTargetTimeMS = 0;
 };
 
@@ -207,7 +210,9 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
                   std::shared_ptr<Shared::GameStart> gameStart);
   // A replay of the record: false, with "StartReplay::Deserialize Fail \n{0}" logged and the
   // game not entered, when the record does not decode (the mode stays the new replay).
-  bool StartReplay(const Shared::GameData& data, const std::string& roomId = {});
+  // The replay mode keeps the room's result record it was started from.
+  bool StartReplay(const Shared::GameData& data, const std::string& roomId = {},
+                   std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail = nullptr);
   void StartTutorial(bool isHowToPlay);
 
   // Continue handling at app start.

@@ -80,6 +80,44 @@ class LoggingTarget : public eng::Cloneable<LoggingTarget, Corvel::UIKit::Target
   }
 };
 
+// The collect popup's template (listed under "g-collect" by the tests): the popup with the
+// root its counters are lifted to while a collect runs.
+inline eng::SceneObject* CollectPopupTemplate() {
+  eng::SceneObject* root = eng::SceneObject::Create("Collect_UI_Currency");
+  root->AddComponent<eng::LayoutRect>();
+  auto* popup = root->AddComponent<Corvel::UIKit::Collect_UI_Currency>();
+  eng::SceneObject* active = eng::SceneObject::Create("ActiveTransformRoot", root);
+  popup->ActiveTransformRoot = active->AddComponent<eng::LayoutRect>();
+  return root;
+}
+
+// A counter T of the type on the base canvas of the started window stack, its own rectangle
+// what it lifts and where rewards land; off screen far to the right when asked. `fill` sets
+// the counter up before it is switched on.
+template <class T>
+T* PlaceCounter(CurrencyEffectType type, const std::string& name, bool onScreen = true,
+                const std::function<void(T&)>& fill = {}) {
+  // The UI camera looks at the canvases so that one world unit is one pixel.
+  eng::Camera* camera = UIManager::Instance()->UICamera();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(960);
+  camera->GetTransform()->SetPosition({540, 960, -10});
+  eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
+  eng::SceneObject* object = eng::SceneObject::Create(name, canvas->GetSceneObject());
+  object->SetActive(false);
+  auto* rect = object->AddComponent<eng::LayoutRect>();
+  rect->SetSizeDelta({100, 100});
+  rect->SetAnchoredPosition({onScreen ? 0.0f : 50000.0f, 0});
+  auto* target = object->AddComponent<T>();
+  target->Type = type;
+  target->ActiveTransform = rect;
+  target->EndPoint = rect;
+  if (fill) fill(*target);
+  object->SetActive(true);
+  eng::Canvas::ForceUpdateCanvases();  // the canvas takes the screen's size
+  return target;
+}
+
 class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
@@ -90,14 +128,7 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
     eng::TemplateRegistry::Register("Coin", [] { return eng::SceneObject::Create("Coin"); });
     coin_ = std::make_shared<eng::ObjectTemplate>("Prefabs/Coin.prefab", "Coin");
     Template("g-fly", "Effect_UI_Currency", [this] { return FlyWindow(); });
-    Template("g-collect", "Collect_UI_Currency", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Collect_UI_Currency");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Corvel::UIKit::Collect_UI_Currency>();
-      eng::SceneObject* active = eng::SceneObject::Create("ActiveTransformRoot", root);
-      popup->ActiveTransformRoot = active->AddComponent<eng::LayoutRect>();
-      return root;
-    });
+    Template("g-collect", "Collect_UI_Currency", CollectPopupTemplate);
     Template("g-temp-ticket", "Temp_Ticket", [this] {
       eng::SceneObject* root = eng::SceneObject::Create("Temp_Ticket");
       root->SetActive(false);
@@ -161,26 +192,10 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
 
   // A counter on the base canvas; off screen far to the right when asked.
   LoggingTarget* Counter(CurrencyEffectType type, const std::string& name, bool onScreen = true) {
-    // The UI camera looks at the canvases so that one world unit is one pixel.
-    eng::Camera* camera = UIManager::Instance()->UICamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(960);
-    camera->GetTransform()->SetPosition({540, 960, -10});
-    eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
-    eng::SceneObject* object = eng::SceneObject::Create(name, canvas->GetSceneObject());
-    object->SetActive(false);
-    auto* rect = object->AddComponent<eng::LayoutRect>();
-    rect->SetSizeDelta({100, 100});
-    rect->SetAnchoredPosition({onScreen ? 0.0f : 50000.0f, 0});
-    auto* target = object->AddComponent<LoggingTarget>();
-    target->Type = type;
-    target->journal = &journal_;
-    target->name = name;
-    target->ActiveTransform = rect;
-    target->EndPoint = rect;
-    object->SetActive(true);
-    eng::Canvas::ForceUpdateCanvases();  // the canvas takes the screen's size
-    return target;
+    return PlaceCounter<LoggingTarget>(type, name, onScreen, [this, &name](LoggingTarget& target) {
+      target.journal = &journal_;
+      target.name = name;
+    });
   }
 
   // Sounds the effect plays, into the journal as "sound <code>".

@@ -60,6 +60,17 @@ class FakeLevel final : public eng::Cloneable<FakeLevel>, public Corvel::UIKit::
   int updates = 0;
 };
 
+// A post-level-up step that does what its test scripts when it is asked to run.
+class ScriptedStep final : public eng::Cloneable<ScriptedStep>, public Corvel::Outgame::IUp_Post_LevelProcess {
+ public:
+  void OnUp_Post_LevelProcess(std::function<void()> onComplete) override {
+    held = std::move(onComplete);
+    if (onAsked) onAsked(*this);
+  }
+  std::function<void(ScriptedStep&)> onAsked;
+  std::function<void()> held;
+};
+
 class CurrencyGaugeTargetsTest : public editable_localize_tables::LocalizedTextTest {
  protected:
   CurrencyGaugeTargetsTest() : LocalizedTextTest({"en-us", 1.0f, "$", "USD"}) {}
@@ -243,6 +254,54 @@ TEST_F(CurrencyGaugeTargetsTest, ATemporaryEventCounterReplacesItsGaugeOnlyForAn
   EXPECT_TRUE(shown.IsCompleted());
   EXPECT_EQ(temporary->EventGauge(), nullptr);
   EXPECT_NE(temporary->CurrencyTarget(), nullptr);
+}
+
+}  // namespace currency_gauge_targets_test
+
+namespace currency_gauge_targets_test {
+
+// The level-up road waits on a step until it calls back, and no longer than the step's object
+// lives: a step destroyed before calling back, also from inside its own call, ends the wait.
+TEST_F(CurrencyGaugeTargetsTest, AStepsWaitEndsWhenItCallsBackOrWhenItsObjectGoes) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedStep&)> whenAsked;  // inside the step's own call
+    std::function<void(ScriptedStep*)> meanwhile;  // a frame later, from outside
+    bool ends;
+  };
+  const Case cases[] = {
+      {"calls back at once", [](ScriptedStep& step) { step.held(); }, nullptr, true},
+      {"calls back twice", [](ScriptedStep& step) { step.held(); step.held(); }, nullptr, true},
+      {"calls back later", nullptr, [](ScriptedStep* step) { step->held(); }, true},
+      {"never calls back", nullptr, nullptr, false},
+      {"destroyed while it is held", nullptr, [](ScriptedStep* step) { eng::DestroyImmediate(step->GetSceneObject()); }, true},
+      {"destroyed at the end of a frame", nullptr, [](ScriptedStep* step) { eng::Destroy(step->GetSceneObject()); }, true},
+      {"destroys itself inside its call", [](ScriptedStep& step) { eng::DestroyImmediate(step.GetSceneObject()); }, nullptr, true},
+      {"calls back, then destroys itself inside its call",
+       [](ScriptedStep& step) {
+         step.held();
+         eng::DestroyImmediate(step.GetSceneObject());
+       },
+       nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* step = Make<ScriptedStep>("Step");
+    const eng::ObjPtr<ScriptedStep> handle(step);
+    step->onAsked = c.whenAsked;
+    eng::task::Task<void> wait = Corvel::Outgame::RunUp_Post_LevelProcess(step);
+    driver_.Tick();
+    if (c.meanwhile && handle) {
+      EXPECT_FALSE(wait.IsCompleted()) << "held until the step answers or goes";
+      c.meanwhile(handle.Get());
+    }
+    driver_.Tick(2);
+    EXPECT_EQ(wait.IsCompleted(), c.ends);
+    // Whatever is left of the wait ends with the step's object.
+    if (handle) eng::DestroyImmediate(handle->GetSceneObject());
+    EXPECT_TRUE(wait.IsCompleted());
+  }
+  EXPECT_TRUE(Corvel::Outgame::RunUp_Post_LevelProcess(nullptr).IsCompleted()) << "no step: nothing to wait for";
 }
 
 }  // namespace currency_gauge_targets_test
