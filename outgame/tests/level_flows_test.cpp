@@ -16,6 +16,8 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
+#include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/tutorial/tests/tutorial_window_bundle.h"
 #include "data/info/product_offer_containers.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
@@ -91,6 +93,9 @@ class LevelFlowsTest : public OutgameFlowTest {
     }
     return found;
   }
+  // A level from 3 to 4 with two secret packs on sale at the tutorial step, by a game or not:
+  // the packs reserved once the lobby events' refresh has run (waited for when one is expected).
+  std::vector<std::string> ReservedAfterLevelUp(S::TutorialStep step, bool byGame, bool expected);
   std::shared_ptr<testing_support::RecordingAnalyticsSink> analytics_;
   rt::Event<>::Handler handler_;
   int levelUpsShown_ = 0;
@@ -330,28 +335,44 @@ TEST_F(LevelFlowsTest, AGameEndLevelBehindTheRecordAndTheLastGameIsNotApplied) {
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 4);
 }
 
+// A secret pack on sale to 2099 with its picture and popup cool time.
+S::dashboard_product SecretPack(int32_t id, const char* picture, int32_t coolTime) {
+  S::dashboard_product product;
+  product.product_id = id;
+  product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SECRET_PACK);
+  product.image_name = rt::NStr(std::string(picture));
+  product.popup_cooltime_min = coolTime;
+  product.event_end_time = rt::DateTime(2099, 1, 1, 0, 0, 0);
+  return product;
+}
+
+// The special-product reservations in the lobby's queue: "id guid cool-time [ignoring]".
+std::vector<std::string> ReservedPacks() {
+  std::vector<std::string> events = testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
+    auto* popup = dynamic_cast<const Ev::Popup_Reserve_Special_Product*>(&event);
+    if (!popup) return "";
+    return std::to_string(popup->ProductId) + " " + popup->Guid + " " + std::to_string(popup->CoolTime) +
+           (popup->IgnoreOpenedCheck ? " ignoring" : "");
+  });
+  std::erase(events, std::string());
+  return events;
+}
+
+std::vector<std::string> LevelFlowsTest::ReservedAfterLevelUp(S::TutorialStep step, bool byGame, bool expected) {
+  Ev::Manager_Event::Instance()->CancelAll();
+  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(
+      std::vector<S::dashboard_product>{SecretPack(71, "SecretA", 30), SecretPack(72, "SecretB", 5)}));
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(step);
+  script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
+  script_->AnswerBytes(kClaim, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
+  auto task = Outgame().LevelUp(Level(3, 110, 100), byGame);
+  EXPECT_TRUE(Run(task));
+  // The reservation follows the lobby events' refresh.
+  RunUntil([] { return !ReservedPacks().empty(); }, expected ? 10.0 : 0.3);
+  return ReservedPacks();
+}
+
 TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorialHasEnded) {
-  auto pack = [](int32_t id, const char* picture, int32_t coolTime) {
-    S::dashboard_product product;
-    product.product_id = id;
-    product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SECRET_PACK);
-    product.image_name = rt::NStr(std::string(picture));
-    product.popup_cooltime_min = coolTime;
-    product.event_end_time = rt::DateTime(2099, 1, 1, 0, 0, 0);
-    return product;
-  };
-  auto reserved = [] {
-    return testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
-      auto* popup = dynamic_cast<const Ev::Popup_Reserve_Special_Product*>(&event);
-      if (!popup) return "";
-      return std::to_string(popup->ProductId) + " " + popup->Guid + " " + std::to_string(popup->CoolTime) +
-             (popup->IgnoreOpenedCheck ? " ignoring" : "");
-    });
-  };
-  auto withoutOthers = [](std::vector<std::string> events) {
-    std::erase(events, std::string());
-    return events;
-  };
   struct Case {
     const char* name;
     S::TutorialStep step;
@@ -365,26 +386,38 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ev::Manager_Event::Instance()->CancelAll();
-    Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(
-        rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{pack(71, "SecretA", 30), pack(72, "SecretB", 5)}));
-    Manager_Client_Info::Instance().Info_User_Tutorial().Set(c.step);
-    script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
-    script_->AnswerBytes(kClaim, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
-    auto task = Outgame().LevelUp(Level(3, 110, 100), c.byGame);
-    ASSERT_TRUE(Run(task));
-    // The reservation follows the lobby events' refresh.
-    RunUntil([&] { return !withoutOthers(reserved()).empty(); }, c.reserves ? 10.0 : 0.3);
-    EXPECT_EQ(withoutOthers(reserved()), c.reserves ? std::vector<std::string>{"71  30"} : std::vector<std::string>{});
+    EXPECT_EQ(ReservedAfterLevelUp(c.step, c.byGame, c.reserves),
+              c.reserves ? std::vector<std::string>{"71  30"} : std::vector<std::string>{});
   }
   // Straight: the first of two packs; then none, nothing reserved.
   Ev::Manager_Event::Instance()->CancelAll();
   EXPECT_TRUE(Process_Outgame::ReserveSecretPackProduct());
-  EXPECT_EQ(withoutOthers(reserved()), std::vector<std::string>{"71  30"});
+  EXPECT_EQ(ReservedPacks(), std::vector<std::string>{"71  30"});
   Ev::Manager_Event::Instance()->CancelAll();
   Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>());
   EXPECT_FALSE(Process_Outgame::ReserveSecretPackProduct());
-  EXPECT_TRUE(withoutOthers(reserved()).empty());
+  EXPECT_TRUE(ReservedPacks().empty());
+}
+
+// A game level past the tutorials reserves no secret pack while a tutorial of the table runs,
+// and the same level reserves the first one once the player has skipped that tutorial.
+TEST_F(LevelFlowsTest, AGameLevelReservesNoSecretPackWhileATutorialRuns) {
+  tutorial_fixture::WriteTutorialWindowBundle(CacheFolder(), {},
+                                              [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
+                                                return BundlePipelineTest::Record(name, bytes);
+                                              });
+  tutorial_fixture::LoadTutorialTable(PackageFolder(), R"([{"Index":5,"Command":"WaitForSeconds","CommandValue":"3600"}])");
+  Corvel::Data::Manager_Tutorial* tutorial = Corvel::Data::Manager_Tutorial::Instance();
+  std::vector<bool> ends;
+  ASSERT_TRUE(tutorial->StartTutorial(5, [&](bool isSkip) { ends.push_back(isSkip); }));
+  ASSERT_TRUE(tutorial->IsProgressing());
+  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, false), std::vector<std::string>{});
+  ASSERT_TRUE(tutorial->IsProgressing()) << "the level ran inside the tutorial";
+  // The player skips it.
+  tutorial->OnSkip();
+  ASSERT_FALSE(tutorial->IsProgressing());
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, true), std::vector<std::string>{"71  30"});
 }
 
 // The lobby's level-up: the popup's buttons claim the reward; the queue then runs the reward,
