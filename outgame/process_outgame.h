@@ -69,6 +69,8 @@ struct Info_Corvel_Tour_Rank;
 
 namespace Corvel::Outgame {
 
+class IUp_Post_LevelProcess;
+
 class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
  public:
   static constexpr const char* MaxPickaxeAlarmKey = "MaxPickaxeAlarmKey";
@@ -213,6 +215,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void SendLevelUpLog(const Shared::InfoLevel* infoLevel);
   // The experience display after a level.
   eng::task::Task<void> Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel);
+  // The lobby's selected tab when it reacts to a new level; none without the tab container.
+  static IUp_Post_LevelProcess* FindUnlockTarget();
   // One level from the lobby: the level check, then the level-up popup whose buttons claim
   // the reward (OnReward_Collect_Level_Up, normal or doubled); ends once the popup has closed.
   // A refused check takes the server's level for 390/391 and queues the after-level step.

@@ -117,14 +117,13 @@ void ShowExp(const rt::Ref<Shared::InfoLevel>& level, int32_t exp) {
   UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp, rt::Decimal(exp), rt::Box(level));
 }
 
-// The lobby's selected tab when it reacts to a new level; none without the tab container.
-IUp_Post_LevelProcess* FindUnlockTarget() {
+}  // namespace level_flows
+
+IUp_Post_LevelProcess* Process_Outgame::FindUnlockTarget() {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   return tabs ? dynamic_cast<IUp_Post_LevelProcess*>(tabs->CurSelectedTab()) : nullptr;
 }
-
-}  // namespace level_flows
 
 eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel) {
   if (!infoLevel) co_return;
@@ -138,7 +137,7 @@ eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> 
   } else {
     level_flows::ShowExp(infoLevel, infoLevel->curExp);
   }
-  co_await RunUp_Post_LevelProcess(level_flows::FindUnlockTarget());
+  co_await RunUp_Post_LevelProcess(FindUnlockTarget());
 }
 
 namespace level_flows {

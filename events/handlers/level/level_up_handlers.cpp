@@ -6,9 +6,7 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "events/handlers/registry/handler_registration.h"
-#include "foundation/ui/ui_manager.h"
 #include "lobby/league_ui_lobby_tab.h"
-#include "lobby/lobby_menus.h"
 #include "outgame/process_outgame.h"
 
 namespace Corvel::Outgame::Event {
@@ -43,20 +41,13 @@ eng::task::Task<void> Handler_Complete_Lobby_Level_Up_Event::HandleAsync(
   self->SetComplete(target);
 }
 
-IUp_Post_LevelProcess* Handler_Up_Post_Level::FindUnlockTarget() {
-  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  auto* container = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
-  if (!container) return nullptr;
-  return dynamic_cast<IUp_Post_LevelProcess*>(container->CurSelectedTab());
-}
-
 void Handler_Up_Post_Level::Handle(const std::shared_ptr<Up_Post_Level>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Up_Post_Level::HandleAsync(std::shared_ptr<Handler_Up_Post_Level> self,
                                                          std::shared_ptr<Up_Post_Level> target) {
-  co_await RunUp_Post_LevelProcess(FindUnlockTarget());
+  co_await RunUp_Post_LevelProcess(Process_Outgame::FindUnlockTarget());
   self->SetComplete(target);
 }
 

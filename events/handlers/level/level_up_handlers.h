@@ -36,10 +36,6 @@ class Handler_Complete_Lobby_Level_Up_Event : public Base_Handler<Complete_Lobby
 };
 
 class Handler_Up_Post_Level : public Base_Touch_Disable_Handler<Up_Post_Level> {
- public:
-  // The selected page of the lobby's tab container when it reacts to a level-up, or none.
-  static IUp_Post_LevelProcess* FindUnlockTarget();
-
  protected:
   void Handle(const std::shared_ptr<Up_Post_Level>& target) override;
 
