@@ -160,6 +160,9 @@ TEST_F(ExchangePopupTest, TheSelectionShowsTheDiscountedPriceAndTheBalancesAfter
       {"PriceZeroIsNeverShort", 0, 10, 0, "0", false, "0"},
       {"Short", 250, 3, 200, "243", true, ""},
   };
+  // Each exchange sent is refused, and the refusal is answered before the next case: an answer
+  // still on its way would otherwise land in the next case's balances.
+  Answer(S::ErrorCode::EXCHANGE_EXHAUSTED);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCurrency(c.gems, rt::Decimal(10), 0);
@@ -186,6 +189,10 @@ TEST_F(ExchangePopupTest, TheSelectionShowsTheDiscountedPriceAndTheBalancesAfter
     ASSERT_TRUE(Until([&] { return c.isShort || Sent().size() > sentBefore; }));
     driver_.Tick(3);
     EXPECT_EQ(Sent().size() - sentBefore, c.isShort ? 0u : 1u) << "a short player cannot send";
+    if (!c.isShort) {
+      ASSERT_TRUE(Until([] { return !Manager_UI_Popup::OpenBoxes().empty(); }));
+      Manager_UI_Popup::OpenBoxes().front()->PressOk();
+    }
     popup->Remove();
     driver_.Tick(2);
   }
