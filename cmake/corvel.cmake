@@ -35,18 +35,31 @@ set(CORVEL_UNITY_BATCH_SIZE 12 CACHE STRING "Units merged into one unity batch b
 set(CMAKE_UNITY_BUILD ${CORVEL_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVEL_UNITY_BATCH_SIZE})
 
-# Targets whose units need more than a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS:
-# the game screens and the fixtures that stand up a whole client) compile in a pool of their
-# own, beside the other jobs, with about 3 GB of the machine's memory for each: the largest
-# sanitized units peak near 1.6 GB, and the other jobs keep the rest. On 8 cores and 24 GB
-# the pool does not hold the build back; on less memory it keeps the heavy units apart.
+# Targets whose units come near a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS: the
+# lobby's screens and event handlers, the out-game flows and the tests that stand up a whole
+# client) compile in a pool of their own, beside the other jobs, with about 2 GB of the machine's
+# memory for each, and their compiler collects its garbage sooner. GCC lets its collected heap
+# grow to twice what was live at the last collection before it collects again (ggc-min-expand
+# is 100 on any machine with a gigabyte or more); in these units most of that heap is the parsed
+# tree, which stays live to the end, so their peak came close to twice it, up to 1.3 GB in the
+# sanitized preset. Collecting at 30 % growth keeps them under a gigabyte for about a fifth more
+# compile time, which only these targets pay. CORVEL_HEAVY_GC_EXPAND=100 restores GCC's default.
 cmake_host_system_information(RESULT corvel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 3072")
+math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 2048")
 if(corvel_heavy_jobs LESS 1)
   set(corvel_heavy_jobs 1)
 endif()
 set(CORVEL_HEAVY_JOBS ${corvel_heavy_jobs} CACHE STRING "Parallel compiles of the heavy units")
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS corvel_heavy=${CORVEL_HEAVY_JOBS})
+set(CORVEL_HEAVY_GC_EXPAND 30 CACHE STRING "GCC's ggc-min-expand for the heavy units (percent)")
+
+# Puts a target's compiles in the heavy pool, with the heavy units' garbage collection.
+function(corvel_heavy target)
+  set_target_properties(${target} PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE --param=ggc-min-expand=${CORVEL_HEAVY_GC_EXPAND})
+  endif()
+endfunction()
 
 # Links of the sanitized test binaries hold up to 1.5 GB of their own and as much again of
 # output pages; at the end of a build they are most of what runs. About 4 GB each keeps a
@@ -142,7 +155,7 @@ function(corvel_library name)
       set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_UNITY_BATCH})
     endif()
     if(ARG_HEAVY)
-      set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+      corvel_heavy(${name})
     endif()
   else()
     # A folder with headers only so far.
@@ -169,7 +182,7 @@ function(corvel_library name)
       set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
     endif()
     if(ARG_HEAVY_TESTS)
-      set_target_properties(${name}_tests PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+      corvel_heavy(${name}_tests)
     endif()
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name} ENVIRONMENT "CORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
