@@ -39,36 +39,21 @@ class TestWindow : public UIBase {
   bool IsBackButton() const override { return GetParam<bool>("back"); }
   bool IgnoreTransparentBack() const override { return GetParam<bool>("ignore"); }
 
-  void OnEnter() override { Run("OnEnter", onEnter); }
-  void OnExit() override { Run("OnExit", onExit); }
-  void OnRemoveCallback() override { Run("OnRemoveCallback", onRemoveCallback); }
-  void OnRefresh() override { Run("OnRefresh", onRefresh); }
-  bool OnBackButton() override {
-    Run("OnBackButton", onBack);
-    return false;
-  }
-  void OnUpdate(float) override {
-    if (onUpdate) onUpdate(*this);
-  }
+  void OnEnter() override;
+  void OnExit() override;
+  void OnRemoveCallback() override;
+  void OnRefresh() override;
+  bool OnBackButton() override;
+  void OnUpdate(float) override;
 
   // Run after the call is logged; the window may be gone when they return.
   std::function<void(TestWindow&)> onEnter, onExit, onRemoveCallback, onRefresh, onBack, onUpdate;
 
  private:
-  void Run(const char* what, const std::function<void(TestWindow&)>& hook) {
-    if (events) events->push_back(Label() + "." + what);
-    if (hook) {
-      auto copy = hook;  // the hook may destroy this window and its members
-      copy(*this);
-    }
-  }
+  void Run(const char* what, const std::function<void(TestWindow&)>& hook);
 };
 
-inline eng::LayoutRect* Stretch(eng::SceneObject* object) {
-  auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
-  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return rect;
-}
+eng::LayoutRect* Stretch(eng::SceneObject* object);
 
 struct Kind {
   bool popup = false;
@@ -80,69 +65,24 @@ inline const eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 
 class WindowStackTest : public bundle_pipeline_fixture::BundlePipelineTest {
  protected:
-  void SetUp() override {
-    BundlePipelineTest::SetUp();
-    eng::Screen::SetSize(1080, 1920);
-    events = &log_;
-    AssetGUIDToPathMP map;
-    window_root_templates::AddWindowRootTemplates(
-        [&map](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-          Template(map, guid, name, std::move(builder));
-        });
-    Template(map, "g-blocker", "TransparentInputBG", [] {
-      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
-      Stretch(blocker);
-      blocker->AddComponent<eng::Image>()->SetColor(kShade);
-      blocker->AddComponent<TransparentInputBG>();
-      return blocker;
-    });
-    Template(map, "g-window", "Window", [] {
-      eng::SceneObject* window = eng::SceneObject::Create("Window");
-      Stretch(window);
-      Stretch(eng::SceneObject::Create("Body", window));
-      return window;
-    });
-    bundle_pipeline_fixture::WriteFile(
-        PackageFolder() / "asset-guid-to-path-resources-mp.data",
-        eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default()));
-    ResourcesLoader::Instance()->Initialized();
-  }
-  void TearDown() override {
-    events = nullptr;
-    BundlePipelineTest::TearDown();
-  }
+  WindowStackTest();
+  ~WindowStackTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID (the
   // package's map stores paths in lower case).
   static void Template(AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
-                       std::function<eng::SceneObject*()> builder) {
-    prefab_templates::AddPrefabTemplate(map, guid, name, std::move(builder));
-  }
+                       std::function<eng::SceneObject*()> builder);
 
   UIManager& Manager() { return *UIManager::Instance(); }
 
-  static UIParams Params(const std::string& label, Kind kind) {
-    UIParams params;
-    params.Set("label", label);
-    params.Set("popup", kind.popup);
-    params.Set("back", kind.back);
-    params.Set("ignore", kind.ignore);
-    return params;
-  }
-  TestWindow* Open(const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE) {
-    const UIParams params = Params(label, kind);
-    return Manager().Add<TestWindow>("g-window", layer, &params);
-  }
-  TestWindow* InsertAt(int index, const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE) {
-    const UIParams params = Params(label, kind);
-    return Manager().Insert<TestWindow>("g-window", index, layer, &params);
-  }
+  static UIParams Params(const std::string& label, Kind kind);
+  TestWindow* Open(const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE);
+  TestWindow* InsertAt(int index, const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE);
 
-  eng::SceneObject* BlockerParent() {
-    TransparentInputBG* blocker = Manager().InputBg();
-    return blocker ? blocker->GetSceneObject()->Parent() : nullptr;
-  }
-  bool BlockerShaded() { return Manager().InputBg()->GetImage()->GetColor().a > 0.0f; }
+  eng::SceneObject* BlockerParent();
+  bool BlockerShaded();
 
   testing_support::UiDriver ui_{driver_};
   std::vector<std::string> log_;

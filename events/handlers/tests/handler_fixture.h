@@ -26,47 +26,24 @@ using Corvel::Outgame::Process_Outgame;
 
 class HandlerTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
-  void SetUp() override {
-    MiniGamePopupTest::SetUp();
-    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    Ev::RegisterEventHandlers();
-    // The unlock popup of the items gained is the out-game's (shown in its own tests): here the
-    // hand-off to it is what counts, recorded as a flow.
-    AnswerFlow("OpenAchievementUnlockPopup", true);
-  }
+  HandlerTest();
+  ~HandlerTest() override;
+  void SetUp() override;
 
   // The queue switched on, after the test's templates and settings are in place.
-  void StartQueue() {
-    Ready();
-    UIManager::Instance();  // the window stack of the lobby
-    Events().SetCanRaiseEvent(true);
-    Events().StartHandleEvent();
-  }
+  void StartQueue();
 
   static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
   static Process_Outgame& Outgame() { return Process_Outgame::Instance(); }
   static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
 
   // The flow waits until the test releases it with an answer.
-  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldFlow(const std::string& name) {
-    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    gates_.push_back(gate);
-    std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak = gate;
-    Outgame().SetFlowAnswer(name, [weak] {
-      auto held = weak.lock();
-      return held ? held->Task() : eng::task::Task<bool>::FromResult(true);
-    });
-    return gate;
-  }
+  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldFlow(const std::string& name);
   // The flow answers at once with the value.
-  static void AnswerFlow(const std::string& name, bool value) {
-    Outgame().SetFlowAnswer(name, [value] { return eng::task::Task<bool>::FromResult(value); });
-  }
+  static void AnswerFlow(const std::string& name, bool value);
 
   // Ticks until the event has completed (at most the frames given).
-  bool Completes(const std::shared_ptr<Ev::IEvent>& event, int frames = 30) {
-    return driver_.TickUntil([&] { return event->IsComplete(); }, frames);
-  }
+  bool Completes(const std::shared_ptr<Ev::IEvent>& event, int frames = 30);
 
   std::vector<std::shared_ptr<eng::task::TaskCompletionSource<bool>>> gates_;
 };

@@ -37,7 +37,7 @@ using Corvel::UIKit::CurrencyEffectType;
 
 class HalfRandom final : public eng::RandomSource {
  public:
-  float Value() override { return 0.5f; }
+  float Value() override;
 };
 
 // One shared log of what the counters and sounds hear, in order.
@@ -66,30 +66,18 @@ class LoggingTarget : public eng::Cloneable<LoggingTarget, Corvel::UIKit::Target
   int finishFrames = 0;
 
  protected:
-  void OnSetValueinternal(const rt::Decimal& value, const rt::Box&) override { Write("set", value); }
-  void OnUpdateValueInternal(const rt::Decimal& value, const rt::Box&) override { Write("update", value); }
-  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box&) override { Write("result", value); }
-  eng::task::Task<void> EffectBeforeComplete(Corvel::UIKit::CurrencyInfo) override {
-    if (journal) journal->Add(name + " finish");
-    for (int i = 0; i < finishFrames; ++i) co_await eng::task::NextFrame();
-  }
+  void OnSetValueinternal(const rt::Decimal& value, const rt::Box&) override;
+  void OnUpdateValueInternal(const rt::Decimal& value, const rt::Box&) override;
+  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box&) override;
+  eng::task::Task<void> EffectBeforeComplete(Corvel::UIKit::CurrencyInfo) override;
 
  private:
-  void Write(const char* call, const rt::Decimal& value) {
-    if (journal) journal->Add(name + " " + call + " " + value.ToString());
-  }
+  void Write(const char* call, const rt::Decimal& value);
 };
 
 // The collect popup's template (listed under "g-collect" by the tests): the popup with the
 // root its counters are lifted to while a collect runs.
-inline eng::SceneObject* CollectPopupTemplate() {
-  eng::SceneObject* root = eng::SceneObject::Create("Collect_UI_Currency");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Corvel::UIKit::Collect_UI_Currency>();
-  eng::SceneObject* active = eng::SceneObject::Create("ActiveTransformRoot", root);
-  popup->ActiveTransformRoot = active->AddComponent<eng::LayoutRect>();
-  return root;
-}
+eng::SceneObject* CollectPopupTemplate();
 
 // A counter T of the type on the base canvas of the started window stack, its own rectangle
 // what it lifts and where rewards land; off screen far to the right when asked. `fill` sets
@@ -120,107 +108,26 @@ T* PlaceCounter(CurrencyEffectType type, const std::string& name, bool onScreen 
 
 class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
  protected:
-  void SetUp() override {
-    WindowStackTest::SetUp();
-    // Cash amounts are written in the region's money.
-    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
-    Corvel::UIKit::RegisterFoundationPorts();
-    eng::TemplateRegistry::Register("Coin", [] { return eng::SceneObject::Create("Coin"); });
-    coin_ = std::make_shared<eng::ObjectTemplate>("Prefabs/Coin.prefab", "Coin");
-    Template("g-fly", "Effect_UI_Currency", [this] { return FlyWindow(); });
-    Template("g-collect", "Collect_UI_Currency", CollectPopupTemplate);
-    Template("g-temp-ticket", "Temp_Ticket", [this] {
-      eng::SceneObject* root = eng::SceneObject::Create("Temp_Ticket");
-      root->SetActive(false);
-      auto* rect = root->AddComponent<eng::LayoutRect>();
-      rect->SetSizeDelta({100, 100});
-      auto* target = root->AddComponent<LoggingTarget>();
-      target->Type = CurrencyEffectType::Ticket;
-      target->journal = &journal_;
-      target->name = "temp";
-      auto* counterRect = eng::SceneObject::Create("Counter", root)->AddComponent<eng::LayoutRect>();
-      counterRect->SetSizeDelta({100, 100});
-      target->ActiveTransform = counterRect;
-      target->EndPoint = counterRect;
-      auto* temporary = root->AddComponent<Corvel::UIKit::Target_UI_Currency_Temporary>();
-      temporary->AmountText = eng::SceneObject::Create("Amount", root)->AddComponent<eng::Label>();
-      temporary->AmountTextType = Corvel::Shared::REWARD_TYPE::TICKET;
-      ++temporaryBuilt_;
-      return root;
-    });
-    Settings<Corvel::App::Path_Outgame_Prefab>(
-        R"({"m_Currency": {"Collect_UI_Currency": "g-collect"}, "m_VIP": {"Popup_UIVIP_Exchange_Effect": "g-exchange"}})");
-    Settings<Corvel::App::Settings_Outgame>(OutgameJson());
-  }
+  CurrencyCollectTest();
+  ~CurrencyCollectTest() override;
+  void SetUp() override;
 
   // Order Cash, Gem, Ticket, Exp, EventPoint; every kind flies "g-fly" with up to 3 copies.
-  virtual std::string OutgameJson() {
-    return R"({"CurrencyEffect": {"DefaultStartSoundCode": "S_DEFAULT_START", "Order": [1, 2, 6, 3, 4], "Settings": [
-      {"Type": 1, "PrefabGuid": "g-fly", "SoundCode": "S_CASH", "CountInfo": {"Min": 1, "Max": 3, "Unit": 1, "CountPerUnit": 1}},
-      {"Type": 2, "PrefabGuid": "g-fly", "StartSoundCode": "S_GEM_START", "SoundCode": "S_GEM",
-       "CountInfo": {"Min": 1, "Max": 3, "Unit": 1, "CountPerUnit": 1}},
-      {"Type": 6, "PrefabGuid": "g-fly", "TempTargetPrefabGuid": "g-temp-ticket",
-       "CountInfo": {"Min": 1, "Max": 3, "Unit": 1, "CountPerUnit": 1}},
-      {"Type": 3, "PrefabGuid": "", "CountInfo": {"Min": 1, "Max": 3, "Unit": 1, "CountPerUnit": 1}},
-      {"Type": 4, "PrefabGuid": "g-fly", "CountInfo": {"Min": 1, "Max": 3, "Unit": 1, "CountPerUnit": 1}},
-      {"Type": 9}]}})";
-  }
+  virtual std::string OutgameJson();
 
-  eng::SceneObject* FlyWindow() {
-    eng::SceneObject* root = eng::SceneObject::Create("Effect_UI_Currency");
-    root->AddComponent<eng::LayoutRect>();
-    auto* window = root->AddComponent<Corvel::UIKit::Effect_UI_Currency>();
-    eng::SceneObject* emitterObject = eng::SceneObject::Create("Emitter", root);
-    emitterObject->AddComponent<eng::LayoutRect>();
-    auto* emitter = emitterObject->AddComponent<Corvel::Emitter_Object>();
-    emitter->_emitObjectPrefab = coin_;
-    emitter->Random = std::make_shared<HalfRandom>();
-    window->_effect = emitter;
-    window->_uiCurrencyAmount = AmountWidget(root, "Amount");
-    window->_adsText = AmountWidget(root, "Ads");
-    window->_overEffectParent = eng::SceneObject::Create("OverParent", root)->AddComponent<eng::LayoutRect>();
-    window->_currencyEffectOpenSoundCode = templateStartSound_;
-    window->_resuseOption = reuseOption_;
-    return root;
-  }
-  static Corvel::UIKit::Amount_UI_Currency* AmountWidget(eng::SceneObject* parent, const char* name) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-    auto* amount = object->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-    amount->Text = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
-    return amount;
-  }
+  eng::SceneObject* FlyWindow();
+  static Corvel::UIKit::Amount_UI_Currency* AmountWidget(eng::SceneObject* parent, const char* name);
 
   // A counter on the base canvas; off screen far to the right when asked.
-  LoggingTarget* Counter(CurrencyEffectType type, const std::string& name, bool onScreen = true) {
-    return PlaceCounter<LoggingTarget>(type, name, onScreen, [this, &name](LoggingTarget& target) {
-      target.journal = &journal_;
-      target.name = name;
-    });
-  }
+  LoggingTarget* Counter(CurrencyEffectType type, const std::string& name, bool onScreen = true);
 
   // Sounds the effect plays, into the journal as "sound <code>".
-  void HearSounds(std::initializer_list<const char*> codes) {
-    for (const char* code : codes) {
-      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
-      std::string line = std::string("sound ") + code;
-      Corvel::UIKit::Manager_Sound::Instance().SetPlaySoundAction(code, [this, line] { journal_.Add(line); });
-    }
-  }
+  void HearSounds(std::initializer_list<const char*> codes);
 
-  std::vector<std::string> LinesOf(const std::string& prefix) const {
-    std::vector<std::string> found;
-    for (const std::string& line : journal_.lines) {
-      if (line.rfind(prefix, 0) == 0) found.push_back(line);
-    }
-    return found;
-  }
+  std::vector<std::string> LinesOf(const std::string& prefix) const;
 
-  static Corvel::UIKit::Collect_UI_Currency* OpenPopup() {
-    return UIManager::Instance()->GetUIBase<Corvel::UIKit::Collect_UI_Currency>(eUILayer::BASE);
-  }
-  static Corvel::UIKit::Effect_UI_Currency* FlyingWindow() {
-    return UIManager::Instance()->GetUIBase<Corvel::UIKit::Effect_UI_Currency>(eUILayer::BASE);
-  }
+  static Corvel::UIKit::Collect_UI_Currency* OpenPopup();
+  static Corvel::UIKit::Effect_UI_Currency* FlyingWindow();
 
   std::shared_ptr<eng::ObjectTemplate> coin_;
   Journal journal_;

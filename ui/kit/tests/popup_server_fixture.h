@@ -25,54 +25,22 @@ struct FakeOutgame final : Corvel::UIKit::IOutgameFlowPort {
   bool canGetReward = true;
   std::vector<std::string> calls;
   std::function<void()> onCollect;
-  eng::task::Task<bool> CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue> rewards) override {
-    calls.push_back("CanGetRewardProcess(" + std::to_string(rewards.size()) + ")");
-    co_return canGetReward;
-  }
-  void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) override {
-    calls.push_back("ReserveCollectCurrencyProcess(" + std::to_string(reward.Rewards.size()) + ")");
-  }
-  eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData reward) override {
-    calls.push_back("Reward_Collect(" + std::to_string(reward.Rewards.size()) +
-                    (reward.IsSequential ? ", sequential" : "") + (reward.IsTransparent ? ", transparent" : "") + ")");
-    if (onCollect) onCollect();
-    co_return;
-  }
-  void OpenVIP() override { calls.push_back("OpenVIP"); }
+  eng::task::Task<bool> CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue> rewards) override;
+  void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) override;
+  eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData reward) override;
+  void OpenVIP() override;
   // Answered by advertGate when set (a test hands it the out-game driver's gate), else false.
-  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override {
-    calls.push_back("ShowRewardedAdOrWaitingPopup(" + std::to_string(placement) + ")");
-    if (!advertGate) co_return false;
-    co_return co_await advertGate(placement);
-  }
+  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override;
   std::function<eng::task::Task<bool>(int32_t)> advertGate;
 };
 
 class PopupServerTest : public window_stack_fixture::WindowStackTest {
  public:
-  void SetUp() override {
-    WindowStackTest::SetUp();
-    namespace N = Corvel::Client::Network;
-    data_ = std::make_shared<wrapper_testing::FakeClientData>();
-    app_ = std::make_shared<wrapper_testing::FakeAppState>();
-    plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
-    environment_ = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-    environment_->port = server_.Port();
-    N::NetworkPorts::SetClientData(data_);
-    N::NetworkPorts::SetAppState(app_);
-    N::NetworkPorts::SetUiKit(std::make_shared<wrapper_testing::FakeUiKit>());
-    N::NetworkPorts::SetPlugins(plugins_);
-    N::Settings_Network::SetEnvironment(environment_);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-    eng::Application::SetIdentifier("com.corvel.test");
-    GeneratedClientInitializer::Register();
-    Corvel::UIKit::RegisterNetworkPorts();
-    outgame_ = std::make_shared<FakeOutgame>();
-    Corvel::UIKit::OutgameFlowPort::Set(outgame_);
-    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
-  }
+  PopupServerTest();
+  ~PopupServerTest() override;
+  void SetUp() override;
 
-  void Connect() { Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect(); }
+  void Connect();
 
   // The method answers the record; every request's body is kept as text.
   template <class T>
@@ -83,42 +51,16 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
       return testing_support::RpcReply{0, "", body};
     });
   }
-  void Fail(const std::string& method, int status) {
-    server_.Handle("/" + method, [this, method, status](const testing_support::RpcRequest& request) {
-      Record(method, request);
-      return testing_support::RpcReply{status, "refused", {}};
-    });
-  }
+  void Fail(const std::string& method, int status);
 
   // Ticks until the condition holds, answering every box with OK and recording its message;
   // at most `seconds` of real time (the loopback server answers on its own threads).
-  bool TickUntil(const std::function<bool()>& condition, double seconds = 20.0) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < give_up) {
-      for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
-        boxes_.push_back(box->MessageText());
-        box->PressOk();
-      }
-      if (condition()) return true;
-      driver_.Tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
-  }
+  bool TickUntil(const std::function<bool()>& condition, double seconds = 20.0);
 
   // The bodies the method received, as text (the server's handlers run on its own threads).
-  std::vector<std::string> Requests(const std::string& method) {
-    std::lock_guard<std::mutex> lock(requestsMutex_);
-    return requests_[method];
-  }
-  void ClearRequests() {
-    std::lock_guard<std::mutex> lock(requestsMutex_);
-    requests_.clear();
-  }
-  void Record(const std::string& method, const testing_support::RpcRequest& request) {
-    std::lock_guard<std::mutex> lock(requestsMutex_);
-    requests_[method].push_back(calls_testing::Render(request.body));
-  }
+  std::vector<std::string> Requests(const std::string& method);
+  void ClearRequests();
+  void Record(const std::string& method, const testing_support::RpcRequest& request);
 
   std::shared_ptr<wrapper_testing::FakeClientData> data_;
   std::shared_ptr<wrapper_testing::FakeAppState> app_;

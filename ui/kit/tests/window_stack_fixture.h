@@ -36,33 +36,15 @@ using namespace bundle_pipeline_fixture;
 
 class WindowStackTest : public BundlePipelineTest {
  protected:
-  void SetUp() override {
-    BundlePipelineTest::SetUp();
-    eng::Screen::SetSize(1080, 1920);
-    sound_limits::Allow();
-    Corvel::App::RegisterSettingsAssets();
-    window_root_templates::AddWindowRootTemplates(
-        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
-    Template("g-blocker", "TransparentInputBG", [] {
-      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
-      blocker->AddComponent<eng::LayoutRect>();
-      blocker->AddComponent<eng::Image>();
-      blocker->AddComponent<TransparentInputBG>();
-      return blocker;
-    });
-  }
+  WindowStackTest();
+  ~WindowStackTest() override;
+  void SetUp() override;
 
   // Writes the packed map and starts the resource loader.
-  void Start() {
-    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-    ResourcesLoader::Instance()->Initialized();
-  }
+  void Start();
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
-  }
+  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
 
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>
@@ -71,22 +53,9 @@ class WindowStackTest : public BundlePipelineTest {
   }
 
   // The system tool tip (its text in Desc), listed in the system resource paths.
-  void TooltipTemplate() {
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
-      return root;
-    });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
-  }
+  void TooltipTemplate();
   // The text of the tool tip open on the layer, "(none)" without one.
-  static std::string TipText(eUILayer layer) {
-    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
-    return tip ? tip->Desc->Text() : "(none)";
-  }
+  static std::string TipText(eUILayer layer);
 
   AssetGUIDToPathMP map_;
 };

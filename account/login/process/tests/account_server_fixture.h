@@ -44,47 +44,24 @@ using testing_support::RpcRequest;
 struct Moves final : A::ILoginAppStateInputs, A::ILoginOutgamePort {
   std::vector<std::string>* log;
   explicit Moves(std::vector<std::string>* out) : log(out) {}
-  void Logout() override { log->push_back("logout"); }
-  void Restart() override { log->push_back("restart"); }
-  void ApplicationQuit() override { log->push_back("quit"); }
-  void ReloadLobby() override { log->push_back("reload lobby"); }
-  void OpenHelpCS() override { log->push_back("help"); }
+  void Logout() override;
+  void Restart() override;
+  void ApplicationQuit() override;
+  void ReloadLobby() override;
+  void OpenHelpCS() override;
 };
 
 struct Texts final : Corvel::Util::ILocalizedStrings {
-  std::string GetString(std::string_view key) override {
-    static const std::map<std::string, std::string, std::less<>> formats = {
-        {"loginban_popup_date", "Until {0}"}, {"responsible_gaming_login_popup_date", "From {0} to {1}"}};
-    auto it = formats.find(key);
-    return it != formats.end() ? it->second : "<" + std::string(key) + ">";
-  }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::string GetString(std::string_view key) override;
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override;
 };
 
 // The top-level values of a request body, each as text.
-inline std::vector<std::string> Args(const RpcRequest& request) {
-  return testing_support::RenderMessagePackElements(request.body);
-}
+std::vector<std::string> Args(const RpcRequest& request);
 
-inline rt::Ref<S::Info_Account> Account(const std::string& emailKey = "") {
-  auto account = rt::New<S::Info_Account>();
-  account->loginStatus = rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(emailKey), rt::NStr(""),
-                                             rt::NStr(""), rt::NStr("")};
-  return account;
-}
+rt::Ref<S::Info_Account> Account(const std::string& emailKey = "");
 
-inline S::Response_Login SignedIn(int blockType = 0) {
-  S::Response_Login login;
-  login.sessionKey = rt::NStr("session-9");
-  login.accountInfo = Account();
-  if (blockType != 0) {
-    login.blockInfo = rt::New<S::BlockInfo>();
-    login.blockInfo->blockType = blockType;
-    login.blockInfo->startDate = rt::DateTime(2026, 3, 4, 5, 6, 7);
-    login.blockInfo->endDate = rt::DateTime(2027, 11, 12, 13, 14, 15);
-  }
-  return login;
-}
+S::Response_Login SignedIn(int blockType = 0);
 
 template <class T>
 RpcReply Reply(const T& record) {
@@ -100,60 +77,24 @@ RpcReply Code(ErrorCode code) {
 
 class AccountServerTest : public wrapper_testing::WrapperFixture {
  protected:
-  void SetUp() override {
-    eng::RunConfig config;
-    config.data_folder = folder_.Path().string();
-    eng::Application::Configure(config);
-    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
-    auto moves = std::make_shared<Moves>(&moves_);
-    A::LoginPorts::SetAppState(moves);
-    A::LoginPorts::SetOutgame(moves);
-    auto sdk = std::make_shared<eng::sdk::SignInSdk>();
-    sdk->SetSupported(true);
-    google_ = sdk;
-    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
-                                                                  std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
-    Connected();
-  }
-  void TearDown() override { K::Manager_UI_Popup::CloseAll(); }
+  AccountServerTest();
+  ~AccountServerTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
-  void Answer(const std::string& path, RpcReply reply) {
-    server.Handle("/" + path, [reply](const RpcRequest&) { return reply; });
-  }
+  void Answer(const std::string& path, RpcReply reply);
   // Runs until the task completes (the boxes it opens are answered by `press`).
   template <class T>
   void Run(T& task, double seconds = 10) {
     ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, seconds));
   }
-  std::vector<std::string> Paths() const {
-    std::vector<std::string> paths;
-    for (const RpcRequest& request : server.Requests()) paths.push_back(request.method);
-    return paths;
-  }
-  std::optional<RpcRequest> Last(const std::string& path) const {
-    std::optional<RpcRequest> found;
-    for (const RpcRequest& request : server.Requests()) {
-      if (request.method == "/" + path) found = request;
-    }
-    return found;
-  }
+  std::vector<std::string> Paths() const;
+  std::optional<RpcRequest> Last(const std::string& path) const;
   // The open boxes, each as its title key.
-  static std::vector<std::string> Boxes() {
-    std::vector<std::string> titles;
-    for (const auto& box : K::Manager_UI_Popup::OpenBoxes()) titles.push_back(box->TitleKey());
-    return titles;
-  }
+  static std::vector<std::string> Boxes();
   // Presses OK on the open error box once it is up.
-  void CloseErrorBox() {
-    ASSERT_TRUE(driver.TickUntilWithin([] { return !K::Manager_UI_Popup::OpenBoxes().empty(); }, 10));
-    auto box = K::Manager_UI_Popup::OpenBoxes().front();
-    moves_.push_back("box " + box->TitleKey() + ": " + box->MessageText());
-    box->PressOk();
-  }
-  static void SignInAsGuest() {
-    auto login = rt::New<S::Response_Login>(SignedIn());
-    Corvel::Data::Manager_Client_Info::Instance().Apply(login, P::GUEST);
-  }
+  void CloseErrorBox();
+  static void SignInAsGuest();
   static bool HeldSession() { return A::Process_Login::IsSignIn(); }
 
   testing_support::TempDataFolder folder_;
@@ -172,12 +113,7 @@ struct SignInParam final : A::IIn_Account_Sign {
   std::string Param1() const override { return p1; }
   std::string Param2() const override { return p2; }
   bool ReloadLobby() const override { return reload; }
-  ErrorCallback OnError() const override {
-    auto* out = log;
-    return [out](P t, ErrorCode code) {
-      if (out) out->push_back("OnError " + rt::ToString(t) + " " + rt::ToString(code));
-    };
-  }
+  ErrorCallback OnError() const override;
 };
 
 struct SignUpParam final : A::IAccountSignUp {
@@ -187,23 +123,15 @@ struct SignUpParam final : A::IAccountSignUp {
   std::string Param1() const override { return "g-user"; }
   std::string Param2() const override { return ""; }
   std::string AuthCode() const override { return "1234"; }
-  std::function<void(P)> OnExistLoginKeyError() const override {
-    auto* out = log;
-    return [out](P t) { out->push_back("OnExistLoginKeyError " + rt::ToString(t)); };
-  }
+  std::function<void(P)> OnExistLoginKeyError() const override;
   rt::DateTime Birthday() const override { return rt::DateTime(2000, 1, 2); }
 };
 
 struct RegisterParam final : A::IAccountRegister {
   std::vector<std::string>* log = nullptr;
   std::string Nickname() const override { return "Newbie"; }
-  Corvel::Item::ProfileData ProfileData() const override {
-    return Corvel::Item::ProfileData::Create(7, 0, 0, 3, 0, nullptr, "");
-  }
-  std::function<void()> OnExistGuestError() const override {
-    auto* out = log;
-    return [out] { out->push_back("OnExistGuestError"); };
-  }
+  Corvel::Item::ProfileData ProfileData() const override;
+  std::function<void()> OnExistGuestError() const override;
 };
 
 struct PasswordParam final : A::IAccountChangePassword {
@@ -212,14 +140,8 @@ struct PasswordParam final : A::IAccountChangePassword {
   std::string VerifyId() const override { return "verify-1"; }
   std::string OldPassword() const override { return "old-pw"; }
   std::string NewPassword() const override { return "new-pw"; }
-  std::function<void()> OnPasswordError() const override {
-    auto* out = log;
-    return [out] { out->push_back("OnPasswordError"); };
-  }
-  std::function<void()> OnNewPasswordError() const override {
-    auto* out = log;
-    return [out] { out->push_back("OnNewPasswordError"); };
-  }
+  std::function<void()> OnPasswordError() const override;
+  std::function<void()> OnNewPasswordError() const override;
 };
 
 struct AuthCodeParam final : A::IAccountAuthCode {

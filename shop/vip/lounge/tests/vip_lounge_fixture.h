@@ -63,88 +63,27 @@ inline const char* const kVipSettingJson = R"({
 
 class VipLoungeTest : public popup_server_fixture::PopupServerTest {
  protected:
-  void SetUp() override {
-    PopupServerTest::SetUp();
-    tables_ = std::make_shared<editable_localize_tables::Tables>();
-    for (int type : {0, 2, 4, 8, 9, 10, 11}) {
-      tables_->texts["benefit_title_" + std::to_string(type)] = "Title" + std::to_string(type);
-      tables_->texts["benefit_value_" + std::to_string(type)] = "V" + std::to_string(type) + "={0}";
-      tables_->texts["benefit_info_" + std::to_string(type)] = "Info" + std::to_string(type);
-    }
-    Corvel::LocalizePorts::SetTables(tables_);
-    rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
-    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
-    Corvel::UIKit::RegisterFoundationPorts();
-    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    FontTemplate("g-font-gold-glow", "VIP_Gold", "VIP_Gold_Glow", eng::Color(1, 0.8f, 0, 1));
-    FontTemplate("g-font-gold-plain", "VIP_Gold", "VIP_Gold_Plain", eng::Color(1, 0.9f, 0, 1));
-    FontTemplate("g-font-silver", "VIP_Silver", "", eng::Color(0.8f, 0.8f, 0.8f, 1));
-  }
-  void TearDown() override {
-    rt::Culture::SetCurrent(nullptr);
-    PopupServerTest::TearDown();
-  }
+  VipLoungeTest();
+  ~VipLoungeTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // A styled text template: its font, its material ("" for none) and its colour.
   void FontTemplate(const std::string& guid, const std::string& font, const std::string& material,
-                    eng::Color color) {
-    Template(guid, guid, [font, material, color] {
-      eng::SceneObject* object = eng::SceneObject::Create("Styled");
-      object->AddComponent<eng::LayoutRect>();
-      auto* label = object->AddComponent<eng::Label>();
-      label->SetFont(font);
-      if (!material.empty()) label->SetSharedMaterial(std::make_shared<eng::Material>(material));
-      label->SetColor(color);
-      label->SetEnableVertexGradient(true);
-      return object;
-    });
-  }
+                    eng::Color color);
 
   // The VIP settings (kVipSettingJson unless given), then the loader.
-  void StartWithSettings(const std::string& json = kVipSettingJson) {
-    Settings<Corvel::VIP::VIPSetting>(json);
-    Start();
-  }
+  void StartWithSettings(const std::string& json = kVipSettingJson);
 
-  static rt::Ref<S::Benefits_Vip> Benefits(int32_t exchangeCount = 0) {
-    auto benefits = rt::New<S::Benefits_Vip>();
-    benefits->exchangeCount = exchangeCount;
-    return benefits;
-  }
+  static rt::Ref<S::Benefits_Vip> Benefits(int32_t exchangeCount = 0);
   // A record of the tier with a benefit table holding the given tiers.
   static rt::Ref<S::VipInfo> Vip(S::VIP_TIER tier, const std::vector<S::VIP_TIER>& tiers = {},
-                                 rt::Ref<S::Benefits_Vip> own = nullptr) {
-    auto info = rt::New<S::VipInfo>();
-    info->VipTier = tier;
-    info->dicBenefits.emplace();
-    for (S::VIP_TIER entry : tiers)
-      info->dicBenefits->Set(entry, entry == tier && own ? own : Benefits());
-    return info;
-  }
-  static void ApplyVip(const rt::Ref<S::VipInfo>& info) {
-    Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip().Apply(info);
-  }
-  static void SetRedDots(const std::vector<std::pair<S::RedDotType, int32_t>>& dots) {
-    std::vector<S::RedDotInfo> infos;
-    for (const auto& [type, count] : dots) {
-      S::RedDotInfo info;
-      info.reddotType = type;
-      info.reddot = count;
-      infos.push_back(info);
-    }
-    Corvel::Data::Manager_Client_Info::Instance().Apply(infos);
-  }
+                                 rt::Ref<S::Benefits_Vip> own = nullptr);
+  static void ApplyVip(const rt::Ref<S::VipInfo>& info);
+  static void SetRedDots(const std::vector<std::pair<S::RedDotType, int32_t>>& dots);
 
-  static eng::Label* NewLabel(const std::string& name, eng::SceneObject* parent = nullptr) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-    object->AddComponent<eng::LayoutRect>()->SetSizeDelta({300, 60});
-    return object->AddComponent<eng::Label>();
-  }
-  static eng::SceneObject* NewObject(const std::string& name, eng::SceneObject* parent = nullptr) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-    object->AddComponent<eng::LayoutRect>();
-    return object;
-  }
+  static eng::Label* NewLabel(const std::string& name, eng::SceneObject* parent = nullptr);
+  static eng::SceneObject* NewObject(const std::string& name, eng::SceneObject* parent = nullptr);
 
   std::shared_ptr<editable_localize_tables::Tables> tables_;
 };
