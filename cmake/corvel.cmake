@@ -108,7 +108,7 @@ target_precompile_headers(corvel_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pc
 set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
-#                [TEST_DEPS <extra test deps>...]
+#                [TEST_DEPS <extra test deps>...] [TEST_SUPPORT <files>...]
 #                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...]
 #                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS])
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
@@ -117,10 +117,14 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # libraries names their sub-folders. UNITY_BATCH sets the library's own unity batch size;
 # UNITY_TESTS merges its test files in batches of that size too (for folders of many small
 # test files, whose file-local helpers have names of their own); HEAVY and HEAVY_TESTS put
-# the library's or its tests' compiles in the corvel_heavy pool.
+# the library's or its tests' compiles in the corvel_heavy pool. TEST_SUPPORT lists test files
+# (relative to the folder, e.g. tests/window_stack_fixture.cpp) that hold shared fixture code
+# rather than tests: they compile once, into the static library <name>_test_support, which
+# <name>_tests links and which the test executables of other folders that use the fixtures add
+# to their TEST_DEPS.
 function(corvel_library name)
   cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH;UNITY_TESTS"
-                        "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
+                        "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS;TEST_SUPPORT" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS .)
   endif()
@@ -151,14 +155,36 @@ function(corvel_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   endif()
 
+  # The shared fixture code of the tests, compiled once for every test executable that uses it.
+  set(support_sources)
+  foreach(file IN LISTS ARG_TEST_SUPPORT)
+    list(APPEND support_sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  set(support_target)
+  if(support_sources)
+    set(support_target ${name}_test_support)
+    add_library(${support_target} STATIC ${support_sources})
+    target_include_directories(${support_target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${support_target} PUBLIC ${name} corvel_testing ${ARG_TEST_DEPS}
+                          GTest::gtest GTest::gmock)
+    target_precompile_headers(${support_target} REUSE_FROM corvel_test_pch)
+    set_target_properties(${support_target} PROPERTIES UNITY_BUILD OFF)
+    if(ARG_HEAVY_TESTS)
+      set_target_properties(${support_target} PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+    endif()
+  endif()
+
   set(test_sources)
   foreach(dir IN LISTS ARG_TEST_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND test_sources ${found})
   endforeach()
+  if(support_sources)
+    list(REMOVE_ITEM test_sources ${support_sources})
+  endif()
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name} corvel_testing ${ARG_TEST_DEPS}
+    target_link_libraries(${name}_tests PRIVATE ${name} corvel_testing ${ARG_TEST_DEPS} ${support_target}
                           GTest::gtest GTest::gmock)
     target_precompile_headers(${name}_tests REUSE_FROM corvel_test_pch)
     # Test files keep their own file-local helpers: they are merged only where the folder
