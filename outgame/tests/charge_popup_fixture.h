@@ -54,98 +54,26 @@ inline std::map<std::string, Script>* scripts = nullptr;
 // A reward supplier whose condition and answer the test sets; its row is a built-in template.
 class ScriptedReward final : public Supplier_Reward {
  public:
-  std::string PrefabPath() const override { return "Assets/Resources/UI/Prefabs/ChargeRow"; }
-  bool IsLocked() const override { return false; }
+  std::string PrefabPath() const override;
+  bool IsLocked() const override;
 
  protected:
-  void PreloadKind() override { ++Mine().preloads; }
-  bool IsActiveConditionOfKind() override { return Mine().active; }
-  void DoKindButtonAction(ButtonActionComplete onComplete) override {
-    Script& script = Mine();
-    if (script.onPress) script.onPress();
-    if (!script.answer) {
-      script.pending = std::move(onComplete);
-      return;
-    }
-    if (onComplete) onComplete(*script.answer);
-  }
+  void PreloadKind() override;
+  bool IsActiveConditionOfKind() override;
+  void DoKindButtonAction(ButtonActionComplete onComplete) override;
 
  private:
-  Script& Mine() const { return (*scripts)[Key]; }
+  Script& Mine() const;
 };
 
 inline constexpr const char* kKeys[] = {"Mission", "TimeGift", "MiniGame", "WatchAds", "Invite"};
 
 class ChargePopupTest : public OutgameFlowTest {
  protected:
-  void SetUp() override {
-    OutgameFlowTest::SetUp();
-    scripts = &scripts_;
-    for (const char* key : kKeys) {
-      Corvel::Supplier_MoneyFieldAttribute::AttachFactory(key, [key] {
-        ++(*scripts)[key].made;
-        return std::make_shared<ScriptedReward>();
-      });
-    }
-    Template("g-row", "ChargeRow", [] {
-      eng::SceneObject* row = eng::SceneObject::Create("ChargeRow");
-      row->AddComponent<eng::LayoutRect>();
-      auto* part = row->AddComponent<Component_UI_Charge_Sub>();
-      part->Button = eng::SceneObject::Create("Button", row)->AddComponent<Corvel::UI::UIButton>();
-      for (auto [field, name] : {std::pair{&part->TopBgRoot, "Top"}, std::pair{&part->MiddleBgRoot, "Middle"},
-                                  std::pair{&part->BottomBgRoot, "Bottom"}, std::pair{&part->SingleBgRoot, "Single"}}) {
-        *field = eng::SceneObject::Create(name, row);
-      }
-      return row;
-    });
-    Template("g-charge", "Popup_UI_Common_Charge", [this] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Charge");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-      auto* popup = root->AddComponent<Popup_UI_Common_Charge>();
-      auto group = [root](const char* name, int maxCount, std::vector<std::string> keys) {
-        Popup_UI_Common_Charge::SupplierDef def;
-        def.MaxCount = maxCount;
-        def.Keys = std::move(keys);
-        def.Root = eng::SceneObject::Create(std::string(name) + "Root", root);
-        def.Root->AddComponent<eng::LayoutRect>();
-        def.EmptyDescRoot = eng::SceneObject::Create(std::string(name) + "Empty", root);
-        return def;
-      };
-      popup->CashSupplierDefs.push_back(group("Cash", cashMax_, cashKeys_));
-      popup->GemSupplierDefs.push_back(group("Gem", 3, {"Invite"}));
-      return popup->GetSceneObject();
-    });
-    // The league popups as plain popups: the recorder tells them apart by their GUIDs.
-    for (auto [guid, name] : {std::pair{"g-rules", "Popup_UI_League_Rules"}, std::pair{"g-reward", "Popup_UI_League_Reward"},
-                              std::pair{"g-freeroll", "UILeagueFreeRollPopup"}, std::pair{"g-spin", "UILeagueSpinAndGoPopup"}}) {
-      const std::string id = guid;
-      Template(guid, name, [id, name] {
-        eng::SceneObject* object = testing_support::PopupRecorder::Template(id, name)();
-        object->AddComponent<eng::LayoutRect>();
-        object->AddComponent<Corvel::UIKit::UICorvelPopup>();
-        return object;
-      });
-    }
-    MoreTemplates();
-    Start(R"({"Popup_UI_Common_Charge": "g-charge", "Popup_UI_League_Rules": "g-rules",
-              "Popup_UI_League_Reward": "g-reward", "UILeagueFreeRollPopup": "g-freeroll",
-              "UILeagueSpinAndGoPopup": "g-spin"})");
-    auto level = rt::New<S::InfoLevel>();
-    level->level = 5;
-    Manager_Client_Info::Instance().Info_User_Level().Set(level);
-    Wallet("1.5", 0);
-    Leagues({{1, "5", 0, S::LEAGUE_CATEGORY::NONE}, {2, "0", 30, S::LEAGUE_CATEGORY::NONE},
-             {3, "1", 30, S::LEAGUE_CATEGORY::PRACTICE}, {4, "0", 0, S::LEAGUE_CATEGORY::FREE_ROLL},
-             {5, "0", 0, S::LEAGUE_CATEGORY::SPIN_N_GO}, {6, "0", 0, S::LEAGUE_CATEGORY::FRIENDS}});
-    web_ = Corvel::Client::Network::Wrapper_Web_Request::Instance();
-    ASSERT_NE(web_, nullptr);
-    logsBefore_ = web_->WaitingEventLogs().size();
-  }
-  void TearDown() override {
-    Supplier_Money::RegisterSuppliers();
-    OutgameFlowTest::TearDown();
-    scripts = nullptr;
-  }
+  ChargePopupTest();
+  ~ChargePopupTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // The templates a derived fixture adds before the loaders start.
   virtual void MoreTemplates() {}
@@ -156,74 +84,18 @@ class ChargePopupTest : public OutgameFlowTest {
     int32_t feeGem;
     S::LEAGUE_CATEGORY category;
   };
-  static void Leagues(const std::vector<LeagueRow>& rows) {
-    std::vector<rt::Ref<S::League>> records;
-    for (const LeagueRow& row : rows) {
-      auto league = rt::New<S::League>();
-      league->Id = row.id;
-      league->EntryFeeCash = rt::Decimal::Parse(row.feeCash);
-      league->EntryFeeGem = row.feeGem;
-      league->Category = row.category;
-      league->PrizeGem = 10;
-      records.push_back(league);
-    }
-    Manager_Client_Info::Instance().LeagueContainer()->Apply(&records, Lobby::CASH);
-  }
-  static LeagueRef League(int32_t id) { return Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(id); }
-  static void Wallet(const char* cash, int64_t gem) {
-    auto wallet = rt::New<S::Currency_Info>();
-    wallet->cash = rt::Decimal::Parse(cash);
-    wallet->gem = gem;
-    Manager_Client_Info::Instance().Info_User_Currency().Set(wallet);
-  }
+  static void Leagues(const std::vector<LeagueRow>& rows);
+  static LeagueRef League(int32_t id);
+  static void Wallet(const char* cash, int64_t gem);
 
-  Popup_UI_Common_Charge* Open(int32_t leagueId, const std::string& entryPoint = "LeagueTab") {
-    UIParams params;
-    params.Set("LeagueInfo", rt::Box(League(leagueId)));
-    params.Set("EntryPoint", rt::Box(entryPoint));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Charge>("g-charge", eUILayer::BASE, &params);
-    Frame();
-    return popup;
-  }
-  static Popup_UI_Common_Charge* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE); }
+  Popup_UI_Common_Charge* Open(int32_t leagueId, const std::string& entryPoint = "LeagueTab");
+  static Popup_UI_Common_Charge* Shown();
   // The keys of the rows on show, in their order under the group's root.
-  static std::vector<std::string> ShownKeys(const Popup_UI_Common_Charge& popup) {
-    std::vector<std::string> keys;
-    const auto& group = popup.CurrentSupplierDefs()->front();
-    eng::Transform* root = group.Root->GetTransform();
-    for (int i = 0; i < root->ChildCount(); ++i) {
-      auto* row = root->GetChild(i)->GetSceneObject()->GetComponent<Component_UI_Charge_Sub>();
-      if (row && row->GetSceneObject()->ActiveSelf() && row->Supplier()) keys.push_back(row->Supplier()->DataKey());
-    }
-    return keys;
-  }
-  static std::string Background(Component_UI_Charge_Sub& row) {
-    std::string shown;
-    for (auto [root, name] : {std::pair{row.TopBgRoot, "Top"}, std::pair{row.MiddleBgRoot, "Middle"},
-                              std::pair{row.BottomBgRoot, "Bottom"}, std::pair{row.SingleBgRoot, "Single"}}) {
-      if (root->ActiveSelf()) shown += (shown.empty() ? "" : "+") + std::string(name);
-    }
-    return shown;
-  }
-  static Component_UI_Charge_Sub* RowOf(const Popup_UI_Common_Charge& popup, const std::string& key) {
-    for (const auto& row : popup.Rows()) {
-      if (row.supplier->DataKey() == key) return dynamic_cast<Component_UI_Charge_Sub*>(row.component.Get());
-    }
-    return nullptr;
-  }
+  static std::vector<std::string> ShownKeys(const Popup_UI_Common_Charge& popup);
+  static std::string Background(Component_UI_Charge_Sub& row);
+  static Component_UI_Charge_Sub* RowOf(const Popup_UI_Common_Charge& popup, const std::string& key);
   // The reports queued since the set-up: key, value, value2, value3, value4 joined by "|".
-  std::vector<std::string> Logs(const std::string& prefix = "moneyshortage_popup") const {
-    std::vector<std::string> logs;
-    const auto& waiting = web_->WaitingEventLogs();
-    for (std::size_t i = logsBefore_; i < waiting.size(); ++i) {
-      const auto& log = waiting[i];
-      if (log.event_key.rfind(prefix, 0) != 0) continue;
-      auto text = [](const rt::NStr& value) { return value.IsNull() ? std::string("-") : value.Value(); };
-      logs.push_back(log.event_key + "|" + text(log.event_value) + "|" + text(log.event_value2) + "|" +
-                     text(log.event_value3) + "|" + text(log.event_value4));
-    }
-    return logs;
-  }
+  std::vector<std::string> Logs(const std::string& prefix = "moneyshortage_popup") const;
 
   std::map<std::string, Script> scripts_;
   int cashMax_ = 2;

@@ -26,23 +26,14 @@ using T = Rollmere::Slot_Roll_Mere_ScoreType;
 // from the hooks a test sets.
 class TestAppManager : public KVX::KVXAppManager {
  public:
-  void OnUnitySplashScreenDismissed() override {}
-  std::string GetAppTitle() override { return "Dice"; }
-  std::string GetAppStoreID() override { return "0"; }
-  void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
-  void DoUpdate(KVX::KVXTimeVals timeVals) override {
-    KVXAppManager::DoUpdate(timeVals);
-    if (update) update(timeVals);
-  }
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
-    KVXAppManager::SaveMyData(writer);
-    if (save) save(writer);
-  }
-  void LoadMyData(KVX::KVXIStorageReader* reader) override {
-    KVXAppManager::LoadMyData(reader);
-    if (load) load(reader);
-  }
+  void OnUnitySplashScreenDismissed() override;
+  std::string GetAppTitle() override;
+  std::string GetAppStoreID() override;
+  void Source_Launch(const std::string&) override;
+  void HandleLaunchFromNotification() override;
+  void DoUpdate(KVX::KVXTimeVals timeVals) override;
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override;
+  void LoadMyData(KVX::KVXIStorageReader* reader) override;
 
   std::function<void(KVX::KVXTimeVals)> update;
   std::function<void(KVX::KVXIStorageWriter*)> save;
@@ -51,56 +42,25 @@ class TestAppManager : public KVX::KVXAppManager {
 
 class TestLeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
  public:
-  void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
-  void SaveMyData(KVX::KVXIStorageWriter*) override {}
-  void LoadMyData(KVX::KVXIStorageReader*) override {}
+  void DoUpdate(KVX::KVXTimeVals) override;
+  void DoFirstUpdate() override;
+  void SaveMyData(KVX::KVXIStorageWriter*) override;
+  void LoadMyData(KVX::KVXIStorageReader*) override;
 };
 
 // Registers a leagues manager whose configuration lists the dice league's score types.
-inline TestLeaguesManager* ConfigureLeague(std::vector<T> types, int32_t maxTurns) {
-  auto* manager = eng::SceneObject::Create("Leagues")->AddComponent<TestLeaguesManager>();
-  auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
-  definition->leaguesID = 2001012;
-  definition->scoreTypes = std::move(types);
-  definition->maxTurns = maxTurns;
-  manager->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
-  manager->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
-  return manager;
-}
+TestLeaguesManager* ConfigureLeague(std::vector<T> types, int32_t maxTurns);
 
-inline void SetScore(Rollmere::Model_Roll_Mere_Game& model, T type, int32_t value) {
-  const int index = model.GetIndexFromSlotType(type);
-  ASSERT_GE(index, 0) << rt::ToString(type);
-  model.allScoreSlots[static_cast<std::size_t>(index)].slot.scoredValue = value;
-}
+void SetScore(Rollmere::Model_Roll_Mere_Game& model, T type, int32_t value);
 
 // Every slot of types 1 to 17 scored (0) except the open ones.
-inline void OnlyOpen(Rollmere::Model_Roll_Mere_Game& model, const std::vector<T>& open) {
-  for (auto& entry : model.allScoreSlots) {
-    const auto type = static_cast<int32_t>(entry.slotType);
-    if (type < 1 || type > 17) continue;
-    const bool keep = std::find(open.begin(), open.end(), entry.slotType) != open.end();
-    entry.slot.scoredValue = keep ? Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET : 0;
-  }
-}
+void OnlyOpen(Rollmere::Model_Roll_Mere_Game& model, const std::vector<T>& open);
 
 // A rules definition with no rules, no negation, no five-of-a-kind limits and every order 0.
-inline Rollmere::Definition_Roll_Mere_Bot_Rules PlainRules() {
-  Rollmere::Definition_Roll_Mere_Bot_Rules rules;
-  rules.maxNumQuintzos = 1000;
-  return rules;
-}
+Rollmere::Definition_Roll_Mere_Bot_Rules PlainRules();
 
-inline std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules) {
-  auto params = std::make_shared<Rollmere::Parameters_Roll_Mere_Bot>();
-  params->rulesDefinition = rules;
-  params->plusRulesDefinition = rules;
-  return params;
-}
+std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules);
 
-inline Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules, int32_t id = 1) {
-  return Rollmere::Smartest_Roll_Mere_Bot(id, "test", Params(rules));
-}
+Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules, int32_t id = 1);
 
 }  // namespace dice_test_support

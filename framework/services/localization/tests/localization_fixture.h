@@ -21,41 +21,19 @@ namespace localization_test_support {
 
 class LocalizationRun : public ::testing::Test {
  protected:
-  void SetUp() override { Configure(); }
+  LocalizationRun();
+  ~LocalizationRun() override;
+  void SetUp() override;
 
   // The device of the next start; country nullptr: the platform reports none.
-  void SetDevice(eng::SystemLanguage language, const char* country) {
-    language_ = language;
-    country_ = country;
-    ApplyDevice();
-  }
+  void SetDevice(eng::SystemLanguage language, const char* country);
   // Starts again as a new process would: everything static forgotten, files kept.
-  void Restart() {
-    eng::StoredSettings::SaveShared();
-    rt::StaticReset::ResetAll();
-    Configure();
-  }
-  eng::StoredSettings& Stored() { return eng::StoredSettings::Shared(); }
+  void Restart();
+  eng::StoredSettings& Stored();
 
  private:
-  void Configure() {
-    eng::RunConfig config;
-    config.data_folder = (folder_.Path() / "data").string();
-    config.content_folder = CORVEL_CONTENT_DIR;
-    eng::Application::Configure(config);
-    KVX::Localization::RegisterLocalizationAssets();
-    ApplyDevice();
-  }
-  void ApplyDevice() {
-    eng::Application::SetSystemLanguage(language_);
-    const char* country = country_;
-    eng::AndroidBridge::Register(
-        eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-            .OnStaticCall("GetUserCountryCode", [country](const eng::JavaArgs&) -> eng::JavaValue {
-              if (country == nullptr) return nullptr;
-              return country;
-            }));
-  }
+  void Configure();
+  void ApplyDevice();
 
   testing_support::FrameDriver driver_;
   testing_support::TempDataFolder folder_;

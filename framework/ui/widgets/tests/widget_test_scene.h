@@ -22,39 +22,17 @@ class Scene {
   // A binary-exact step, so that timer and tween sums land on their marks.
   static constexpr float kStep = 1.0f / 32.0f;
 
-  explicit Scene(bool withUIManager = true) : driver(kStep) {
-    eng::Screen::SetSize(1080, 1920);
-    timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
-    tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
-    canvas = eng::SceneObject::Create("Canvas");
-    root = canvas->AddComponent<eng::LayoutRect>();
-    root->SetSizeDelta({1080.0f, 1920.0f});
-    if (withUIManager) {
-      ui = eng::SceneObject::Create("UI")->AddComponent<view_test::TestUIManager>();
-      ui->uiRootRect = root;
-    }
-  }
+  explicit Scene(bool withUIManager = true);
 
   // One frame: the engine's (component updates, routines, end-of-frame destroys), then the
   // timers and the tweens with the same step.
-  void Frame() {
-    driver.Tick();
-    timers->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
-    tweens->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
+  void Frame();
+  void Frames(int count);
   // Frames for the given time, in whole steps (rounded to the nearest).
-  void Advance(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
+  void Advance(float seconds);
 
   // A rectangle under parent (the canvas root by default).
-  eng::LayoutRect* MakeRect(const std::string& name, eng::Vector2 size, eng::SceneObject* parent = nullptr) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, parent != nullptr ? parent : canvas);
-    auto* rect = object->AddComponent<eng::LayoutRect>();
-    rect->SetSizeDelta(size);
-    return rect;
-  }
+  eng::LayoutRect* MakeRect(const std::string& name, eng::Vector2 size, eng::SceneObject* parent = nullptr);
 
   testing_support::FrameDriver driver;
   eng::LogCapture log;
