@@ -183,7 +183,7 @@ function(corvel_library name)
     target_precompile_headers(${support_target} REUSE_FROM corvel_test_pch)
     set_target_properties(${support_target} PROPERTIES UNITY_BUILD OFF)
     if(ARG_HEAVY_TESTS)
-      set_target_properties(${support_target} PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+      corvel_heavy(${support_target})
     endif()
   endif()
 
