@@ -272,8 +272,10 @@ TEST_F(DecorationSelectTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
   popup->OnClicked_Apply();
   eng::DestroyImmediate(popup->GetSceneObject());
   ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/ChangeProfile_v2").empty(); }));
-  driver_.TickFor(0.5);
-  // The save still lands in the stored profile.
+  // The save still lands in the stored profile once its answer is back.
+  EXPECT_TRUE(TickUntil([] {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder == kBorderOwned;
+  }));
   EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder, kBorderOwned);
 }
 
