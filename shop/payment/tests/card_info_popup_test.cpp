@@ -225,7 +225,14 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     card_->OnClickDeposit();
     card_->OnClickDeposit();  // a second tap while the deposit is out sends nothing more
     const bool success = c.code == S::ErrorCode::SUCCESS && !c.lost;
+    const bool refreshed = success || c.code == S::ErrorCode::NOT_FOUND_PRODUCT_ID ||
+                           c.code == S::ErrorCode::EXCEEDED_PURCHASE_LIMIT;
     ASSERT_TRUE(RunUntil([&] { return !card_->IsOpened(); }));
+    // An answered deposit ends with its callback, and a refresh with the offers' re-read reaching
+    // the server; the checks below tell what was missing if it never comes.
+    RunUntil([&] {
+      return c.lost || (!answers_.empty() && (!refreshed || !script_->CallsOf("GetSpecialProductList").empty()));
+    });
     Settle(success ? 40 : 10);
     const std::vector<std::string> deposits = script_->CallsOf("CardPurchase");
     ASSERT_EQ(deposits.size(), 1u) << "a deposit is sent once, a lost one never again";
@@ -238,8 +245,6 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     EXPECT_EQ(logs[1], "\"\",42,4,1,0,\"\"");
     EXPECT_EQ(std::count(logs.begin(), logs.end(), std::string(c.end)), std::string(c.end).empty() ? 0 : 1);
     EXPECT_EQ(Gems(), success ? 130 : 100) << "a refused or lost deposit leaves the balances";
-    const bool refreshed = success || c.code == S::ErrorCode::NOT_FOUND_PRODUCT_ID ||
-                           c.code == S::ErrorCode::EXCEEDED_PURCHASE_LIMIT;
     EXPECT_EQ(!script_->CallsOf("GetSpecialProductList").empty(), refreshed && !c.lost) << "the offers re-read";
     EXPECT_EQ(Plays("S_BONUSHIT") - plays, success ? 1 : 0);
     EXPECT_EQ(LogHolds(log, "af_purchase"), success);

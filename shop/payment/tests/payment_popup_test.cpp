@@ -178,7 +178,9 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     popup->OnClickVenmo();
     const size_t checkouts = Gateway::Calls().size();
     ASSERT_TRUE(RunUntil([&] {
-      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 && (!c.sent || !answers_.empty());
+      // A sent purchase ends with its answer and the offers' re-read reaching the server.
+      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 &&
+             (!c.sent || (!answers_.empty() && !script_->CallsOf("GetSpecialProductList").empty()));
     }));
     Settle(10);
     EXPECT_EQ(Gateway::Calls().back().method, Gateway::Method::Venmo);
