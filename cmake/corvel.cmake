@@ -36,8 +36,8 @@ set(CMAKE_UNITY_BUILD ${CORVEL_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVEL_UNITY_BATCH_SIZE})
 
 # Targets whose units come near a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS: the
-# lobby's screens and event handlers, the out-game flows and the tests that stand up a whole
-# client) compile in a pool of their own, beside the other jobs, with about 2 GB of the machine's
+# lobby's screens and event handlers, the out-game flows, the dice game and the meta-game's
+# larger test batches) compile in a pool of their own, beside the other jobs, with about 2 GB of the machine's
 # memory for each, and their compiler collects its garbage sooner. GCC lets its collected heap
 # grow to twice what was live at the last collection before it collects again (ggc-min-expand
 # is 100 on any machine with a gigabyte or more); in these units most of that heap is the parsed
