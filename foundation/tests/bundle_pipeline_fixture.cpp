@@ -1,5 +1,8 @@
 #include "foundation/tests/bundle_pipeline_fixture.h"
 
+#include "engine/platform/run_config.h"
+#include "engine/platform/stored_settings.h"
+
 namespace bundle_pipeline_fixture {
 
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
@@ -15,13 +18,10 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-BundlePipelineTest::BundlePipelineTest() = default;
-BundlePipelineTest::~BundlePipelineTest() = default;
-
-void BundlePipelineTest::SetUp() {
+void ConfigureApplication(const fs::path& root) {
   eng::RunConfig config;
-  config.data_folder = (folder_.Path() / "data").string();
-  config.content_folder = (folder_.Path() / "package").string();
+  config.data_folder = (root / "data").string();
+  config.content_folder = (root / "package").string();
   fs::create_directories(config.data_folder + "/LOCAL_DATA");
   fs::create_directories(config.content_folder);
   eng::Application::Configure(config);
@@ -29,6 +29,25 @@ void BundlePipelineTest::SetUp() {
   MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
                                       &ResourcesMessagePackResolver::Instance());
   MessagePackInitializer::RegisterResolvers();
+}
+
+void SaveInstalledManifest(const AssetBundleMPManifest& manifest) {
+  auto& store = Save_Message_Pack_LocalManager::Instance();
+  store.Save("assetbundledata-mp.data", manifest, true, false);
+  store.Save("AssetCacheData_MP.bytes", manifest, true, false);
+  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+}
+
+void WritePackedMap(const fs::path& packageFolder, const AssetGUIDToPathMP& map) {
+  WriteFile(packageFolder / "asset-guid-to-path-resources-mp.data",
+            eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default()));
+}
+
+BundlePipelineTest::BundlePipelineTest() = default;
+BundlePipelineTest::~BundlePipelineTest() = default;
+
+void BundlePipelineTest::SetUp() {
+  ConfigureApplication(folder_.Path());
   AssetBundleManager::SetBaseURL(server_.BaseUrl());
 }
 

@@ -40,6 +40,15 @@ Bytes BytesOf(std::string_view text);
 Bytes ReadFile(const fs::path& path);
 void WriteFile(const fs::path& path, const Bytes& bytes);
 
+// Points the application at a data folder (with its LOCAL_DATA) and a package folder below
+// root, at version 1.0.0, and registers the resources' MessagePack resolvers.
+void ConfigureApplication(const fs::path& root);
+// Leaves the manifest as an installed client does: saved as the downloaded and the cached
+// manifest, with the build's version marked.
+void SaveInstalledManifest(const AssetBundleMPManifest& manifest);
+// Writes the packed resource map the client ships in its package folder.
+void WritePackedMap(const fs::path& packageFolder, const AssetGUIDToPathMP& map);
+
 class BundlePipelineTest : public ::testing::Test {
  protected:
   BundlePipelineTest();

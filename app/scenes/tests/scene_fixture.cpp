@@ -86,12 +86,8 @@ void SceneTest::Start(const std::string& firstScene) {
                                           {"g-spin", "Template", BytesOf("SpinBuilder")}});
   WriteFile(CacheFolder() / "common.bundle", bytes);
   manifest.Datas.Add("common.bundle", Record("common.bundle", bytes));
-  auto& store = Save_Message_Pack_LocalManager::Instance();
-  store.Save("assetbundledata-mp.data", manifest, true, false);
-  store.Save("AssetCacheData_MP.bytes", manifest, true, false);
-  WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+  SaveInstalledManifest(manifest);
+  WritePackedMap(PackageFolder(), map_);
   SceneManagement::RegisterStartupHooks();
   eng::SceneLoader::LoadScene(firstScene);
   AssetBundleManager::Instance()->Initialized();

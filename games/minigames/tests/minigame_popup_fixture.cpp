@@ -182,12 +182,8 @@ void MiniGamePopupTest::Ready() {
     WriteFile(CacheFolder() / "content.bundle", bytes);
     manifest.Datas.Add("content.bundle", Record("content.bundle", bytes));
   }
-  auto& store = Save_Message_Pack_LocalManager::Instance();
-  store.Save("assetbundledata-mp.data", manifest, true, false);
-  store.Save("AssetCacheData_MP.bytes", manifest, true, false);
-  WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+  SaveInstalledManifest(manifest);
+  WritePackedMap(PackageFolder(), map_);
   AssetBundleManager::Instance()->Initialized();
   ResourcesLoader::Instance()->Initialized();
   N::Wrapper_Magic_Onion_Service::Instance()->Connect();

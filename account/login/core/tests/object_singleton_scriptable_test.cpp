@@ -105,12 +105,8 @@ class SettingsLookupTest : public BundlePipelineTest, public ::testing::WithPara
     Bytes bytes = eng::BundleFormat::Write("settings.bundle", {}, entries_);
     WriteFile(CacheFolder() / "settings.bundle", bytes);
     manifest.Datas.Add("settings.bundle", Record("settings.bundle", bytes));
-    auto& store = Save_Message_Pack_LocalManager::Instance();
-    store.Save("assetbundledata-mp.data", manifest, true, false);
-    store.Save("AssetCacheData_MP.bytes", manifest, true, false);
-    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-              eng::MessagePackSerializer::Serialize(builtInMap_, eng::MessagePackSerializerOptions::Default()));
-    eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+    SaveInstalledManifest(manifest);
+    WritePackedMap(PackageFolder(), builtInMap_);
     AssetBundleManager::Instance()->Initialized();
     ResourcesLoader::Instance()->Initialized();
   }

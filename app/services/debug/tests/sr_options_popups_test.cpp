@@ -57,12 +57,8 @@ class PopupOptionsTest : public window_stack_fixture::WindowStackTest {
         R"({"m_VIP": {"UIVIPBenefitPopup": "g-UIVIPBenefitPopup", "UIVIPMainLounge": "g-UIVIPMainLounge"},)"
         R"( "Popup_UI_MiniGamePopup": "g-Popup_UI_MiniGamePopup"})");
     AssetBundleMPManifest manifest;
-    auto& store = Save_Message_Pack_LocalManager::Instance();
-    store.Save("assetbundledata-mp.data", manifest, true, false);
-    store.Save("AssetCacheData_MP.bytes", manifest, true, false);
-    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-    eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+    SaveInstalledManifest(manifest);
+    WritePackedMap(PackageFolder(), map_);
     AssetBundleManager::Instance()->Initialized();
     ResourcesLoader::Instance()->Initialized();
     SROptions::OnStartup(Build::Development);

@@ -8,12 +8,10 @@
 #include "engine/assets/bundle_format.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
-#include "engine/net/message_pack_serializer.h"
-#include "engine/platform/stored_settings.h"
 #include "foundation/core/md5_util.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
-#include "foundation/save/message_pack_save.h"
+#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "games/session/rozed/tests/rozed_fixture.h"
 #include "games/session/rozed/rozed_templates.h"
 
@@ -47,13 +45,8 @@ void RozedTest::WriteBundle() {
   record.MD5 = md5;
   record.FileSize = static_cast<int64_t>(bytes.size());
   manifest.Datas.Add("rozed.bundle", record);
-  auto& store = Save_Message_Pack_LocalManager::Instance();
-  store.Save("assetbundledata-mp.data", manifest, true, false);
-  store.Save("AssetCacheData_MP.bytes", manifest, true, false);
-  const Bytes packed = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
-  std::ofstream(PackageFolder() / "asset-guid-to-path-resources-mp.data", std::ios::binary)
-      .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+  bundle_pipeline_fixture::SaveInstalledManifest(manifest);
+  bundle_pipeline_fixture::WritePackedMap(PackageFolder(), map_);
   AssetBundleManager::Instance()->Initialized();
   ResourcesLoader::Instance()->Initialized();
 }

@@ -22,8 +22,6 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/culture.h"
@@ -33,8 +31,8 @@
 #include "foundation/core/md5_util.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
-#include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/save/message_pack_save.h"
+#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
@@ -46,7 +44,6 @@
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
-#include "net/wire/message_pack_initializer.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
@@ -72,16 +69,7 @@ RozedTest::~RozedTest() = default;
 
 void RozedTest::SetUp() {
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
-  eng::RunConfig config;
-  config.data_folder = (folder_.Path() / "data").string();
-  config.content_folder = (folder_.Path() / "package").string();
-  fs::create_directories(config.data_folder + "/LOCAL_DATA");
-  fs::create_directories(config.content_folder);
-  eng::Application::Configure(config);
-  eng::Application::SetVersion("1.0.0");
-  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
-                                      &ResourcesMessagePackResolver::Instance());
-  MessagePackInitializer::RegisterResolvers();
+  bundle_pipeline_fixture::ConfigureApplication(folder_.Path());
   AssetBundleManager::SetBaseURL(http_.BaseUrl());
   eng::Screen::SetSize(1080, 1920);
   eng::Time::SetTimeScale(1.0f);
