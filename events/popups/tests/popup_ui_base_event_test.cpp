@@ -411,24 +411,6 @@ TEST_F(PopupBaseTest, AnotherGoalTypeGivesAnEmptyKeyAndTheBackKeyNeverClosesTheP
   EXPECT_FALSE(popup->IsBackButton());
 }
 
-// A looping music of the sound table, with a built-in clip of its own.
-void Music(const std::string& code) {
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
-                                                      std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
-  auto data = std::make_shared<Corvel::Data::SoundData>();
-  data->Code = code;
-  data->Path = "Sound/" + code;
-  data->Type = Corvel::Data::Sound::Bgm;
-  data->Volume = 0.8f;
-  data->IsLoop = true;
-  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
-}
-
-std::string PlayingMusic() {
-  const auto music = Corvel::UIKit::Manager_Sound::Instance().MusicPlayer();
-  return music ? music->Code() : std::string();
-}
-
 TEST_F(PopupBaseTest, ThePopupsMusicPlaysWhileItIsOpenAndTheEarlierMusicReturnsAfter) {
   Music("M_LOBBY");
   Music("M_EVENT");
