@@ -61,16 +61,8 @@ void MiniGamePopupTest::SetUp() {
   app_ = std::make_shared<wrapper_testing::FakeAppState>();
   ui_ = std::make_shared<wrapper_testing::FakeUiKit>();
   plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
-  environment_ = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-  environment_->port = rpc_.Port();
-  N::NetworkPorts::SetClientData(data_);
-  N::NetworkPorts::SetAppState(app_);
-  N::NetworkPorts::SetUiKit(ui_);
-  N::NetworkPorts::SetPlugins(plugins_);
-  N::Settings_Network::SetEnvironment(environment_);
+  environment_ = wrapper_testing::InstallLoopback(data_, app_, ui_, plugins_, rpc_.Port());
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-  GeneratedClientInitializer::Register();
 
   TooltipTemplate();
   tables_ = std::make_shared<editable_localize_tables::Tables>();

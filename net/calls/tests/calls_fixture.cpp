@@ -69,16 +69,8 @@ CallsFixture::CallsFixture() : driver(0.1) {
   ui = std::make_shared<CallsUiKit>();
   plugins = std::make_shared<CallsPlugins>();
   data->pushToken = [plugins = plugins] { return plugins->token; };
-  environment = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-  environment->port = server.Port();
-  N::NetworkPorts::SetClientData(data);
-  N::NetworkPorts::SetAppState(app);
-  N::NetworkPorts::SetUiKit(ui);
-  N::NetworkPorts::SetPlugins(plugins);
-  N::Settings_Network::SetEnvironment(environment);
+  environment = wrapper_testing::InstallLoopback(data, app, ui, plugins, server.Port());
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-  GeneratedClientInitializer::Register();
   // Unless a test says otherwise, every operation is answered with nil.
   server.SetDefaultHandler([](const testing_support::RpcRequest&) {
     testing_support::RpcReply reply;

@@ -74,22 +74,30 @@ std::vector<uint8_t> OffersBody(S::ErrorCode code, bool withTimes) {
   return eng::MessagePackSerializer::Serialize(list);
 }
 
+std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientDataPort> data,
+                                                     std::shared_ptr<N::IAppStatePort> app,
+                                                     std::shared_ptr<N::IUiKitPort> ui,
+                                                     std::shared_ptr<N::IPluginsPort> plugins, int port) {
+  auto environment = std::make_shared<LoopbackEnvironment>();
+  environment->port = port;
+  N::NetworkPorts::SetClientData(std::move(data));
+  N::NetworkPorts::SetAppState(std::move(app));
+  N::NetworkPorts::SetUiKit(std::move(ui));
+  N::NetworkPorts::SetPlugins(std::move(plugins));
+  N::Settings_Network::SetEnvironment(environment);
+  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  GeneratedClientInitializer::Register();
+  return environment;
+}
+
 WrapperFixture::WrapperFixture() : driver(0.1) {
   data = std::make_shared<FakeClientData>();
   app = std::make_shared<FakeAppState>();
   ui = std::make_shared<FakeUiKit>();
   plugins = std::make_shared<FakePlugins>();
-  environment = std::make_shared<LoopbackEnvironment>();
-  environment->port = server.Port();
-  N::NetworkPorts::SetClientData(data);
-  N::NetworkPorts::SetAppState(app);
-  N::NetworkPorts::SetUiKit(ui);
-  N::NetworkPorts::SetPlugins(plugins);
-  N::Settings_Network::SetEnvironment(environment);
+  environment = InstallLoopback(data, app, ui, plugins, server.Port());
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<EchoStrings>());
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   eng::Application::SetIdentifier("com.corvel.test");
-  GeneratedClientInitializer::Register();
   N::CallSafety::MarkSafeToRepeat(kSpecialOffers);
 }
 

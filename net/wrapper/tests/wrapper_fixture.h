@@ -105,6 +105,14 @@ inline const char* kSpecialOffers = "IShopService/GetSpecialProductList";
 // A withdrawal changes money: the per-call table never marks it safe to repeat.
 inline const char* kWithdraw = "ICashService/Withdraw";
 
+// Hands the wrapper its four ports and a loopback environment on the server's port, reachable
+// over the local network, with the generated client's records registered; returns the
+// environment.
+std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientDataPort> data,
+                                                     std::shared_ptr<N::IAppStatePort> app,
+                                                     std::shared_ptr<N::IUiKitPort> ui,
+                                                     std::shared_ptr<N::IPluginsPort> plugins, int port);
+
 std::vector<uint8_t> OffersBody(S::ErrorCode code = S::ErrorCode::SUCCESS, bool withTimes = true);
 
 class WrapperFixture : public ::testing::Test {

@@ -35,16 +35,9 @@ void PopupServerTest::SetUp() {
   data_ = std::make_shared<wrapper_testing::FakeClientData>();
   app_ = std::make_shared<wrapper_testing::FakeAppState>();
   plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
-  environment_ = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-  environment_->port = server_.Port();
-  N::NetworkPorts::SetClientData(data_);
-  N::NetworkPorts::SetAppState(app_);
-  N::NetworkPorts::SetUiKit(std::make_shared<wrapper_testing::FakeUiKit>());
-  N::NetworkPorts::SetPlugins(plugins_);
-  N::Settings_Network::SetEnvironment(environment_);
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  environment_ = wrapper_testing::InstallLoopback(data_, app_, std::make_shared<wrapper_testing::FakeUiKit>(),
+                                                  plugins_, server_.Port());
   eng::Application::SetIdentifier("com.corvel.test");
-  GeneratedClientInitializer::Register();
   Corvel::UIKit::RegisterNetworkPorts();
   outgame_ = std::make_shared<FakeOutgame>();
   Corvel::UIKit::OutgameFlowPort::Set(outgame_);

@@ -48,17 +48,8 @@ void YachtSessionRun::SetUp() {
   app = std::make_shared<calls_testing::CallsAppState>();
   kit = std::make_shared<calls_testing::CallsUiKit>();
   plugins = std::make_shared<calls_testing::CallsPlugins>();
-  environment = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-  environment->port = server.Port();
-  namespace N = Corvel::Client::Network;
-  N::NetworkPorts::SetClientData(data);
-  N::NetworkPorts::SetAppState(app);
-  N::NetworkPorts::SetUiKit(kit);
-  N::NetworkPorts::SetPlugins(plugins);
-  N::Settings_Network::SetEnvironment(environment);
+  environment = wrapper_testing::InstallLoopback(data, app, kit, plugins, server.Port());
   Corvel::Util::FoundationPorts::SetServerClock(clock);
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-  GeneratedClientInitializer::Register();
   server.SetDefaultHandler([](const testing_support::RpcRequest&) {
     testing_support::RpcReply reply;
     reply.body = {0xC0};
