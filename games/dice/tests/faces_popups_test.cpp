@@ -237,10 +237,8 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->diceBodyImage->GetSceneObject()->ActiveSelf());
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_FALSE(ui->OnAndroidBackButtonPressed()) << "the back key is left to the app";
-  frames->Tick(3);
-  EXPECT_TRUE(Displayed());
-  Close();
+  EXPECT_TRUE(ui->OnAndroidBackButtonPressed()) << "the back key closes it, as its close button does";
+  frames->TickFor(1.0);
   EXPECT_FALSE(Displayed());
   EXPECT_EQ(wheelDone, 1);
 
@@ -264,7 +262,6 @@ TEST_F(UnlockPopupTest, ANewlyUnlockedFacesCallbackRunsOnceWhenThatShowingEnds) 
   popup->SetOnDismissed([&] { ++unlocked; });
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_FALSE(ui->OnAndroidBackButtonPressed());
   EXPECT_EQ(unlocked, 0);
   Close();
   EXPECT_EQ(unlocked, 1);
