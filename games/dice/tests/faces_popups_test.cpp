@@ -256,6 +256,22 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->howToPlayAnim->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(UnlockPopupTest, TheManagerShowsTheKeepBothHowToOnTheUnlockPopupOnce) {
+  ui->unlockPopupController = popup;
+  ui->ShowKeepBothInfoPopup();
+  frames->Tick(3);
+  ASSERT_TRUE(Displayed());
+  EXPECT_EQ(Shown()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_KEEP_BOTH_TITLE"));
+  EXPECT_EQ(Shown()->descriptionText->Text(), Loc("ROLLMERE_HOW_TO_KEEP_BOTH_DESC"));
+  EXPECT_TRUE(Shown()->infoImage->GetSceneObject()->ActiveSelf());
+  // Asked again while it shows: nothing changes.
+  Shown()->titleTMP->SetText("kept");
+  ui->ShowKeepBothInfoPopup();
+  EXPECT_EQ(Shown()->titleTMP->Text(), "kept");
+  Close();
+  EXPECT_FALSE(Displayed());
+}
+
 TEST_F(UnlockPopupTest, ANewlyUnlockedFacesCallbackRunsOnceWhenThatShowingEnds) {
   int unlocked = 0;
   popup->SetUpNewlyUnlockedInfoPopup(Face_Yacht_Die({S::Wild}));
