@@ -249,3 +249,30 @@ TEST_F(CustomerServiceTest, ListenerThatDestroysTheManagerEndsTheRaise) {
 }
 
 }  // namespace
+
+namespace {
+
+// The support settings: fresh ones read empty texts; set ones give the running environment's
+// entry of each text.
+TEST(KVXHelpshiftConfigTest, TheSettingsGiveTheEntryOfTheRunningEnvironment) {
+  auto* manager = eng::SceneObject::Create("Support")->AddComponent<KVX::KVXCustomerServiceManager>();
+  EXPECT_EQ(manager->config.domainName.value(), "");
+  EXPECT_EQ(manager->config.appIconName, "");
+  KVX::KVXPlatformSchemeString dev;
+  dev.value = "dev.support.test";
+  dev.environmentType = KVX::EnvironmentType::Dev;
+  KVX::KVXPlatformSchemeString prod;
+  prod.value = "support.test";
+  prod.environmentType = KVX::EnvironmentType::Prod;
+  manager->config.domainName.platformSchemeStrings = {dev, prod};
+  manager->config.appIconName = "icon_support";
+  using KVX::EnvironmentType;
+  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
+                                                EnvironmentType::Prod),
+            "support.test");
+  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
+                                                EnvironmentType::Dev),
+            "dev.support.test");
+}
+
+}  // namespace
