@@ -1,7 +1,8 @@
 // The dice game's UI manager as the match driver uses it: the board, the popups the match
-// asks for, the toolbar and HUD states and the layout switches. Without screens, every request
-// is reported to the recorder (the board's too) as one line, "Name(arg, arg)"; popups keep
-// their callbacks so that the player's answer can be given later (AnswerSkipTutorial).
+// asks for, the toolbar and HUD states and the layout switches. Each request is also reported
+// to the recorder, when one is set (the board's too), as one line, "Name(arg, arg)". A popup
+// whose template is missing shows nothing; the few whose answer the match waits for keep it
+// for the answer given through the manager (AnswerSkipTutorial and the like).
 #pragma once
 
 #include <array>
@@ -337,7 +338,6 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType();
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
-  void ShowMain() override { Record("ShowMain"); }
   // The customer-service badge on the dice screens: the settings menu's "CustomerSupport" row
   // and the settings buttons.
   void UpdateCustomerServiceBadging(bool show);
