@@ -283,7 +283,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Unless the end of the game or a checkpoint plays, or the game is complete.
   void TryShowDiceFacePreviewPopup();
   // The popup that explains the face wheel (the unlock popup's wheel how-to, whose dismissal
-  // runs onDone); without the popup onDone is kept.
+  // runs onDone); without the popup nothing shows and onDone runs at once.
   void ShowHowToWheelPopup(std::function<void()> onDone);
   // The in-game settings popup from its template, unless it shows already: its close button
   // dismisses it, its switches show the options, and its end-game button runs onEndGame
@@ -467,7 +467,6 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
-  std::function<void()> howToWheelDone_;
   std::function<void()> settingsEndGame_;
   eng::ObjPtr<ZVM::Shell::Controller_UI_Settings_Popup> settingsPopup_;
   eng::ObjPtr<Controller_Roll_Mere_Simple_Popup> skipTutorialPopup_;
