@@ -213,14 +213,15 @@ TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
   EXPECT_EQ(values.at("Store"), "Google");
 }
 
-TEST(KVXSocialManagerTest, SocialIsOffAndSignInNeverAnswers) {
+TEST(KVXSocialManagerTest, SocialIsOffAndASignInFailsAtOnce) {
   testing_support::FrameDriver frames;
   auto social = eng::SceneObject::Create("Social")->AddComponent<KVX::Social::KVXSocialManager>();
   EXPECT_FALSE(social->socialEnabled());
-  int answers = 0;
-  social->AuthenticateUser([&answers](bool) { ++answers; }, true);
+  std::vector<bool> answers;
+  social->AuthenticateUser([&answers](bool signedIn) { answers.push_back(signedIn); }, true);
   frames.Tick(3);
-  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "answered once, as a failure";
+  social->AuthenticateUser(nullptr, false);
 }
 
 // A listener or the handler may destroy the manager; the raise stops there.
