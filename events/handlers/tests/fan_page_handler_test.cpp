@@ -111,12 +111,13 @@ TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {
   Link("FAN42");
   Promo("CheckPromoCode", S::REWARD_TYPE::GEM);
   Promo("UsePromoCode", S::REWARD_TYPE::GEM);
+  NewItemWaiting();
   Run();
   EXPECT_EQ(Sent("CheckPromoCode"), std::vector<std::string>{"\"FAN42\""}) << "a single argument travels bare";
   EXPECT_EQ(Sent("UsePromoCode"), std::vector<std::string>{"[\"FAN42\",false]"});
   EXPECT_EQ(Plays("S_BONUSHIT"), 1);
   // The collected reward runs its chain, which ends in the new items' check.
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_TRUE(NewItemChecked());
 
   Run();
   EXPECT_EQ(Sent("CheckPromoCode").size(), 1u) << "the same code in the same run sends nothing";
