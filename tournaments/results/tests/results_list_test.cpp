@@ -33,6 +33,7 @@
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
+#include "lobby/lobby_menus.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace results_list_test {
@@ -442,6 +443,80 @@ TEST_F(ResultsListTest, TheListHandsSidewaysDragsToTheLobbysPageScroll) {
   auto* pages = eng::SceneObject::Create("Pages", canvas_)->AddComponent<eng::ScrollView>();
   list->Init(pages);
   EXPECT_EQ(list->ScManager->ParentScrollRect(), pages);
+}
+
+}  // namespace results_list_test
+
+namespace results_list_test {
+
+// The lobby around the results list: its tab container with the results tab holding the list,
+// and the bottom menu.
+class RefreshResultsTabTest : public results_fixture::ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    Template("g-tabs", "Container_UI_Lobby_Tab", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Tabs");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Container_UI_Lobby_Tab>();
+      for (const char* name : {"Shop", "Result"}) eng::SceneObject::Create(name, root)->AddComponent<eng::LayoutRect>();
+      return root;
+    });
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
+    Start();
+    Corvel::UI::Results::Templates::RegisterResultsListCells();
+  }
+  // The lobby with the bottom menu on the tab, the results tab selected in the container.
+  void Lobby(Corvel::Lobby::eLobbyTabType barTab) {
+    using Corvel::Lobby::eLobbyTabType;
+    auto* tabs = UIManager::Instance()->Add<Corvel::Lobby::Container_UI_Lobby_Tab>("g-tabs");
+    ASSERT_NE(tabs, nullptr);
+    eng::SceneObject* root = tabs->GetSceneObject();
+    eng::SceneObject* results = root->Find("Result");
+    Corvel::UI::Results::Templates::ResultsList()->SetParent(results, false);
+    tabs->InitTabs({eLobbyTabType::Shop, eLobbyTabType::Result}, 0);
+    tabs->SetTabPage(eLobbyTabType::Shop, root->Find("Shop")->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->SetTabPage(eLobbyTabType::Result, results->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->ShowTab(eLobbyTabType::Result);
+    results->GetComponentInChildren<List_UI_Tournaments_Result>(true)->Init(nullptr);
+    auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar");
+    ASSERT_NE(bar, nullptr);
+    bar->SelectTab(barTab);
+    driver_.Tick(2);
+  }
+};
+
+TEST_F(RefreshResultsTabTest, OnlyTheShownResultsTabReloadsItsListFromTheServer) {
+  using Corvel::Lobby::eLobbyTabType;
+  struct Case {
+    const char* name;
+    bool lobby;
+    eLobbyTabType shown;
+    std::size_t reloads;
+  };
+  const Case cases[] = {
+      {"NoLobby", false, eLobbyTabType::Result, 0},
+      {"AnotherTabShown", true, eLobbyTabType::Shop, 0},
+      {"TheResultsTabShown", true, eLobbyTabType::Result, 1},
+  };
+  ApplyLobby({Room("a", S::GameRoomStatus::CLOSE)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIManager::Instance()->Clear(true);
+    driver_.Tick(2);
+    if (c.lobby) Lobby(c.shown);
+    script_->ClearCalls();
+    Process_Outgame::RefreshTournamentResultList();
+    if (c.reloads > 0) {
+      EXPECT_TRUE(Until([&] { return script_->CallsOf("Result_Game_Room").size() >= c.reloads; }));
+    }
+    EXPECT_EQ(Received("Result_Game_Room"), c.reloads);
+  }
 }
 
 }  // namespace results_list_test
