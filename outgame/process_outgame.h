@@ -314,6 +314,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Without a connected game server the server-backed flows below send nothing: the player
   // is shown the network error box and each flow takes its failure road (its failure callback,
   // false, none). The popups open with or without a server.
+  //
   // Records the offer popup as opened and opens it on the base layer ("EventIndex"); ends once
   // it has closed.
   eng::task::Task<void> OpenReservedSpecialProductPopup(int32_t productId, std::string guid);
@@ -379,8 +380,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
 
-  // The flows the lobby event handlers wait for. Those without a description here record
-  // their call and answer through the answer set for their name until their screens come.
+  // The flows the lobby event handlers wait for.
   //
   // The level-up road: one level (LevelUpOnce) while the record holds a full bar and a pass
   // gains a level; then the level-up events' check, the achievement check and the lobby's
