@@ -417,7 +417,7 @@ TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
   collect->MineIndex = 5;
   collect->GroupId = 6;
   Events().RaiseEvents({mining, collect});
-  ASSERT_TRUE(Completes(collect));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return collect->IsComplete(); }, 20.0));
   EXPECT_TRUE(mining->IsComplete());
   EXPECT_EQ(script.Calls(), (std::vector<std::string>{"CashMineMining(1,2)", "Collect_Cash_Mine(5,6)"}));
 }
