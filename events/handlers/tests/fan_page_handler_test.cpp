@@ -117,7 +117,7 @@ TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {
   EXPECT_EQ(Sent("UsePromoCode"), std::vector<std::string>{"[\"FAN42\",false]"});
   EXPECT_EQ(Plays("S_BONUSHIT"), 1);
   // The collected reward runs its chain, which ends in the new items' check.
-  EXPECT_TRUE(NewItemChecked());
+  EXPECT_TRUE(Until([this] { return NewItemChecked(); }));
 
   Run();
   EXPECT_EQ(Sent("CheckPromoCode").size(), 1u) << "the same code in the same run sends nothing";
