@@ -197,7 +197,7 @@ struct ProtectedStore::Impl {
     if (RAND_bytes(k.data(), static_cast<int>(k.size())) != 1) {
       throw rt::IOException("Protected store: no random bytes for the key");
     }
-    std::filesystem::create_directories(folder);
+    CreateFolderDurably(folder);
     std::string contents(d::kKeyHeader);
     contents += '\n';
     contents += d::Hex(std::string_view(reinterpret_cast<const char*>(k.data()), k.size()));
@@ -216,7 +216,7 @@ struct ProtectedStore::Impl {
       contents += d::Hex(d::Seal(*key, name, value));
       contents += '\n';
     }
-    std::filesystem::create_directories(folder);
+    CreateFolderDurably(folder);
     WriteOwnerOnlyFileAtomically(path, contents);
   }
 };
