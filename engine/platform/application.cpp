@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/detail/platform_state.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
@@ -16,10 +17,11 @@ using platform_state_detail::State;
 
 void CreateFolder(const std::string& folder) {
   if (folder.empty()) return;
+  CreateFolderDurably(folder);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    throw rt::IOException("Could not create the folder '" + folder + "': " + error.message());
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw rt::IOException("Could not create the folder '" + folder + "'" +
+                          (error ? ": " + error.message() : std::string()));
   }
 }
 
