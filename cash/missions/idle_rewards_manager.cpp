@@ -211,7 +211,12 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
         co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ClaimCustomGiftRewardV2(
             sent);
     if (!self) co_return;
-    if (response && response->IsSuccess()) {
+    if (!response || !response->IsSuccess()) {
+      // The server did not confirm the claim: the gathered time stays for the next try.
+      self->rewards.clear();
+      co_return;
+    }
+    {
       Data::Manager_Client_Info::Instance().Apply(response);
       std::vector<Shared::ItemTypeValue> collected;
       for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);

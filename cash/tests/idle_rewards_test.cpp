@@ -161,7 +161,9 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
   EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal::Zero);
 }
 
-TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
+// The server did not confirm the claim: nothing was granted, so the gathered time stays for
+// the next try.
+TEST_F(IdleRewardsTest, ARefusedClaimKeepsTheTimeAndAdvancesNoMission) {
   Connected();
   IdleMission();
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
@@ -172,6 +174,16 @@ TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
   EXPECT_EQ(Claims().size(), 1u);
   EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 0);
+  EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
+  EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal(1));
+  // The next try claims the same amount once more, not twice.
+  AnswerClaim(Shared::ErrorCode::SUCCESS);
+  panel->OnClickedWatchAdIdleReward();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
+  const auto claims = Claims();
+  ASSERT_EQ(claims.size(), 2u);
+  ASSERT_EQ(claims[1].Count(), 1);
+  EXPECT_EQ(claims[1][0].value, rt::Decimal::Parse("1"));
   EXPECT_LT(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 1.0f);
 }
 
