@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/detail/platform_state.h"
+#include "engine/platform/device_location.h"
 #include "engine/platform/link_address.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
@@ -49,6 +50,8 @@ void Application::ApplyDeviceProfile(const DeviceProfile& profile) {
   auto& state = application_detail::State();
   state.profile = profile;
   state.requested_orientation = ScreenOrientation::Unknown;
+  // A profile's scripted location stands for the device's location service.
+  if (profile.location) DeviceLocation::SetProvider(DeviceLocation::Scripted(*profile.location));
   Engine::SetSplashScreenFinished(profile.splash_finished);
   platform_state_detail::PublishScreenSize();
 }
