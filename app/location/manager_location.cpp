@@ -1,5 +1,7 @@
 #include "app/location/manager_location.h"
 
+#include <string>
+
 #include "app/scenes/settings_outgame.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
@@ -81,12 +83,13 @@ eng::task::Task<eng::DeviceLocationReading> ReadDevice() {
 
 // The allowance gates real-money content: without a reading (no location service, the
 // permission refused, no fix) the content is not allowed, and the player is told why.
-eng::task::Task<bool> Allow(Data::AllowLocationContentsType contentsType) {
+eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType contentsType) {
   const eng::DeviceLocationReading reading = co_await ReadDevice();
   if (reading.status != eng::DeviceLocationReading::Status::Located) {
-    eng::Log::Warning(reading.status == eng::DeviceLocationReading::Status::PermissionDenied
-                          ? "[Manager_Location] The location permission was refused; cash content is not allowed"
-                          : "[Manager_Location] No device location; cash content is not allowed");
+    eng::Log::Warning("[Manager_Location] " + where +
+                      (reading.status == eng::DeviceLocationReading::Status::PermissionDenied
+                           ? ": the location permission was refused; cash content is not allowed"
+                           : ": no device location; cash content is not allowed"));
     UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_NOT_CERTIFICATED);
     co_return false;
   }
@@ -97,7 +100,7 @@ eng::task::Task<bool> Allow(Data::AllowLocationContentsType contentsType) {
   place.principalSubdivisionCode = reading.subdivision_code;
   const Checker::GPSAllowType answer = Checker::CheckGPSAllowed::GetAllowType(&place, contentsType);
   if (answer != Checker::GPSAllowType::Allow && answer != Checker::GPSAllowType::ForceAllowed) {
-    eng::Log::Warning("[Manager_Location] The device's place does not allow this content");
+    eng::Log::Warning("[Manager_Location] " + where + ": the device's place does not allow this content");
     UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_ILEGAL);
     co_return false;
   }
@@ -113,15 +116,14 @@ Manager_Location& Manager_Location::Instance() {
 
 eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
                                                                         Data::AllowLocationContentsType contentsType) {
-  (void)content;
-  return Allow(contentsType);
+  return Allow(rt::ToString(content), contentsType);
 }
 
 eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType,
                                                                         int productId) {
-  (void)purchaseType;
-  (void)productId;
-  return Allow(Data::AllowLocationContentsType::Cash);
+  return Allow(rt::ToString(Shared::GPS_CERT_LOCATION::PURCHASE) + " " + rt::ToString(purchaseType) + " " +
+                   std::to_string(productId),
+               Data::AllowLocationContentsType::Cash);
 }
 
 bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown) {
