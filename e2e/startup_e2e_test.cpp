@@ -83,12 +83,14 @@ class StartupE2eTest : public ::testing::Test {
     FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
   }
 
-  ClientRun RunClient(std::vector<std::string> extra = {}, const std::string& goal = "AppState_Lobby") {
+  ClientRun RunClient(std::vector<std::string> extra = {}, const std::string& goal = "AppState_Lobby",
+                      fs::path device = {}) {
     const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
+    if (device.empty()) device = Content() / "devices" / "phone_portrait.json";
     std::vector<std::string> args{CLIENT_EXE,
                                   "--data", Data().string(),
                                   "--content", Content().string(),
-                                  "--device", (Content() / "devices" / "phone_portrait.json").string(),
+                                  "--device", device.string(),
                                   "--dt", "0.0167",
                                   "--frames", "12000",
                                   "--timeout", "150",
@@ -343,6 +345,38 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameStart"), 1);
   // The lobby stays quiet while it waits: one league list refresh at most before the game.
   EXPECT_LE(std::count(methods.begin(), methods.end(), "/ILobbyService/GetLeagueList"), 1);
+}
+
+// The cash league's entry reads the device's location: a phone whose location service is off,
+// or whose player refused the permission, stays in the lobby behind the location box and the
+// stand-in receives no match; the shipped profile, at an allowed place, enters (above).
+TEST_F(StartupE2eTest, TheCashLeagueIsNotEnteredWithoutTheDevicesLocation) {
+  std::string profile = ReadText(Content() / "devices" / "phone_portrait.json");
+  const std::size_t section = profile.find(",\n  \"location\"");
+  ASSERT_NE(section, std::string::npos);
+  const std::string withoutLocation = profile.substr(0, section) + "\n}\n";
+  std::string refused = profile;
+  const std::size_t located = refused.find("\"Located\"");
+  ASSERT_NE(located, std::string::npos);
+  refused.replace(located, 9, "\"PermissionDenied\"");
+  struct Case {
+    const char* name;
+    std::string profile;
+  };
+  StartStandin({"--scenario", "league-game"});
+  for (const Case& c : {Case{"no location service", withoutLocation}, Case{"permission refused", refused}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path device = folder_.Path() / (std::string(c.name) + ".json");
+    std::ofstream(device) << c.profile;
+    const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--timeout", "60"},
+                                    "AppState_Game", device);
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.LastLine().find("open boxes [error_popup_title]"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.log.find("cash content is not allowed"), std::string::npos);
+    for (const std::string& call : Calls()) {
+      EXPECT_NE(Method(call), "/ILobbyService/Match") << "no match without the location";
+    }
+  }
 }
 
 // The league game played to its end: the versus league entered from its card, the Rozed board

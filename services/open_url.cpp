@@ -1,10 +1,10 @@
 #include "services/open_url.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -32,14 +32,6 @@ State& Slot() {
   return state;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() <= prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 eng::task::Task<void> WaitForDelay(uint64_t window, double seconds) {
   co_await eng::task::Delay(seconds, eng::task::DelayType::UnscaledDeltaTime);
   State& state = Slot();
@@ -56,17 +48,12 @@ void OpenUrl::SetDelay(double seconds) {
 
 double OpenUrl::Delay() { return open_url::Slot().delay; }
 
-bool OpenUrl::CanOpen(std::string_view url) {
-  for (char ch : url) {
-    if (std::isspace(static_cast<unsigned char>(ch)) || std::iscntrl(static_cast<unsigned char>(ch))) return false;
-  }
-  return open_url::StartsWithIgnoringCase(url, "https://") || open_url::StartsWithIgnoringCase(url, "market://") ||
-         open_url::StartsWithIgnoringCase(url, "mailto:");
-}
+bool OpenUrl::CanOpen(std::string_view url) { return eng::Application::CanOpenURL(url); }
 
 bool OpenUrl::Open(const std::string& url) {
   if (!CanOpen(url)) {
-    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link that is not https, a store page or a mail draft");
+    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link to " + eng::LinkSchemeAndHost(url) +
+                                                ": not https, a store page or a mail draft");
     return false;
   }
   OpenWithTimer(url);
@@ -80,8 +67,8 @@ bool OpenUrl::OpenWithTimer(const std::string& url) {
                                                                 : "[OpenUrl] Not ready yet; the link is dropped.");
     return false;
   }
+  if (!eng::Application::OpenURL(url)) return false;
   StartWaitForDelay();
-  eng::Application::OpenURL(url);
   return true;
 }
 

@@ -1,11 +1,17 @@
 #include "app/location/manager_location.h"
 
+#include <string>
+
 #include "app/scenes/settings_outgame.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
+#include "engine/platform/device_location.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/task_completion_source.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::Util::Location {
 namespace Checker {
@@ -66,22 +72,39 @@ GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode, Data::
 
 namespace {
 
-struct Allowance {
-  bool allowed = true;
-  std::vector<Manager_Location::AllowanceCall> calls;
-};
-
-Allowance& CurrentAllowance() {
-  static Allowance state;
-  static const bool registered = rt::StaticReset::Register([] { CurrentAllowance() = Allowance{}; });
-  (void)registered;
-  return state;
+// One reading of the device; a device without a location service reads as Unavailable.
+eng::task::Task<eng::DeviceLocationReading> ReadDevice() {
+  eng::task::TaskCompletionSource<eng::DeviceLocationReading> answer;
+  const bool asked = eng::DeviceLocation::Request(
+      [answer](const eng::DeviceLocationReading& reading) mutable { answer.TrySetResult(reading); });
+  if (!asked) answer.TrySetResult(eng::DeviceLocationReading{});
+  return answer.Task();
 }
 
-eng::task::Task<bool> Answer(Manager_Location::AllowanceCall call) {
-  Allowance& state = CurrentAllowance();
-  state.calls.push_back(call);
-  return eng::task::FromResult(state.allowed);
+// The allowance gates real-money content: without a reading (no location service, the
+// permission refused, no fix) the content is not allowed, and the player is told why.
+eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType contentsType) {
+  const eng::DeviceLocationReading reading = co_await ReadDevice();
+  if (reading.status != eng::DeviceLocationReading::Status::Located) {
+    eng::Log::Warning("[Manager_Location] " + where +
+                      (reading.status == eng::DeviceLocationReading::Status::PermissionDenied
+                           ? ": the location permission was refused; cash content is not allowed"
+                           : ": no device location; cash content is not allowed"));
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_NOT_CERTIFICATED);
+    co_return false;
+  }
+  Data_Reverse_Geocode place;
+  place.countryCode = reading.country_code;
+  place.countryName = reading.country_name;
+  place.principalSubdivision = reading.subdivision_name;
+  place.principalSubdivisionCode = reading.subdivision_code;
+  const Checker::GPSAllowType answer = Checker::CheckGPSAllowed::GetAllowType(&place, contentsType);
+  if (answer != Checker::GPSAllowType::Allow && answer != Checker::GPSAllowType::ForceAllowed) {
+    eng::Log::Warning("[Manager_Location] " + where + ": the device's place does not allow this content");
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_ILEGAL);
+    co_return false;
+  }
+  co_return true;
 }
 
 }  // namespace
@@ -91,18 +114,16 @@ Manager_Location& Manager_Location::Instance() {
   return instance;
 }
 
-void Manager_Location::ScriptAllowance(bool allowed) { CurrentAllowance().allowed = allowed; }
-
-const std::vector<Manager_Location::AllowanceCall>& Manager_Location::Calls() { return CurrentAllowance().calls; }
-
 eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
                                                                         Data::AllowLocationContentsType contentsType) {
-  return Answer({content, contentsType, Shared::PURCHASE_TYPE::_NONE, 0});
+  return Allow(rt::ToString(content), contentsType);
 }
 
 eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType,
                                                                         int productId) {
-  return Answer({Shared::GPS_CERT_LOCATION::PURCHASE, Data::AllowLocationContentsType::Cash, purchaseType, productId});
+  return Allow(rt::ToString(Shared::GPS_CERT_LOCATION::PURCHASE) + " " + rt::ToString(purchaseType) + " " +
+                   std::to_string(productId),
+               Data::AllowLocationContentsType::Cash);
 }
 
 bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown) {

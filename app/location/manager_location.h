@@ -1,8 +1,7 @@
 // Whether the player's location allows content that depends on where the player is.
-//   - The allowance for an action (opening the wallet, a purchase, entering a league) is
-//     granted at once: the client reads no position and sends none. A test (or a debug
-//     build) may script the next answers to refuse; every allowance asked is recorded, and
-//     rt::StaticReset grants again and forgets the record.
+//   - The allowance for an action (opening the wallet, a purchase, entering a league) reads
+//     the device's place and grants real-money content only where the allowed-location
+//     table (or an additional code) allows it; nothing is granted without a reading.
 //   - Whether location-bound content may be listed is answered from the location record
 //     saved for the signed-in account and the allowed-location table.
 #pragma once
@@ -52,20 +51,11 @@ class Manager_Location {
  public:
   static Manager_Location& Instance();
 
-  // One allowance asked: where, for which contents, and for a purchase its kind and product
-  // (_NONE and 0 otherwise).
-  struct AllowanceCall {
-    Shared::GPS_CERT_LOCATION content = Shared::GPS_CERT_LOCATION::_none;
-    Data::AllowLocationContentsType contentsType = Data::AllowLocationContentsType::None;
-    Shared::PURCHASE_TYPE purchaseType = Shared::PURCHASE_TYPE::_NONE;
-    int productId = 0;
-  };
-
-  // The next allowances answer so until scripted again (granted unless scripted).
-  static void ScriptAllowance(bool allowed);
-  static const std::vector<AllowanceCall>& Calls();
-
-  // Complete when returned: true unless a refusal is scripted.
+  // Whether the device's location allows the content: the device's place (permission and
+  // one reading, eng::DeviceLocation) against the allowed-location table and the additional
+  // codes. No reading (no location service, the permission refused, no fix) or a place that
+  // does not allow it answers false after an error box; the game server still owns the
+  // verdict. content names where it is asked; a purchase asks for Cash.
   eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
                                                          Data::AllowLocationContentsType contentsType);
   eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType, int productId);

@@ -531,7 +531,7 @@ eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared
   if (!info.Info_Runtime_Static().CanVisitDeepLinkCode(key, link.Code)) co_return;
   // An empty code, or the player's own, is no invitation.
   if (link.Code.empty() || link.Code == info.Info_User_Lobby().InviteCode()) co_return;
-  DebugLog::Log("# Enter Invited Room : " + link.Code);
+  DebugLog::Log("# Enter Invited Room");
   info.Info_User_Friend_Battle().SetGuestInfo(link.Code, link.Path);
 }
 

@@ -7,7 +7,7 @@
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
-#include "engine/platform/stored_settings.h"
+#include "engine/platform/protected_store.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
@@ -32,14 +32,17 @@ Store& TheStore() {
 
 bool Load(const char* key, std::vector<Data_CashExchange>& list, const char* loaded,
           const char* missing) {
-  eng::StoredSettings& settings = eng::StoredSettings::Shared();
-  if (!settings.HasKey(key)) {
-    eng::Log::Info(missing);
-    return false;
-  }
   try {
+    // The lists carry the payout e-mails: they are kept in the protected store, and a list an
+    // older build left in the plain settings moves there once.
+    eng::ProtectedStore::MovePlainSetting(key);
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    if (!store.HasKey(key)) {
+      eng::Log::Info(missing);
+      return false;
+    }
     CashExchangeListWrapper wrapper;
-    FromJson(rt::Json::Parse(settings.GetString(key)), wrapper);
+    FromJson(rt::Json::Parse(store.GetString(key)), wrapper);
     list = std::move(wrapper.cashExchanges);
     eng::Log::Info(loaded + std::to_string(list.size()) + " 条记录");
     return true;
@@ -51,9 +54,11 @@ bool Load(const char* key, std::vector<Data_CashExchange>& list, const char* loa
 
 void Save(const char* key, const std::vector<Data_CashExchange>& list, const char* saved) {
   CashExchangeListWrapper wrapper{list};
-  eng::StoredSettings& settings = eng::StoredSettings::Shared();
-  settings.SetString(key, ToJson(wrapper).ToString());
-  settings.Save();
+  try {
+    eng::ProtectedStore::Shared().SetString(key, ToJson(wrapper).ToString());
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
   // The log leaves the payout e-mails out.
   for (Data_CashExchange& record : wrapper.cashExchanges) record.email.clear();
   eng::Log::Info(saved + ToJson(wrapper).ToString());
@@ -191,9 +196,11 @@ std::vector<std::vector<Data_CashExchange>> CashExchangeManager::GetWithdrawalSt
 
 void CashExchangeManager::ClearData() {
   TheStore().active.clear();
-  eng::StoredSettings& settings = eng::StoredSettings::Shared();
-  settings.DeleteKey(SAVE_KEY);
-  settings.Save();
+  try {
+    eng::ProtectedStore::Shared().DeleteKey(SAVE_KEY);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
   eng::Log::Info("数据已清空");
 }
 

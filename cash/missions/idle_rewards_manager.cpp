@@ -1,6 +1,7 @@
 #include "cash/missions/idle_rewards_manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
@@ -28,6 +30,56 @@ namespace Corvel {
 
 namespace idle_rewards_detail {
 void SetFlag(const std::shared_ptr<bool>& flag) { *flag = true; }
+
+// The gathered time decides the amount claimed: it is kept in the protected store, where
+// deleting or editing an entry of the plain settings cannot grant a second reward.
+std::string FloatText(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof(text), value);
+  return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::string Read(const char* key) {
+  try {
+    return eng::ProtectedStore::Shared().GetString(key);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return {};
+  }
+}
+
+float ReadFloat(const char* key) {
+  const std::string text = Read(key);
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
+}
+
+// An older build kept the state in the plain settings: it moves to the protected store once
+// (a value there already wins) and the plain entries go from the disk at once.
+void MovePlainState() {
+  try {
+    eng::StoredSettings& plain = eng::StoredSettings::Shared();
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    bool moved = false;
+    for (const char* key : {IdleRewardsManager::TIME_KEY, IdleRewardsManager::AMOUNT_KEY}) {
+      if (!plain.HasKey(key)) continue;
+      if (!store.HasKey(key)) store.SetString(key, FloatText(plain.GetFloat(key, 0.0f)));
+      plain.DeleteKey(key);
+      moved = true;
+    }
+    if (plain.HasKey(IdleRewardsManager::LAST_UPDATE_KEY)) {
+      if (!store.HasKey(IdleRewardsManager::LAST_UPDATE_KEY)) {
+        store.SetString(IdleRewardsManager::LAST_UPDATE_KEY, plain.GetString(IdleRewardsManager::LAST_UPDATE_KEY));
+      }
+      plain.DeleteKey(IdleRewardsManager::LAST_UPDATE_KEY);
+      moved = true;
+    }
+    if (moved) plain.Save();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
+}
 }  // namespace idle_rewards_detail
 
 using idle_rewards_detail::SetFlag;
@@ -79,10 +131,10 @@ void IdleRewardsManager::ShowAmount() {
 }
 
 void IdleRewardsManager::Start() {
-  eng::StoredSettings& stored = eng::StoredSettings::Shared();
-  Instance().SetCurrentTimeAccumulated(stored.GetFloat(TIME_KEY, 0.0f));
-  currentRewardAmount = rt::Decimal(stored.GetFloat(AMOUNT_KEY, 0.0f));
-  const std::string last = stored.GetString(LAST_UPDATE_KEY, "");
+  idle_rewards_detail::MovePlainState();
+  Instance().SetCurrentTimeAccumulated(idle_rewards_detail::ReadFloat(TIME_KEY));
+  currentRewardAmount = rt::Decimal(idle_rewards_detail::ReadFloat(AMOUNT_KEY));
+  const std::string last = idle_rewards_detail::Read(LAST_UPDATE_KEY);
   rt::DateTime read;
   lastUpdateTime = !last.empty() && DX::Expansion::TryParseUtcTime(last, read) ? read : Now();
   AwayTime();
@@ -136,12 +188,12 @@ eng::task::Task<void> IdleRewardsManager::Accumulate(eng::ObjPtr<IdleRewardsMana
 }
 
 void IdleRewardsManager::Save() {
-  eng::StoredSettings& stored = eng::StoredSettings::Shared();
-  stored.SetFloat(TIME_KEY, Instance().CurrentTimeAccumulated());
-  stored.SetFloat(AMOUNT_KEY, static_cast<float>(rt::Decimal::ToDouble(currentRewardAmount)));
-  stored.SetString(LAST_UPDATE_KEY, Now().ToString("o"));
   try {
-    stored.Save();
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    store.SetString(TIME_KEY, idle_rewards_detail::FloatText(Instance().CurrentTimeAccumulated()));
+    store.SetString(AMOUNT_KEY,
+                    idle_rewards_detail::FloatText(static_cast<float>(rt::Decimal::ToDouble(currentRewardAmount))));
+    store.SetString(LAST_UPDATE_KEY, Now().ToString("o"));
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
   }
@@ -211,7 +263,12 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
         co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ClaimCustomGiftRewardV2(
             sent);
     if (!self) co_return;
-    if (response && response->IsSuccess()) {
+    if (!response || !response->IsSuccess()) {
+      // The server did not confirm the claim: the gathered time stays for the next try.
+      self->rewards.clear();
+      co_return;
+    }
+    {
       Data::Manager_Client_Info::Instance().Apply(response);
       std::vector<Shared::ItemTypeValue> collected;
       for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);

@@ -3,6 +3,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
@@ -29,20 +30,40 @@ Common_Notification_Permission_Popup* Common_Notification_Permission_Popup::Open
       prefabs->m_Account.Common_Notification_Permission_Popup, eUILayer::BASE, nullptr);
 }
 
+// The once-only flag sits in the protected store: deleting an entry of the plain settings
+// must not offer the reward again. An older build's plain flag moves there once and leaves
+// the disk at once. A store that cannot be read answers claimed: no reward is offered on a
+// flag nobody can read.
 bool Common_Notification_Permission_Popup::IsClaimed() {
-  return eng::StoredSettings::Shared().GetInt(kClaimKey, -1) > 0;
+  try {
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    eng::StoredSettings& plain = eng::StoredSettings::Shared();
+    if (plain.HasKey(kClaimKey)) {
+      if (plain.GetInt(kClaimKey, -1) > 0) store.SetString(kClaimKey, "1");
+      plain.DeleteKey(kClaimKey);
+      plain.Save();
+    }
+    return store.GetString(kClaimKey) == "1";
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return true;
+  }
 }
 
 void Common_Notification_Permission_Popup::SetClaimed() {
-  auto& stored = eng::StoredSettings::Shared();
-  stored.SetInt(kClaimKey, 1);
-  stored.Save();
+  try {
+    eng::ProtectedStore::Shared().SetString(kClaimKey, "1");
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
 }
 
 void Common_Notification_Permission_Popup::DeleteClaimData() {
-  auto& stored = eng::StoredSettings::Shared();
-  stored.DeleteKey(kClaimKey);
-  stored.Save();
+  try {
+    eng::ProtectedStore::Shared().DeleteKey(kClaimKey);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
 }
 
 void Common_Notification_Permission_Popup::OnEnter() {

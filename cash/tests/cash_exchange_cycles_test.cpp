@@ -3,6 +3,8 @@
 // and event, the clearing of passed periods, the user version and the analytics events.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
@@ -68,10 +71,13 @@ class CashExchangeCyclesTest : public ::testing::Test {
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);
   }
+  // The list as the protected store's file holds it (the payout e-mails are in it).
   std::string StoredText(const char* key) {
-    eng::StoredSettings file(
-        (folder_.Path() / std::string(eng::StoredSettings::kFileName)).string());
-    return file.GetString(key, "");
+    return eng::ProtectedStore(folder_.Path().string()).GetString(key, "");
+  }
+  std::string PlainFileText() const {
+    std::ifstream file(folder_.Path() / std::string(eng::StoredSettings::kFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
   }
   std::vector<Data_CashExchange> OnDisk(const char* key = CashExchangeManager::SAVE_KEY) {
     CashExchangeListWrapper wrapper;
@@ -263,8 +269,32 @@ TEST_F(CashExchangeCyclesTest, AHandlerThatDestroysTheManagerEndsEachRaiseSafely
     rt::StaticReset::ResetAll();
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 10, 9, 30, 0, rt::DateTimeKind::Utc));
     Start();
-    eng::StoredSettings::Shared().DeleteKey(CashExchangeManager::SAVE_KEY);
+    eng::ProtectedStore::Shared().DeleteKey(CashExchangeManager::SAVE_KEY);
   }
+}
+
+// The payout e-mail is personal data: it never reaches the plain settings file, and a list an
+// older build left there moves to the protected store once and leaves the disk at once.
+TEST_F(CashExchangeCyclesTest, ThePayoutEmailsAreKeptInTheProtectedStoreAndAnOldPlainListMoves) {
+  Missions();
+  CashExchangeManager::SetCashExchange(5, 0, "player@example.com");
+  eng::StoredSettings::SaveShared();
+  EXPECT_EQ(PlainFileText().find("player@example.com"), std::string::npos);
+  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"), std::string::npos);
+
+  const std::string list = StoredText(CashExchangeManager::SAVE_KEY);
+  eng::ProtectedStore::Shared().DeleteKey(CashExchangeManager::SAVE_KEY);
+  eng::StoredSettings::Shared().SetString(CashExchangeManager::SAVE_KEY, list);
+  eng::StoredSettings::SaveShared();
+  rt::StaticReset::ResetAll();
+  rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 10, 9, 30, 0, rt::DateTimeKind::Utc));
+  Start();
+  ASSERT_NE(PlainFileText().find("player@example.com"), std::string::npos);
+  CashExchangeManager::LoadData();
+  ASSERT_NE(CashExchangeManager::GetCashExchanage(5), nullptr);
+  EXPECT_EQ(CashExchangeManager::GetCashExchanage(5)->email, "player@example.com");
+  EXPECT_EQ(PlainFileText().find("player@example.com"), std::string::npos) << "gone from disk at once";
+  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"), std::string::npos);
 }
 
 }  // namespace cash_exchange_cycles_test

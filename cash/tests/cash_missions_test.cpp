@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
@@ -55,9 +56,10 @@ class CashMissionsTest : public ::testing::Test {
     rt::StaticReset::ResetAll();
     Start();
   }
-  // The records as the file on disk holds them now.
+  // The records as the protected store's file on disk holds them now (an earlier run's plain
+  // list moves there when it is read).
   std::vector<Data_CashExchange> OnDisk() {
-    eng::StoredSettings file((folder_.Path() / std::string(eng::StoredSettings::kFileName)).string());
+    const eng::ProtectedStore file(folder_.Path().string());
     CashExchangeListWrapper wrapper;
     FromJson(rt::Json::Parse(file.GetString("CashExchangeData", "{}")), wrapper);
     return wrapper.cashExchanges;

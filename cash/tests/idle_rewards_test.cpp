@@ -4,6 +4,8 @@
 // not watched, what is written on pause, and a panel destroyed while its claim is out.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
@@ -64,9 +67,17 @@ class IdleRewardsTest : public WrapperFixture {
   static rt::DateTime Now() { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
   // What an earlier run left: the gathered time and when it was saved.
   void Stored(float seconds, const std::string& lastUpdate) {
-    eng::StoredSettings& stored = eng::StoredSettings::Shared();
-    stored.SetFloat(IdleRewardsManager::TIME_KEY, seconds);
+    eng::ProtectedStore& stored = eng::ProtectedStore::Shared();
+    stored.SetString(IdleRewardsManager::TIME_KEY, std::to_string(seconds));
     stored.SetString(IdleRewardsManager::LAST_UPDATE_KEY, lastUpdate);
+  }
+  // The value of a key in the protected store's file, read as the next start reads it.
+  float ProtectedFloat(const char* key) const {
+    return std::stof(eng::ProtectedStore(folder.Path().string()).GetString(key, "-1"));
+  }
+  std::string SettingsFileText() const {
+    std::ifstream file(folder.Path() / std::string(eng::StoredSettings::kFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
   }
   IdleRewardsManager* Panel() {
     eng::SceneObject* root = eng::SceneObject::Create("Idle");
@@ -161,7 +172,9 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
   EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal::Zero);
 }
 
-TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
+// The server did not confirm the claim: nothing was granted, so the gathered time stays for
+// the next try.
+TEST_F(IdleRewardsTest, ARefusedClaimKeepsTheTimeAndAdvancesNoMission) {
   Connected();
   IdleMission();
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
@@ -172,6 +185,16 @@ TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
   EXPECT_EQ(Claims().size(), 1u);
   EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 0);
+  EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
+  EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal(1));
+  // The next try claims the same amount once more, not twice.
+  AnswerClaim(Shared::ErrorCode::SUCCESS);
+  panel->OnClickedWatchAdIdleReward();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
+  const auto claims = Claims();
+  ASSERT_EQ(claims.size(), 2u);
+  ASSERT_EQ(claims[1].Count(), 1);
+  EXPECT_EQ(claims[1][0].value, rt::Decimal::Parse("1"));
   EXPECT_LT(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 1.0f);
 }
 
@@ -190,21 +213,42 @@ TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened"));
 }
 
-TEST_F(IdleRewardsTest, PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStamp) {
+TEST_F(IdleRewardsTest, PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStampToTheProtectedStore) {
   Stored(4320, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
   eng::Application::NotifyPause(true);
-  eng::StoredSettings file((folder.Path() / std::string(eng::StoredSettings::kFileName)).string());
-  EXPECT_GE(file.GetFloat(IdleRewardsManager::TIME_KEY), 4320.0f);
-  EXPECT_FLOAT_EQ(file.GetFloat(IdleRewardsManager::AMOUNT_KEY), 1.0f);
-  const std::string stamp = file.GetString(IdleRewardsManager::LAST_UPDATE_KEY);
+  EXPECT_GE(ProtectedFloat(IdleRewardsManager::TIME_KEY), 4320.0f);
+  EXPECT_FLOAT_EQ(ProtectedFloat(IdleRewardsManager::AMOUNT_KEY), 1.0f);
+  const std::string stamp = eng::ProtectedStore(folder.Path().string()).GetString(IdleRewardsManager::LAST_UPDATE_KEY);
   EXPECT_EQ(stamp.substr(0, 11), "2026-03-10T");
   EXPECT_EQ(stamp.back(), 'Z');
+  for (const char* key : {IdleRewardsManager::TIME_KEY, IdleRewardsManager::AMOUNT_KEY,
+                          IdleRewardsManager::LAST_UPDATE_KEY}) {
+    EXPECT_EQ(SettingsFileText().find(key), std::string::npos) << key << " is not in the plain settings";
+  }
   eng::Application::NotifyPause(false);
   IdleRewardsManager::Instance().SetCurrentTimeAccumulated(50);
   panel->GetSceneObject()->SetActive(false);
-  eng::StoredSettings again((folder.Path() / std::string(eng::StoredSettings::kFileName)).string());
-  EXPECT_FLOAT_EQ(again.GetFloat(IdleRewardsManager::TIME_KEY), 50.0f);
+  EXPECT_FLOAT_EQ(ProtectedFloat(IdleRewardsManager::TIME_KEY), 50.0f);
+}
+
+// An older build kept the state in the plain settings: the first start moves it to the
+// protected store and takes it off the disk at once.
+TEST_F(IdleRewardsTest, AnOlderBuildsPlainStateMovesToTheProtectedStoreOnce) {
+  eng::StoredSettings& plain = eng::StoredSettings::Shared();
+  plain.SetFloat(IdleRewardsManager::TIME_KEY, 4320.0f);
+  plain.SetFloat(IdleRewardsManager::AMOUNT_KEY, 1.0f);
+  plain.SetString(IdleRewardsManager::LAST_UPDATE_KEY, Now().ToString("o"));
+  plain.Save();
+  ASSERT_NE(SettingsFileText().find(IdleRewardsManager::TIME_KEY), std::string::npos);
+  IdleRewardsManager* panel = Panel();
+  EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
+  EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal(1));
+  EXPECT_GE(ProtectedFloat(IdleRewardsManager::TIME_KEY), 4320.0f);
+  for (const char* key : {IdleRewardsManager::TIME_KEY, IdleRewardsManager::AMOUNT_KEY,
+                          IdleRewardsManager::LAST_UPDATE_KEY}) {
+    EXPECT_EQ(SettingsFileText().find(key), std::string::npos) << key;
+  }
 }
 
 TEST_F(IdleRewardsTest, APanelDestroyedWhileItsClaimIsOutIsNotTouched) {

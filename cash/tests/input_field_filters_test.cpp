@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cash/withdraw/input_field_filters.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
@@ -117,9 +118,15 @@ TEST_F(InputFieldFiltersTest, ValidatorsFormatWhatIsTyped) {
     field->SetTextWithoutNotify("");
     field->SetSelection(0, 0);
     field->SetCharacterValidator(c.validator->Bind());
+    eng::LogCapture log;
     Type(c.typed);
     EXPECT_EQ(field->text(), c.shown);
     EXPECT_EQ(label->Text(), c.shown);
+    // Card numbers, dates and amounts typed are the player's: no keystroke reaches the log.
+    for (const eng::LogEntry& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find(c.shown), std::string::npos) << entry.message;
+      EXPECT_EQ(entry.message.find("Text = "), std::string::npos) << entry.message;
+    }
   }
 }
 

@@ -15,6 +15,8 @@
 #include "cash/notification/common_notification_permission_popup.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/local_notification_sdk.h"
 #include "engine/text/label.h"
@@ -92,7 +94,11 @@ class NotificationRewardPopupsTest : public popup_server_fixture::PopupServerTes
       return Requests(kClaim).size() >= sent && (!popup || !popup->IsClaiming());
     });
   }
-  static int Flag() { return eng::StoredSettings::Shared().GetInt(Common_Notification_Permission_Popup::kClaimKey, -1); }
+  // The once-only flag as the protected store's file holds it: 1 claimed, -1 none.
+  static int Flag() {
+    const eng::ProtectedStore store(eng::Application::persistentDataPath());
+    return store.GetString(Common_Notification_Permission_Popup::kClaimKey) == "1" ? 1 : -1;
+  }
   int Collected() const {
     int collected = 0;
     for (const auto& call : outgame_->calls) collected += call.rfind("Reward_Collect", 0) == 0;
@@ -179,6 +185,21 @@ TEST_F(NotificationRewardPopupsTest, ARefusedClaimLeavesTheFlagAndTheNextTrySend
   EXPECT_EQ(claims[1], claims[0]);  // the same single entry, not two
   EXPECT_EQ(Flag(), 1);
   EXPECT_TRUE(TickUntil([] { return Shown() == nullptr; }));
+}
+
+// An older build's plain flag still counts, and moves off the plain settings file at once.
+TEST_F(NotificationRewardPopupsTest, AnOlderBuildsPlainFlagMovesToTheProtectedStoreAndStillCounts) {
+  Answer(kClaim, Claimed(S::ErrorCode::SUCCESS));
+  Allowed(true);
+  eng::StoredSettings::Shared().SetInt(Common_Notification_Permission_Popup::kClaimKey, 1);
+  eng::StoredSettings::Shared().Save();
+  EXPECT_TRUE(Common_Notification_Permission_Popup::IsClaimed());
+  EXPECT_EQ(Flag(), 1);
+  EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).HasKey(Common_Notification_Permission_Popup::kClaimKey),
+            false);
+  OpenPopup();
+  EXPECT_TRUE(TickUntil([] { return Shown() == nullptr; }));
+  EXPECT_TRUE(Requests(kClaim).empty());
 }
 
 TEST_F(NotificationRewardPopupsTest, ALostAnswerIsNotClaimedAgainInThatPopupOnlyInANewOpening) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/log.h"
-#include "engine/runtime/format.h"
 #include "engine/runtime/utf16.h"
 
 namespace Corvel {
@@ -129,8 +127,6 @@ char16_t Validator_UI_Input_Field_Exp_Date::Validate(std::u16string& text, int& 
 }
 
 char16_t Validator_UI_Input_Field_USD::Validate(std::u16string& text, int& pos, char16_t ch) {
-  eng::Log::Info(rt::Format("Text = {0}; pos = {1}; chr = {2}", rt::u16::ToUtf8(text), pos,
-                            rt::u16::ToUtf8(std::u16string(1, ch))));
   if (!IsAsciiDigit(ch)) return 0;
   text = u"$" + Grouped(text, {}, u'$');
   ++pos;

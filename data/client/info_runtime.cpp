@@ -23,7 +23,7 @@ void Info_Runtime_Static::ApplyFirstNotice(bool notice) {
 }
 
 bool Info_Runtime_Static::CanVisitDeepLinkCode(std::string_view key, std::string_view code) const {
-  eng::Log::Info("# CanVisitDeepLinkCode : " + std::string(key) + ", " + std::string(code));
+  eng::Log::Info("# CanVisitDeepLinkCode : " + std::string(key));
   const auto it = _cachedDeepLinkCodes.find(key);
   if (it == _cachedDeepLinkCodes.end()) return true;
   const bool contains = std::find(it->second.begin(), it->second.end(), code) != it->second.end();
@@ -40,7 +40,7 @@ void Info_Runtime_Static::VisitDeepLinkCode(std::string_view key, std::string_vi
   }
   if (std::find(it->second.begin(), it->second.end(), code) != it->second.end()) return;
   it->second.emplace_back(code);
-  eng::Log::Info("# VisitDeepLinkCode : " + std::string(key) + ", " + std::string(code));
+  eng::Log::Info("# VisitDeepLinkCode : " + std::string(key));
 }
 
 std::optional<Util::Location::Data_Location> Info_Runtime_Static::GetTempData_LocationOnce() {

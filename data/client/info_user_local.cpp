@@ -65,7 +65,7 @@ bool IsClassification(int32_t value) { return value >= 0 && value <= 2; }
 struct Info_User_Local::Account {
   explicit Account(const std::string& prefix, const std::string& id)
       : rateUs(prefix + ".RateUs." + id, ""),
-        geoInfo(prefix + ".GeoInfo." + id, ""),
+        geoInfoKey(prefix + ".GeoInfo." + id),
         upRecommendSign(prefix + ".Up_Recommend_Sign." + id, ""),
         classification(prefix + ".LobbyClassificationType." + id, 2),
         friendsBattleUse(prefix + ".FriendsBattleUse." + id, false),
@@ -89,7 +89,8 @@ struct Info_User_Local::Account {
         miniGameTimer(prefix + ".MiniGameWatchAdUTCTime." + id, 0) {}
 
   PlayerPrefsString rateUs;
-  PlayerPrefsString geoInfo;
+  // The player's position: personal data, kept in the protected store.
+  std::string geoInfoKey;
   PlayerPrefsString upRecommendSign;
   PlayerPrefsInt classification;
   PlayerPrefsBool friendsBattleUse;
@@ -201,7 +202,8 @@ void Info_User_Local::SignOut() {
 void Info_User_Local::ClearUserInfo() {
   if (!account_) return;
   account_->rateUs.Delete();
-  account_->geoInfo.Delete();
+  TakeOverPlainSecret(account_->geoInfoKey);
+  eng::ProtectedStore::Shared().DeleteKey(account_->geoInfoKey);
   account_->upRecommendSign.Delete();
 }
 
@@ -218,12 +220,14 @@ void Info_User_Local::SetRateUs(const Events::RateUsData& value) {
 
 std::optional<Util::Location::Data_Location> Info_User_Local::GeoInfo() const {
   if (!account_) return std::nullopt;
-  return Util::Location::Data_Location::Parse(account_->geoInfo.Value());
+  TakeOverPlainSecret(account_->geoInfoKey);
+  return Util::Location::Data_Location::Parse(eng::ProtectedStore::Shared().GetString(account_->geoInfoKey));
 }
 
 void Info_User_Local::SetGeoInfo(const std::optional<Util::Location::Data_Location>& value) {
   if (!account_ || !value) return;
-  account_->geoInfo.SetValue(value->ToString());
+  TakeOverPlainSecret(account_->geoInfoKey);
+  eng::ProtectedStore::Shared().SetString(account_->geoInfoKey, value->ToString());
 }
 
 rt::Decimal Info_User_Local::LastSignUpTooltipCash() const {

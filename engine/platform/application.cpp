@@ -1,11 +1,16 @@
 #include "engine/platform/application.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/detail/platform_state.h"
+#include "engine/platform/device_location.h"
+#include "engine/platform/link_address.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
 
@@ -16,10 +21,11 @@ using platform_state_detail::State;
 
 void CreateFolder(const std::string& folder) {
   if (folder.empty()) return;
+  CreateFolderDurably(folder);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    throw rt::IOException("Could not create the folder '" + folder + "': " + error.message());
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw rt::IOException("Could not create the folder '" + folder + "'" +
+                          (error ? ": " + error.message() : std::string()));
   }
 }
 
@@ -44,6 +50,8 @@ void Application::ApplyDeviceProfile(const DeviceProfile& profile) {
   auto& state = application_detail::State();
   state.profile = profile;
   state.requested_orientation = ScreenOrientation::Unknown;
+  // A profile's scripted location stands for the device's location service.
+  if (profile.location) DeviceLocation::SetProvider(DeviceLocation::Scripted(*profile.location));
   Engine::SetSplashScreenFinished(profile.splash_finished);
   platform_state_detail::PublishScreenSize();
 }
@@ -175,9 +183,26 @@ void Application::NotifyLowMemory() {
   }
 }
 
-void Application::OpenURL(std::string_view url) {
-  Log::Info("Application.OpenURL: " + std::string(url));
+bool Application::CanOpenURL(std::string_view url) {
+  for (char ch : url) {
+    if (std::isspace(static_cast<unsigned char>(ch)) || std::iscntrl(static_cast<unsigned char>(ch))) return false;
+  }
+  const std::string scheme = LinkScheme(url);
+  const std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));
+  if (scheme == "https" || scheme == "market") return rest.size() > 2 && rest.starts_with("//");
+  if (scheme == "mailto") return !rest.empty();
+  return false;
+}
+
+bool Application::OpenURL(std::string_view url) {
+  if (!CanOpenURL(url)) {
+    Log::Warning("Application.OpenURL: refused a link to " + LinkSchemeAndHost(url) +
+                 " (only https, store pages and mail drafts are opened)");
+    return false;
+  }
+  Log::Info("Application.OpenURL: " + LinkSchemeAndHost(url));
   application_detail::State().opened_urls.emplace_back(url);
+  return true;
 }
 
 const std::vector<std::string>& Application::openedURLs() {

@@ -3,7 +3,7 @@
 //
 // All values come from the run configuration and the device profile (Configure); the Set...
 // functions let tests and the headless client change them while running. The calls that
-// would leave the process on a phone (OpenURL, Quit) are recorded instead, for the headless
+// would leave the process on a phone (an allowed OpenURL, Quit) are recorded instead, for the headless
 // client and tests to observe. rt::StaticReset returns everything to the defaults.
 // Main thread only.
 #pragma once
@@ -77,8 +77,15 @@ class Application {
   static rt::Event<>& lowMemory();
   static void NotifyLowMemory();
 
-  // Opens a link in another application; here it is only recorded.
-  static void OpenURL(std::string_view url);
+  // Whether OpenURL opens a link: an https page, the store's own page scheme ("market://") or
+  // a mail draft ("mailto:"), with something after the scheme and no spaces or control
+  // characters. Any other scheme ("intent:", "file:", "javascript:", plain "http:", custom
+  // ones) could start an arbitrary handler on the device.
+  static bool CanOpenURL(std::string_view url);
+  // Opens a link CanOpenURL allows in another application (here it is only recorded) and
+  // answers true; refuses any other with a warning. Both are logged by the link's scheme and
+  // host only: the rest carries codes and ids.
+  static bool OpenURL(std::string_view url);
   static const std::vector<std::string>& openedURLs();
   static void ClearOpenedURLs();
 

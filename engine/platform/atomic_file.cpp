@@ -121,7 +121,7 @@ void FlushAndCloseDescriptor(int fd, const std::string& file, const std::string&
 // Closes the descriptor and removes the temporary file unless the write went through.
 class TemporaryFile {
  public:
-  TemporaryFile(const std::string& path, std::string temporary, mode_t mode = 0644)
+  TemporaryFile(const std::string& path, std::string temporary, mode_t mode = kOwnerOnlyFileMode)
       : temporary_(std::move(temporary)) {
     fd_ = Call(AtomicFileCall::CreateTemporary, temporary_, [&] {
       return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -213,7 +213,7 @@ bool IsAtomicTemporaryName(std::string_view file_name) {
 }
 
 struct StagedAtomicWrite::Impl {
-  Impl(const std::string& target, std::string temporary, mode_t mode = 0644)
+  Impl(const std::string& target, std::string temporary, mode_t mode = kOwnerOnlyFileMode)
       : path(target), claim(temporary), file(target, std::move(temporary), mode) {}
   std::string path;
   atomic_file_detail::Claim claim;
@@ -253,7 +253,7 @@ void WriteFileAtomically(const std::string& path, std::span<const uint8_t> conte
 }
 
 void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view contents) {
-  StagedAtomicWrite::Impl impl(path, AtomicTemporaryPath(path), 0600);
+  StagedAtomicWrite::Impl impl(path, AtomicTemporaryPath(path), kOwnerOnlyFileMode);
   impl.file.WriteAll(contents, path);
   impl.file.FlushAndClose(path);
   impl.file.RenameOver(path);
@@ -333,7 +333,7 @@ void CreateFolderDurably(const std::string& folder) {
   }
   for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
     const std::string path = at->string();
-    if (atomic_file_detail::Call(AtomicFileCall::CreateFolder, path, [&] { return ::mkdir(path.c_str(), 0755); }) != 0) {
+    if (atomic_file_detail::Call(AtomicFileCall::CreateFolder, path, [&] { return ::mkdir(path.c_str(), kOwnerOnlyFolderMode); }) != 0) {
       if (errno == EEXIST) continue;  // made meanwhile by someone else, who flushes it
       return;
     }

@@ -6,6 +6,9 @@
 // The temporary file is the target's name followed by kAtomicTemporarySuffix; listings of
 // saved files skip such names (IsAtomicTemporaryName), and a write of the same target
 // replaces one left by a crash.
+//
+// What is written here is the player's own (settings, saves, keys): every file is readable
+// and writable by its owner only (0600) and every folder made here is its owner's only (0700).
 #pragma once
 
 #include <cstdint>
@@ -40,7 +43,10 @@ class AtomicWriteException : public rt::IOException {
   std::string path_;
 };
 
-// Replaces the file at path with contents; the folder must exist. before_replace, when
+inline constexpr unsigned kOwnerOnlyFileMode = 0600;
+inline constexpr unsigned kOwnerOnlyFolderMode = 0700;
+
+// Replaces the file at path with contents (mode 0600); the folder must exist. before_replace, when
 // given, runs after the temporary file is on disk and before the rename (tests use it to
 // stop a write there). Throws AtomicWriteException, or what before_replace throws; the
 // temporary file is removed either way.
@@ -49,8 +55,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents,
 void WriteFileAtomically(const std::string& path, std::span<const uint8_t> contents,
                          const std::function<void()>& before_replace = {});
 
-// As WriteFileAtomically, but the file is readable and writable by its owner only (0600)
-// from the moment its temporary file exists.
+// As WriteFileAtomically; kept for the stores whose secrecy the name should show.
 void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view contents);
 
 // A replacement whose temporary file is written and flushed but not yet renamed over its
@@ -114,7 +119,7 @@ void FlushFile(const std::string& path);
 // Flushes folder's entries to disk: a file created, renamed or removed in it lasts once this
 // returns. Throws AtomicWriteException (Flush, naming the folder).
 void FlushFolder(const std::string& folder);
-// Makes folder and each missing folder above it, each new one flushed into its parent, so
+// Makes folder and each missing folder above it (mode 0700), each new one flushed into its parent, so
 // that the path of a file written there next lasts as well as its bytes. A folder that cannot
 // be made is left to the write that follows (whose open fails, naming its file); throws
 // AtomicWriteException (Flush, naming the parent) when a new folder's parent cannot be flushed.

@@ -145,6 +145,33 @@ void ReadScreen(const Reader& in, DeviceProfile& profile) {
 
 }  // namespace device_profile_detail
 
+namespace device_profile_detail {
+
+std::optional<DeviceLocationReading::Status> ParseLocationStatus(std::string_view name) {
+  if (name == "Located") return DeviceLocationReading::Status::Located;
+  if (name == "PermissionDenied") return DeviceLocationReading::Status::PermissionDenied;
+  if (name == "Unavailable") return DeviceLocationReading::Status::Unavailable;
+  return std::nullopt;
+}
+
+void ReadLocation(const Reader& in, DeviceProfile& profile) {
+  DeviceLocationReading reading;
+  in.Enum("status", reading.status, &ParseLocationStatus);
+  float latitude = 0;
+  float longitude = 0;
+  in.Float("latitude", latitude);
+  in.Float("longitude", longitude);
+  reading.latitude = latitude;
+  reading.longitude = longitude;
+  in.Text("countryCode", reading.country_code);
+  in.Text("countryName", reading.country_name);
+  in.Text("subdivisionName", reading.subdivision_name);
+  in.Text("subdivisionCode", reading.subdivision_code);
+  profile.location = reading;
+}
+
+}  // namespace device_profile_detail
+
 DeviceProfile ParseDeviceProfile(std::string_view json_text) {
   using device_profile_detail::Reader;
   rt::JsonParseError error;
@@ -162,6 +189,9 @@ DeviceProfile ParseDeviceProfile(std::string_view json_text) {
   }
   if (const auto* section = top.Object("screen")) {
     device_profile_detail::ReadScreen(Reader(*section, "screen"), profile);
+  }
+  if (const auto* section = top.Object("location")) {
+    device_profile_detail::ReadLocation(Reader(*section, "location"), profile);
   }
   return profile;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/device_location.h"
 #include "engine/platform/platform_types.h"
 
 namespace eng {
@@ -39,6 +40,9 @@ struct DeviceProfile {
   // Whether the device can vibrate (a headless run cannot).
   bool supports_vibration = false;
 
+  // The device's location service, scripted: a profile with a "location" section answers
+  // every location request with it; without one the device has no location service.
+  std::optional<DeviceLocationReading> location;
   // Screen.
   int32_t screen_width = 1080;
   int32_t screen_height = 1920;

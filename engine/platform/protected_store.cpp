@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 
@@ -197,7 +198,7 @@ struct ProtectedStore::Impl {
     if (RAND_bytes(k.data(), static_cast<int>(k.size())) != 1) {
       throw rt::IOException("Protected store: no random bytes for the key");
     }
-    std::filesystem::create_directories(folder);
+    CreateFolderDurably(folder);
     std::string contents(d::kKeyHeader);
     contents += '\n';
     contents += d::Hex(std::string_view(reinterpret_cast<const char*>(k.data()), k.size()));
@@ -216,7 +217,7 @@ struct ProtectedStore::Impl {
       contents += d::Hex(d::Seal(*key, name, value));
       contents += '\n';
     }
-    std::filesystem::create_directories(folder);
+    CreateFolderDurably(folder);
     WriteOwnerOnlyFileAtomically(path, contents);
   }
 };
@@ -265,6 +266,16 @@ void ProtectedStore::DeleteKey(std::string_view key) {
   next.erase(std::string(key));
   impl_->Write(next);
   impl_->entries = std::move(next);
+}
+
+bool ProtectedStore::MovePlainSetting(std::string_view key) {
+  StoredSettings& plain = StoredSettings::Shared();
+  if (!plain.HasKey(key)) return false;
+  ProtectedStore& store = Shared();
+  if (!store.HasKey(key)) store.SetString(key, plain.GetString(key));
+  plain.DeleteKey(key);
+  plain.Save();
+  return true;
 }
 
 const std::string& ProtectedStore::FilePath() const { return impl_->path; }

@@ -36,6 +36,13 @@ class ProtectedStore {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
+  // Moves an entry an older build kept in the plain shared settings into the shared
+  // protected store (the protected value wins when both exist), deletes the plain one and
+  // saves the plain settings at once, so the plain copy does not outlive a crash. Answers
+  // whether a plain entry was there. A failing write throws rt::IOException (the plain entry
+  // then stays until the next try).
+  static bool MovePlainSetting(std::string_view key);
+
   const std::string& FilePath() const;
   const std::string& KeyFilePath() const;
 

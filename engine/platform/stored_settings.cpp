@@ -1,5 +1,6 @@
 #include "engine/platform/stored_settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -184,9 +185,13 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> Parse(std::
 void ReplaceFile(const std::string& path, std::string_view contents,
                  const std::function<void()>& before_replace) {
   std::filesystem::path target(path);
-  std::error_code error;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  if (error) ThrowIo("Could not create the folder of", path, error.value());
+  if (target.has_parent_path()) {
+    CreateFolderDurably(target.parent_path().string());
+    std::error_code error;
+    if (!std::filesystem::is_directory(target.parent_path(), error)) {
+      ThrowIo("Could not create the folder of", path, error ? error.value() : ENOTDIR);
+    }
+  }
   WriteFileAtomically(path, contents, before_replace);
 }
 

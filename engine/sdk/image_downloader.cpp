@@ -1,6 +1,5 @@
 #include "engine/sdk/image_downloader.h"
 
-#include <cctype>
 #include <map>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/image.h"
@@ -28,11 +28,6 @@ Statics& Get() {
   static const bool registered = rt::StaticReset::Register([] { statics = Statics{}; });
   (void)registered;
   return statics;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 std::shared_ptr<IHttpClient> Client() {
@@ -54,17 +49,18 @@ task::Task<void> Download(std::string url, ObjPtr<Image> image, ImageDownloader:
   const std::shared_ptr<IHttpClient> client = Client();
   HttpRequest request;
   request.url = url;
-  request.allowed_schemes = {url.rfind("https", 0) == 0 ? "https" : "http"};
+  // Image addresses come from remote data: https only, plain http to loopback alone.
+  request.allowed_schemes = FetchSchemesFor(url);
   request.max_body_bytes = ImageDownloader::MaxBytes;
   const std::shared_ptr<HttpOperation> operation = co_await SendAsync(*client, std::move(request));
   if (operation->Result() != HttpResult::Success) {
-    Log::Warning("[ImageDownloader] " + url + " : " + operation->Error());
+    Log::Warning("[ImageDownloader] " + LinkSchemeAndHost(url) + " : " + operation->Error());
     co_return;
   }
   const auto* buffer = dynamic_cast<const DownloadHandlerBuffer*>(&operation->Handler());
   auto texture = std::make_shared<Texture2D>(2, 2);
   if (!buffer || !texture->LoadImage(buffer->Data())) {
-    Log::Warning("[ImageDownloader] " + url + " : not a picture");
+    Log::Warning("[ImageDownloader] " + LinkSchemeAndHost(url) + " : not a picture");
     co_return;
   }
   Get().cache[url] = texture;
@@ -79,18 +75,11 @@ void ImageDownloader::SetHttpClient(std::shared_ptr<IHttpClient> client) {
   image_downloader_detail::Get().client = std::move(client);
 }
 
-bool ImageDownloader::IsAllowedUrl(const std::string& url) {
-  const std::string lower = image_downloader_detail::Lower(url);
-  if (lower.rfind("https://", 0) == 0) return lower.size() > 8;
-  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"}) {
-    if (lower.rfind(loopback, 0) == 0) return true;
-  }
-  return false;
-}
+bool ImageDownloader::IsAllowedUrl(const std::string& url) { return IsSecureOrLoopbackHttp(url); }
 
 void ImageDownloader::Load(const std::string& url, Image* image, Loaded onLoaded) {
   if (!IsAllowedUrl(url)) {
-    Log::Warning("[ImageDownloader] Refused address : " + url);
+    Log::Warning("[ImageDownloader] Refused address : " + LinkSchemeAndHost(url));
     return;
   }
   if (auto cached = Cached(url)) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
@@ -74,8 +75,9 @@ eng::task::Task<std::optional<std::vector<uint8_t>>> DownloadImageData(std::stri
   if (imgUrl.empty()) co_return std::nullopt;
   const ImageDownloadSettings settings = ImageDownloadSettings::Current();
   eng::HttpRequest request;
+  // Image addresses come from remote data: https only, plain http to loopback alone.
+  request.allowed_schemes = eng::FetchSchemesFor(imgUrl);
   request.url = std::move(imgUrl);
-  request.allowed_schemes = {"http", "https"};
   request.timeout_seconds = settings.timeoutSeconds;
   request.max_body_bytes = settings.maxBodyBytes;
   auto buffer = std::make_shared<eng::DownloadHandlerBuffer>();

@@ -12,6 +12,7 @@
 #include "engine/net/download_handler_file.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/guid.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/static_reset.h"
@@ -203,6 +204,14 @@ void KVXNetworkAppTokenAppIdentityIDs::OnValidate() {
   }
 }
 
+bool KVXNetworkAppToken::IsOwnHost(std::string_view url) const {
+  const std::string host = eng::LinkHost(url);
+  if (host.empty()) return false;
+  if (host == eng::LinkHost(appIdentityBaseUrl.value().Value())) return true;
+  return std::any_of(tokenHosts.begin(), tokenHosts.end(),
+                     [&host](const std::string& own) { return eng::LinkHost("https://" + own) == host; });
+}
+
 bool KVXNetworkAppToken::IsTokenValid(rt::DateTime argCurTime) const {
   return !currentToken.empty() && argCurTime < tokenExpiration;
 }
@@ -342,6 +351,7 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
     }
   }
   request.url = url;
+  request.allowed_schemes = eng::FetchSchemesFor(url);
   request.timeout_seconds = argTimeOutSeconds < 0 ? 0.0 : static_cast<double>(argTimeOutSeconds);
   if (const std::optional<std::string> verb = detail::VerbOf(argMethod)) {
     request.method = *verb;
@@ -389,6 +399,15 @@ void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argM
   KVXServerTimeManager* serverTime = KVXServerTimeManager::instance().Get();
   const rt::DateTime now = serverTime != nullptr ? serverTime->currentTime() : KVXDateTime::Now();
   const std::shared_ptr<KVXNetworkAppToken> token = manager->corvelgamesNetworkAppToken;
+  const std::string target = detail::JoinUrl(argBaseURL, argRequest);
+  if (!token->IsOwnHost(target)) {
+    // Trackers and other addresses from remote configuration: the token is the system's
+    // credential and goes to the system's own hosts only.
+    KVXLogger::LogWarning("KVXNetworkingManager - Request to " + eng::LinkSchemeAndHost(target) +
+                          " sent without the application token: not one of the service's hosts");
+    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, argParameters, argTimeOutSeconds);
+    return;
+  }
   token->GetTokenAsync(now, [argMethod, argBaseURL, argRequest, argOnResponse, argParameters,
                              argTimeOutSeconds](const std::string& value) {
     if (value.empty()) {
@@ -434,6 +453,7 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(con
                                                                              std::function<void(bool)> argCallback) {
   eng::HttpRequest request;
   request.url = argUrl;
+  request.allowed_schemes = eng::FetchSchemesFor(argUrl);
   request.timeout_seconds = DEFAULT_TIME_OUT_SECONDS;
   request.download_handler = std::make_shared<eng::DownloadHandlerFile>(argFilepath);
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
@@ -452,6 +472,7 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
     const std::string& argUrl, bool argReadWrite, std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback) {
   eng::HttpRequest request;
   request.url = argUrl;
+  request.allowed_schemes = eng::FetchSchemesFor(argUrl);
   request.timeout_seconds = DEFAULT_TIME_OUT_SECONDS;
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);

@@ -194,6 +194,9 @@ class KVXNetworkAppToken : public std::enable_shared_from_this<KVXNetworkAppToke
   KVXNetworkAppTokenAppIdentityIDs identityIDs;
   KVXPlatformSchemeStrings appIdentityBaseUrl;
   KVXPlatformSchemeStrings appIdentityAppTokenRequest;
+  // The service's own hosts besides the identity service's ("api.example.com"): the only
+  // ones a request carries the token to.
+  std::vector<std::string> tokenHosts;
   std::string currentToken;
   rt::DateTime tokenExpiration;
   std::vector<TokenCallback> pendingRefreshCallbacks;
@@ -202,6 +205,8 @@ class KVXNetworkAppToken : public std::enable_shared_from_this<KVXNetworkAppToke
   // Calls back with a valid token at once, else after the refresh (with the token it left,
   // which after a failed refresh is the previous one, possibly expired, or "").
   void GetTokenAsync(rt::DateTime argCurTime, TokenCallback argCallback);
+  // Whether url's host is the identity service's or one of tokenHosts (letter case ignored).
+  bool IsOwnHost(std::string_view url) const;
   // A token is set and argCurTime is earlier than tokenExpiration.
   bool IsTokenValid(rt::DateTime argCurTime) const;
   void ClearToken() { currentToken.clear(); }

@@ -33,7 +33,8 @@ eng::task::Task<InviteGameLink> InviteGameLink::GetData() {
   InviteGameLink link;
   link.Code = co_await DeeplinkValue(CodeKey());
   link.Path = co_await DeeplinkValue(PathKey());
-  eng::Log::Info("# InviteGameLink Code : " + link.Code);
+  // The code is the inviter's: it is never logged.
+  eng::Log::Info(std::string("# InviteGameLink Code : ") + (link.Code.empty() ? "none" : "present"));
   co_return link;
 }
 

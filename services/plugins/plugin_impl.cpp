@@ -4,23 +4,11 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
-#include "engine/platform/stored_settings.h"
 #include "engine/runtime/json.h"
 
 namespace Plugins::Impl {
 
 namespace plugin_impl {
-
-// An entry an older build kept in the plain settings moves to the protected store (the
-// protected one wins when both exist); the plain one is deleted.
-void MovePlainEntry(const std::string& key) {
-  auto& plain = eng::StoredSettings::Shared();
-  if (!plain.HasKey(key)) return;
-  const std::string text = plain.GetString(key);
-  auto& store = eng::ProtectedStore::Shared();
-  if (!store.HasKey(key)) store.SetString(key, text);
-  plain.DeleteKey(key);
-}
 
 void DeleteEntry(const std::string& key) {
   try {
@@ -217,7 +205,7 @@ std::string LoginPluginImpl::ToStoredText(const Plugins::LoginUser& user) {
 std::shared_ptr<Plugins::LoginUser> LoginPluginImpl::LoadLocalLoginUser() {
   const std::string key = GetLocalLoginUserKey(LocalLoginUserKey());
   try {
-    plugin_impl::MovePlainEntry(key);
+    eng::ProtectedStore::MovePlainSetting(key);
     if (!SupportLoginWithLocalData()) return nullptr;
     auto& store = eng::ProtectedStore::Shared();
     if (store.HasKey(key)) {

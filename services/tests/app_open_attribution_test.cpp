@@ -180,7 +180,13 @@ TEST_F(AttributionTest, TheInviteGameLinkIsReadFromTheDirectDeepLinkWithEmptyTex
     EXPECT_EQ(link.Code, row.code);
     EXPECT_EQ(link.Path, row.path);
     EXPECT_EQ(link.Key(), "");
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, std::string("# InviteGameLink Code : ") + row.code));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, std::string("# InviteGameLink Code : ") +
+                                                      (std::string(row.code).empty() ? "none" : "present")));
+    if (!std::string(row.code).empty()) {
+      for (const eng::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find(row.code), std::string::npos) << "the invitation code is never logged";
+      }
+    }
   }
 }
 

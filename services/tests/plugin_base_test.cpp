@@ -360,10 +360,12 @@ TEST_F(PluginBaseTest, WithTheStoreOffTheEntryIsLeftAloneButAPlainEntryStillMove
 
   // An older build's plain entry, tokens included.
   eng::StoredSettings::Shared().SetString(Key(), R"({"accessToken":"plain-tok","userId":"p1","authToken":"plain-code"})");
+  eng::StoredSettings::SaveShared();
+  ASSERT_NE(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"), std::string::npos);
   EXPECT_EQ(impl.LoadLocalLoginUser(), nullptr);
   EXPECT_FALSE(eng::StoredSettings::Shared().HasKey(Key()));
   ASSERT_TRUE(HasStored());
-  eng::StoredSettings::SaveShared();
+  // Off the disk at once, not at the next pause: a crash before it must not leave the copy.
   EXPECT_EQ(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"), std::string::npos);
 
   impl.storeOn = true;

@@ -17,6 +17,7 @@
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_location.h"
 #include "engine/platform/run_config.h"
 #include "testing/temp_data_folder.h"
 
@@ -85,50 +86,55 @@ class ManagerLocationTest : public ::testing::Test {
   std::shared_ptr<FixedLocationSettings> settings_;
 };
 
-TEST_F(ManagerLocationTest, ActionsAreAllowedAtOnce) {
-  auto& manager = Manager_Location::Instance();
-  for (int saved = 0; saved < 2; ++saved) {
-    if (saved) Save(Place("XX", "YY"), false);
+// The allowance reads the device (scripted here as on a phone): cash content is allowed only
+// where the device's place is allowed, and never without a reading. Nothing is kept.
+TEST_F(ManagerLocationTest, TheAllowanceFollowsTheDevicesPlaceAndRefusesWithoutAReading) {
+  using Status = eng::DeviceLocationReading::Status;
+  settings_->codes = {"MX"};
+  UseAdditionalCodes(true);
+  struct Case {
+    const char* name;
+    bool device;
+    Status status;
+    const char* country;
+    const char* subdivision;
+    bool cash;
+    bool spinGo;
+  };
+  for (const Case& c : {Case{"no location service", false, Status::Located, "US", "", false, false},
+                        Case{"permission refused", true, Status::PermissionDenied, "US", "", false, false},
+                        Case{"no fix", true, Status::Unavailable, "US", "", false, false},
+                        Case{"an allowed country", true, Status::Located, "US", "US-NY", true, false},
+                        Case{"an allowed subdivision", true, Status::Located, "GB", "US-NJ", true, true},
+                        Case{"a place the table lacks", true, Status::Located, "FR", "FR-75", false, false},
+                        Case{"an additional code", true, Status::Located, "mx", "", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Save(Place("XX", "YY"), false);
     const auto savedBefore = Local().GeoInfo();
-    for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE,
-                         Shared::GPS_CERT_LOCATION::CASH_SPINNGO, Shared::GPS_CERT_LOCATION::GEM_SPINNGO}) {
+    if (c.device) {
+      eng::DeviceLocationReading reading;
+      reading.status = c.status;
+      reading.latitude = 40.7;
+      reading.longitude = -74.0;
+      reading.country_code = c.country;
+      reading.subdivision_code = c.subdivision;
+      eng::DeviceLocation::SetProvider(eng::DeviceLocation::Scripted(reading));
+    } else {
+      eng::DeviceLocation::SetProvider(nullptr);
+    }
+    auto& manager = Manager_Location::Instance();
+    for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE}) {
       auto task = manager.GetLocationAllowanceProcessAsync(content, T::Cash);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
-      EXPECT_TRUE(task.GetResult());
+      EXPECT_EQ(task.GetResult(), c.cash);
     }
+    auto spinGo = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::CASH_SPINNGO, T::CashSpinGo);
+    ASSERT_TRUE(spinGo.IsCompletedSuccessfully());
+    EXPECT_EQ(spinGo.GetResult(), c.spinGo);
     auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::CARD, 17);
     ASSERT_TRUE(purchase.IsCompletedSuccessfully());
-    EXPECT_TRUE(purchase.GetResult());
-    // Nothing was looked up or kept: the saved place is as it was and no place is handed on.
+    EXPECT_EQ(purchase.GetResult(), c.cash);
     EXPECT_EQ(Local().GeoInfo(), savedBefore);
-    EXPECT_FALSE(Data::Manager_Client_Info::Instance().Info_Runtime_Static().GetTempData_LocationOnce().has_value());
-  }
-}
-
-TEST_F(ManagerLocationTest, AScriptedRefusalAnswersEveryAllowanceUntilGrantedAgainAndEachAskIsRecorded) {
-  auto& manager = Manager_Location::Instance();
-  struct Case {
-    bool scripted;
-    bool allowed;
-  };
-  for (const Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
-    SCOPED_TRACE(c.allowed);
-    if (c.scripted) Manager_Location::ScriptAllowance(c.allowed);
-    const std::size_t before = Manager_Location::Calls().size();
-    auto wallet = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::WALLET, T::Cash);
-    auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::TOKEN, 17);
-    ASSERT_TRUE(wallet.IsCompletedSuccessfully());
-    ASSERT_TRUE(purchase.IsCompletedSuccessfully());
-    EXPECT_EQ(wallet.GetResult(), c.allowed);
-    EXPECT_EQ(purchase.GetResult(), c.allowed);
-    const auto& calls = Manager_Location::Calls();
-    ASSERT_EQ(calls.size(), before + 2);
-    EXPECT_EQ(calls[before].content, Shared::GPS_CERT_LOCATION::WALLET);
-    EXPECT_EQ(calls[before].purchaseType, Shared::PURCHASE_TYPE::_NONE);
-    EXPECT_EQ(calls[before + 1].content, Shared::GPS_CERT_LOCATION::PURCHASE);
-    EXPECT_EQ(calls[before + 1].contentsType, T::Cash);
-    EXPECT_EQ(calls[before + 1].purchaseType, Shared::PURCHASE_TYPE::TOKEN);
-    EXPECT_EQ(calls[before + 1].productId, 17);
   }
 }
 

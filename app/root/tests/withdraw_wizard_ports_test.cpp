@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/info/notice_red_dot_containers.h"
 
 #include "account/login/process/tests/account_server_fixture.h"
+#include "app/location/tests/location_script.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -120,6 +122,31 @@ TEST_F(WithdrawWizardPortsTest, TheAchievementCheckIsQueuedOnceHoweverOftenTheWi
     queued += dynamic_cast<const Ev::Complete_Achieve*>(event.get()) ? 1 : 0;
   });
   EXPECT_EQ(queued, 1);
+}
+
+// The withdrawal's cash step reads the device's location: without a location service or with
+// the permission refused it is refused behind the location box, at an allowed place it goes on.
+TEST_F(WithdrawWizardPortsTest, TheWithdrawalIsAllowedOnlyWhereTheDevicesLocationAllowsIt) {
+  using Status = eng::DeviceLocationReading::Status;
+  struct Case {
+    const char* name;
+    std::function<void()> device;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"no location service", [] { eng::DeviceLocation::SetProvider(nullptr); }, false},
+      {"permission refused", [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
+      {"an allowed place", [] { location_testing::ScriptAllowedDevice(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.device();
+    auto allowed = port_->AllowCashContents();
+    Run(allowed);
+    EXPECT_EQ(allowed.GetResult(), c.allowed);
+    EXPECT_EQ(Boxes(), c.allowed ? std::vector<std::string>{} : std::vector<std::string>{"error_popup_title"});
+    if (!c.allowed) CloseErrorBox();
+  }
 }
 
 }  // namespace withdraw_wizard_ports_test

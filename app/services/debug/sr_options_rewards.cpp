@@ -11,7 +11,6 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
-#include "engine/platform/stored_settings.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
@@ -85,12 +84,7 @@ void SROptions::UpdateMissionPorgress() {
   Manager_CashMission::Instance()->UpdateCashMission(type, Progress, true);
 }
 
-void SROptions::ClearWithdrawData() {
-  CashExchangeManager::GetExchangeList().clear();
-  auto& stored = eng::StoredSettings::Shared();
-  stored.DeleteKey(CashExchangeManager::SAVE_KEY);
-  stored.Save();
-}
+void SROptions::ClearWithdrawData() { CashExchangeManager::ClearData(); }
 
 int32_t SROptions::SetNewPlayer() const { return CashMissionConfigsManager::UserVersion(); }
 

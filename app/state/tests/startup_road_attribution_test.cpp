@@ -205,8 +205,10 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
       << Problems() << Calls();
   EXPECT_EQ(CurrentName(), c.gameDue ? "AppState_LoadGame" : "AppState_LoadLobby");
   const auto& battle = info.Info_User_Friend_Battle();
-  EXPECT_EQ(log_.Contains(eng::LogLevel::Info, std::string("# Enter Invited Room : ") + c.code), c.entered);
   EXPECT_EQ(LinesWith("# Enter Invited Room"), c.entered ? 1u : 0u);
+  if (!std::string(c.code).empty()) {
+    EXPECT_EQ(LinesWith(c.code), 0u) << "the invitation code is never logged";
+  }
   if (c.entered) {
     EXPECT_EQ(battle.HostType, Corvel::Data::PlayerType::Guest);
     EXPECT_EQ(battle.InviteCode, c.code);

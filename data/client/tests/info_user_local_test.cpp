@@ -162,6 +162,47 @@ TEST_F(InfoUserLocalTest, PlainSecretsAreMovedToTheProtectedStore) {
   }
 }
 
+// The player's position is personal data: it is kept in the protected store, and a record an
+// older client left in the plain settings moves there once and leaves the disk at once.
+TEST_F(InfoUserLocalTest, TheLocationRecordIsKeptInTheProtectedStoreAndAnOldPlainOneMoves) {
+  const std::string name = Prefix() + ".GeoInfo.ACC-A";
+  Corvel::Util::Location::Data_Location record;
+  record.Latitude = 40.7128;
+  record.Longitude = -74.006;
+  record.CanUseForCheckContents = true;
+  {
+    Info_User_Local local;
+    local.ApplyInfo_Account(Account("ACC-A"));
+    local.SetGeoInfo(record);
+  }
+  Restart();
+  EXPECT_EQ(PlainFile().find("GeoInfo"), std::string::npos);
+  EXPECT_EQ(PlainFile().find("40.7128"), std::string::npos);
+  ASSERT_TRUE(Corvel::Util::Location::Data_Location::Parse(eng::ProtectedStore::Shared().GetString(name)).has_value());
+  {
+    Info_User_Local local;
+    local.ApplyInfo_Account(Account("ACC-A"));
+    const auto read = local.GeoInfo();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_DOUBLE_EQ(read->Latitude, 40.7128);
+    EXPECT_DOUBLE_EQ(read->Longitude, -74.006);
+    local.ClearUserInfo();
+    EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey(name));
+  }
+
+  Plain().SetString(name, record.ToString());
+  Plain().Save();
+  Restart();
+  ASSERT_NE(PlainFile().find("GeoInfo"), std::string::npos);
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("ACC-A"));
+  const auto moved = local.GeoInfo();
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_DOUBLE_EQ(moved->Latitude, 40.7128);
+  EXPECT_EQ(PlainFile().find("GeoInfo"), std::string::npos) << "gone from disk at once";
+  EXPECT_TRUE(eng::ProtectedStore::Shared().HasKey(name));
+}
+
 TEST_F(InfoUserLocalTest, SignOutDeletesOnlyTheSessionKeyAndLoginRecord) {
   Info_User_Local local;
   local.Apply(Login("S", "A", {"K", "", "", "", "", ""}), LOGIN_PLATFORM_TYPE::GUEST);

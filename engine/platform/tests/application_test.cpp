@@ -260,6 +260,45 @@ TEST_F(ApplicationTest, EveryHandlerSeesTheLinkEvenWhenAnEarlierOneChangesTheCur
   EXPECT_EQ(seen, (std::vector<std::string>{"corvel://launch?x=1", "corvel://launch?x=1"}));
 }
 
+// Every link of the client passes here, so this is where a link from outside (remote
+// configuration, a server answer) is kept from starting an arbitrary handler on the device.
+// The logs show where a link goes, never its path or query (codes, ids, addresses).
+TEST_F(ApplicationTest, OnlyHttpsStorePagesAndMailDraftsOpenAndLogsShowTheHostOnly) {
+  struct Case {
+    const char* url;
+    bool opened;
+    const char* logged;
+  };
+  for (const Case& c : {
+           Case{"https://store.example.com/app?code=SECRET", true, "https://store.example.com"},
+           Case{"HTTPS://User:SECRET@Store.Example.com:8443/x", true, "https://store.example.com"},
+           Case{"market://details?id=SECRET", true, "market://details"},
+           Case{"mailto:SECRET@example.com?body=SECRET", true, "mailto:"},
+           Case{"http://store.example.com/app?code=SECRET", false, "http://store.example.com"},
+           Case{"intent://scan/SECRET#Intent;scheme=zxing;end", false, "intent://scan"},
+           Case{"file:///data/SECRET", false, "file:"},
+           Case{"javascript:alert('SECRET')", false, "javascript:"},
+           Case{"custom-app://open/SECRET", false, "custom-app://open"},
+           Case{"SECRET", false, "(no scheme)"},
+           Case{"https://", false, "https:"},
+           Case{"mailto:", false, "mailto:"},
+           Case{"https://example.com/a SECRET", false, "https://example.com"},
+       }) {
+    SCOPED_TRACE(c.url);
+    eng::Application::ClearOpenedURLs();
+    eng::LogCapture log;
+    EXPECT_EQ(eng::Application::CanOpenURL(c.url), c.opened);
+    EXPECT_EQ(eng::Application::OpenURL(c.url), c.opened);
+    const std::vector<std::string> expected = c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
+    EXPECT_EQ(eng::Application::openedURLs(), expected);
+    EXPECT_TRUE(log.Contains(c.opened ? eng::LogLevel::Info : eng::LogLevel::Warning,
+                             std::string("Application.OpenURL: ") + (c.opened ? "" : "refused a link to ") + c.logged));
+    for (const eng::LogEntry& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
+    }
+  }
+}
+
 TEST_F(ApplicationTest, OpenUrlAndQuitAreRecorded) {
   eng::Application::OpenURL("market://search?q=pub:CorvelGames");
   eng::Application::OpenURL("https://example.com/");

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "engine/platform/protected_store.h"
+#include "engine/platform/stored_settings.h"
 #include "testing/file_contents.h"
 #include "testing/temp_data_folder.h"
 
@@ -30,6 +34,12 @@ std::vector<std::string> Names(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 0777;
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -341,6 +351,37 @@ TEST_F(AtomicFileTest, LeftoversAreRecognisedAndRemovedByName) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Names(folder_.Path()), kept);
   eng::RemoveAtomicLeftovers((folder_.Path() / "missing").string());  // nothing to do, no throw
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder holds the player's settings, saves and keys: whichever writer made them, the
+// files are the owner's only and so are the folders made for them, also when a file of a
+// wider mode was there before.
+TEST_F(AtomicFileTest, FilesAndFoldersOfTheDataFolderAreTheOwnersOnly) {
+  const fs::path data = folder_.Path() / "data";
+  const fs::path widened = data / "save.bin";
+  eng::CreateFolderDurably((data / "LOCAL_DATA").string());
+  WriteFileText(widened, "old");
+  fs::permissions(widened, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  eng::WriteFileAtomically(widened.string(), "new");
+  eng::WriteFileAtomically((data / "LOCAL_DATA" / "game.bin").string(), "game");
+  {
+    eng::StoredSettings settings((data / "prefs" / "settings.txt").string());
+    settings.SetString("Key", "value");
+    settings.Save();
+  }
+  eng::ProtectedStore store((data / "secure").string());
+  store.SetString("Token", "secret");
+  for (const fs::path& file : {widened, data / "LOCAL_DATA" / "game.bin", data / "prefs" / "settings.txt",
+                               fs::path(store.FilePath()), fs::path(store.KeyFilePath())}) {
+    EXPECT_EQ(ModeOf(file), 0600u) << file;
+  }
+  for (const fs::path& folder : {data, data / "LOCAL_DATA", data / "prefs", data / "secure"}) {
+    EXPECT_EQ(ModeOf(folder), 0700u) << folder;
+  }
 }
 
 }  // namespace

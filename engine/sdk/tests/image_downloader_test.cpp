@@ -113,7 +113,10 @@ TEST_F(ImageDownloaderTest, RefusedAddressesFailedPicturesAndGoneImagesCallNothi
   }
   EXPECT_NE(ImageDownloader::Cached(server_.BaseUrl() + "/notice/banner.png"), nullptr)
       << "cached although its image was gone";
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "[ImageDownloader] Refused address : file:///etc/passwd"));
+  // Logged by scheme and host only: the rest of an address may carry ids.
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "[ImageDownloader] Refused address : file:"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "[ImageDownloader] Refused address : http://images.example.com"));
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Warning, "/etc/passwd"));
 }
 
 TEST_F(ImageDownloaderTest, TheCallbackMayDestroyTheImagesObject) {

@@ -192,8 +192,7 @@ void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_S
 // Invited room.
 
 bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode, const std::string& myInviteCode) {
-  eng::Log::Info("# inviteCode : " + inviteCode + ", myInviteCode : " + myInviteCode);
-  return !inviteCode.empty() && inviteCode != myInviteCode;
+    return !inviteCode.empty() && inviteCode != myInviteCode;
 }
 
 void Handler_Room_Enter_Invited::Handle(const std::shared_ptr<Room_Enter_Invited>& target) {
@@ -203,7 +202,7 @@ void Handler_Room_Enter_Invited::Handle(const std::shared_ptr<Room_Enter_Invited
 eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(std::shared_ptr<Handler_Room_Enter_Invited> self,
                                                               std::shared_ptr<Room_Enter_Invited> target) {
   const Plugins::Deeplink::InviteGameLink link = co_await Plugins::Deeplink::InviteGameLink::GetData();
-  eng::Log::Info("# Room_Enter_Invited HandleAsync : " + link.Code + "_" + link.Path);
+  eng::Log::Info("# Room_Enter_Invited HandleAsync");
   auto& client = Data::Manager_Client_Info::Instance();
   const std::string visit = link.Code + "_" + link.Path;
   auto& runtime = client.Info_Runtime_Static();
@@ -216,7 +215,7 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(std::shared_ptr<Ha
     self->SetComplete(target);
     co_return;
   }
-  eng::Log::Info("# Enter Invited Room : " + link.Code);
+  eng::Log::Info("# Enter Invited Room");
   const auto& leagues = client.LeagueContainer();
   const auto friendsLeague = leagues ? leagues->GetFriendLeagueInfo() : nullptr;
   if (!friendsLeague) {

@@ -4,11 +4,13 @@
 // told back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/location/tests/location_script.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
 #include "data/client/info_runtime.h"
@@ -53,6 +55,7 @@ class EnterGameHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
+    location_testing::ScriptAllowedDevice();
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }
@@ -291,6 +294,46 @@ TEST_F(EnterGameHandlersTest, ASpinAndGoMatchSetsItsSlotsNextOpeningAtEightUtc) 
   }
 }
 
+// A cash league is entered only where the device's location allows it: without a location
+// service or with the permission refused the player sees the location box and no start is
+// sent; at an allowed place the start goes to the server.
+TEST_F(EnterGameHandlersTest, ACashLeagueIsEnteredOnlyWhereTheDevicesLocationAllowsIt) {
+  using Status = eng::DeviceLocationReading::Status;
+  Broken("Match");
+  auto league = League(300, S::LEAGUE_CATEGORY::BASIC);
+  league->PrizeCash = rt::Decimal(5);
+  Hold({league});
+  StartQueue();
+  struct Case {
+    const char* name;
+    std::function<void()> device;
+    bool started;
+  };
+  const Case cases[] = {
+      {"no location service", [] { eng::DeviceLocation::SetProvider(nullptr); }, false},
+      {"permission refused", [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
+      {"no fix", [] { location_testing::ScriptDeviceWithoutReading(Status::Unavailable); }, false},
+      {"an allowed place", [] { location_testing::ScriptAllowedDevice(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.device();
+    const std::size_t before = Sent("Match");
+    ASSERT_TRUE(Enter(300));
+    driver_.Tick(5);
+    EXPECT_EQ(Sent("Match"), before + (c.started ? 1 : 0));
+    bool locationBox = false;
+    for (auto* box : Manager_UI_Popup::OpenBoxes()) {
+      locationBox = locationBox || box->MessageText().find("GEO_NOT_CERTIFICATED") != std::string::npos;
+    }
+    EXPECT_EQ(locationBox, !c.started) << "the location box";
+    while (!Manager_UI_Popup::OpenBoxes().empty()) {
+      Manager_UI_Popup::OpenBoxes().front()->PressOk();
+      driver_.Tick(3);
+    }
+  }
+}
+
 TEST_F(EnterGameHandlersTest, ALocationCheckPointFollowsTheLeaguesContents) {
   using C = Corvel::Data::AllowLocationContentsType;
   using G = S::GPS_CERT_LOCATION;
@@ -379,12 +422,11 @@ TEST_F(QuickStartTest, AnOutOfRangeRoomShowsTheMatchingGuideWithoutARefresh) {
 TEST_F(QuickStartTest, AFailedSpinAndGoResultIsToldWithoutAdAndSendsNoStart) {
   Answer("GetLeagueResult_Spin_And_Go", Start<S::Result_Res_Spin_And_Go>(S::ErrorCode::INVALID_PARAM));
   StartQueue();
-  // A gem spin-and-go: no cash check; its location check is answered by the allowance.
+  // A gem spin-and-go: no cash check; its location check reads the (allowed) device.
   auto league = League(5, S::LEAGUE_CATEGORY::SPIN_N_GO);
   auto quick = QuickStart(league);
   Events().RaiseEvent(quick);
-  if (!driver_.TickUntilWithin([&] { return !told_.empty(); }, 20.0)) GTEST_SKIP() << "location allowance pending";
-  if (told_[0].HandleResult == QuickResult::CheckRestrictionFailed) GTEST_SKIP() << "no location here";
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !told_.empty(); }, 20.0));
   EXPECT_EQ(told_[0].HandleResult, QuickResult::ReqSpinAndGoFailed);
   EXPECT_EQ(told_[0].ErrorCode, S::ErrorCode::INVALID_PARAM);
   EXPECT_EQ(told_[0].AdsId, 0);

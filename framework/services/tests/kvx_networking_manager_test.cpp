@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/runtime/utf16.h"
 #include "framework/core/util/kvx_util_encoding.h"
@@ -19,6 +21,7 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
+#include "testing/temp_data_folder.h"
 
 namespace kvx_networking_manager_test {
 
@@ -129,6 +132,7 @@ class NetworkingTest : public ::testing::Test {
 
   testing_support::FrameDriver driver;
   testing_support::LoopbackHttpServer server;
+  testing_support::TempDataFolder folder;
   int tokenStatus = 200;
   int tokenDelayMs = 0;
   int tokensIssued = 0;
@@ -311,6 +315,74 @@ TEST_F(NetworkingTest, ACancelledRequestDoesNotReport) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   driver.Tick(5);
   EXPECT_EQ(calls, 0);
+}
+
+// Addresses from remote configuration (trackers, images) may name any scheme and host: a
+// request goes out over https only (plain http to loopback alone), and the application token
+// goes to the service's own hosts only. Here the loopback server is the service under its
+// address and a foreign host under "localhost".
+TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesByAnotherScheme) {
+  auto manager = MakeManager();
+  const std::string own = server.BaseUrl();
+  const std::string foreignLoopback = "http://localhost:" + std::to_string(server.Port());
+  struct Case {
+    std::string base;
+    bool reaches;
+    std::string token;
+  };
+  const std::vector<Case> cases = {
+      {"file:///etc", false, ""},
+      {"ftp://127.0.0.1:" + std::to_string(server.Port()), false, ""},
+      {"http://tracker.example.com:" + std::to_string(server.Port()), false, ""},
+      {foreignLoopback, true, ""},
+      {own, true, "tok-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    const std::size_t before = server.Requests().size();
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, c.base, "api/data",
+                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    std::vector<HttpServerRequest> data;
+    for (std::size_t i = before; i < server.Requests().size(); ++i) {
+      if (server.Requests()[i].path == "/api/data") data.push_back(server.Requests()[i]);
+    }
+    if (!c.reaches) {
+      EXPECT_EQ(got->responseStatus, KVXResponseStatus::Error);
+      EXPECT_TRUE(data.empty());
+      continue;
+    }
+    EXPECT_EQ(got->responseStatus, KVXResponseStatus::Completed);
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].Header("ApplicationToken"), c.token);
+  }
+
+  // The image downloads likewise: nothing but https, or plain http to loopback.
+  server.Handle("GET", "/img.png", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "not an image";
+    return reply;
+  });
+  for (const std::string& url : {std::string("file:///etc/hostname"),
+                                 "http://images.example.com:" + std::to_string(server.Port()) + "/img.png"}) {
+    SCOPED_TRACE(url);
+    const std::size_t before = server.Requests().size();
+    std::optional<bool> saved;
+    KVXNetworkingManager::DownloadImageUrlToFile(url, (folder.Path() / "img.png").string(),
+                                                 [&saved](bool ok) { saved = ok; });
+    bool textured = false;
+    std::shared_ptr<eng::Texture2D> texture;
+    KVXNetworkingManager::DownloadImageUrlToTexture(url, false, [&](std::shared_ptr<eng::Texture2D> t) {
+      texture = std::move(t);
+      textured = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return saved.has_value() && textured; }));
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "img.png"));
+    EXPECT_EQ(server.Requests().size(), before);
+  }
 }
 
 TEST_F(NetworkingTest, TheTokenCallCarriesTheSignedIdentity) {

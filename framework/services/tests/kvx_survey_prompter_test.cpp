@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
@@ -226,6 +227,33 @@ TEST_F(SurveyPrompterTest, TheDebugPromptSkipsTheTests) {
   ASSERT_EQ(prompt->shown.size(), 1u);
   prompter.DebugMarkSurveyAsTaken();
   EXPECT_TRUE(prompter.currSurveyTaken);
+}
+
+}  // namespace kvx_survey_prompter_test
+
+namespace kvx_survey_prompter_test {
+
+// The survey address comes from remote configuration: only an https one leaves the client,
+// and a refused one is logged by its scheme and host only.
+TEST(KVXSurveyPrompterLinkTest, ASurveyAddressOfAnotherSchemeIsRefusedAndLoggedByHostOnly) {
+  for (const char* url : {"intent://survey/SECRET#Intent;end", "file:///data/SECRET", "javascript:alert('SECRET')",
+                          "http://survey.example/SECRET"}) {
+    SCOPED_TRACE(url);
+    testing_support::FrameDriver driver;
+    eng::Application::ClearOpenedURLs();
+    auto data = std::make_shared<ScriptedData>();
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    data->url = url;
+    KVXSurveyPrompter prompter{data, prompt};
+    eng::LogCapture log;
+    ASSERT_TRUE(prompter.AttemptToShowSurveyPrompt());
+    prompt->answers.back()(true);
+    EXPECT_TRUE(eng::Application::openedURLs().empty());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Application.OpenURL: refused a link to "));
+    for (const eng::LogEntry& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
+    }
+  }
 }
 
 }  // namespace kvx_survey_prompter_test

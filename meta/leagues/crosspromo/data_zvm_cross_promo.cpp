@@ -251,8 +251,7 @@ bool Data_ZVM_Cross_Promo_Spot::IsPromoAppInstalled() const { return AppInstalle
 
 bool Data_ZVM_Cross_Promo_Spot::OpenAppOrNavigateToStorePage() const {
   if (IsIosBuild()) {
-    if (!iOsAppUrl.empty() && KVX::KVXUtil::ApplicationInstalled(iOsAppUrl)) {
-      eng::Application::OpenURL(iOsAppUrl);
+    if (!iOsAppUrl.empty() && KVX::KVXUtil::ApplicationInstalled(iOsAppUrl) && eng::Application::OpenURL(iOsAppUrl)) {
       return true;
     }
     if (!KVX::KVXUtil::IsInternetAvailable()) return false;
@@ -260,15 +259,12 @@ bool Data_ZVM_Cross_Promo_Spot::OpenAppOrNavigateToStorePage() const {
     return true;
   }
   if (!androidBundleId.empty() && KVX::KVXUtil::ApplicationInstalled(androidBundleId)) {
-    if (!androidAppUrl.empty()) {
-      eng::Application::OpenURL(androidAppUrl);
-      return true;
-    }
+    // A link the opener refuses (a custom scheme) falls back to the launch by package id.
+    if (!androidAppUrl.empty() && eng::Application::OpenURL(androidAppUrl)) return true;
     if (KVX::KVXUtil::LaunchAndroidAppFromBundleId(androidBundleId)) return true;
   }
   if (!KVX::KVXUtil::IsInternetAvailable()) return false;
-  eng::Application::OpenURL(androidStoreUrl);
-  return true;
+  return eng::Application::OpenURL(androidStoreUrl);
 }
 
 std::string Data_ZVM_Cross_Promo_Spot::ToString() const {

@@ -45,14 +45,12 @@ bool Data_ZVM_Arcade_Cross_Promo_Spot::OpenStorePageBrowser(ArcadeCrossPromoEntr
                                         std::string(arcade_cross_promo_detail::EntryPointName(entryPoint))));
     return false;
   }
-  eng::Application::OpenURL(url);
-  return true;
+  return eng::Application::OpenURL(url);
 }
 
 bool Data_ZVM_Arcade_Cross_Promo_Spot::OpenStorePageOverlay() const {
-  eng::Application::OpenURL(
+  return eng::Application::OpenURL(
       rt::Format(rt::Culture::Invariant(), KVX::KVXUtil::GetAppStoreLaunchUrlFormatString(), appleStoreID));
-  return true;
 }
 
 void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(const Config_ZVM_Arcade_Cross_Promo::Apps& apps,

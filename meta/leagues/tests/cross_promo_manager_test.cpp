@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/default_textures.h"
 #include "engine/graphics/texture2d.h"
@@ -46,6 +47,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/tests/recording_ui_manager.h"
+#include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
 #include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -823,15 +825,78 @@ TEST_F(CrossPromoRecordsTest, AnInstalledAppOpensOfflineAndTheStoreNeedsTheInter
   rt::Json missing = SpotEntry(server.BaseUrl(), "C", "a.png", "com.missing.app");
   installed.insert("com.installed.app");
   EXPECT_TRUE(Data_ZVM_Cross_Promo_Spot(&linked, &cache).OpenAppOrNavigateToStorePage());
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"installedapp://open"});
+  EXPECT_TRUE(eng::Application::openedURLs().empty()) << "a custom scheme is never opened";
+  EXPECT_EQ(this->launched, 1) << "launched by its package id instead";
   EXPECT_TRUE(Data_ZVM_Cross_Promo_Spot(&launched, &cache).OpenAppOrNavigateToStorePage());
-  EXPECT_EQ(this->launched, 1) << "launched by its package id";
+  EXPECT_EQ(this->launched, 2) << "launched by its package id";
   const Data_ZVM_Cross_Promo_Spot absent(&missing, &cache);
   EXPECT_FALSE(absent.appIsAlreadyInstalledOnClient);
   EXPECT_FALSE(absent.OpenAppOrNavigateToStorePage());
   eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_TRUE(absent.OpenAppOrNavigateToStorePage());
   EXPECT_EQ(eng::Application::openedURLs().back(), "https://store.example/app");
+  ASSERT_TRUE(WaitForRequests("/img/a.png", 1));
+}
+
+// The store and app links of the remote cross-promotion data are opened only when they are
+// https or store pages: a remote value naming another scheme is refused and logged by its
+// scheme and host only.
+TEST_F(CrossPromoRecordsTest, EveryPromotionLinkRoadRefusesOtherSchemesAndLogsTheHostOnly) {
+  KVX::KVXWebImageCache cache((fs::path(eng::Application::persistentDataPath()) / "cache").string());
+  struct Road {
+    const char* name;
+    std::function<bool(const std::string&)> open;
+  };
+  const std::vector<Road> roads = {
+      {"burst store page",
+       [&](const std::string& url) {
+         rt::Json entry = BurstEntry(server.BaseUrl(), "g1");
+         entry.AsObject().Set("androidStoreUrl", url);
+         Data_ZVM_Cross_Promo_Get_X(&entry, nullptr).NavigateToStorePage();
+         return !eng::Application::openedURLs().empty();
+       }},
+      {"spot store page",
+       [&](const std::string& url) {
+         rt::Json entry = SpotEntry(server.BaseUrl(), "A", "a.png", "com.missing.app");
+         entry.AsObject().Set("androidStoreUrl", url);
+         return Data_ZVM_Cross_Promo_Spot(&entry, &cache).OpenAppOrNavigateToStorePage();
+       }},
+      {"spot app link",
+       [&](const std::string& url) {
+         rt::Json entry = SpotEntry(server.BaseUrl(), "A", "a.png", "com.installed.app");
+         entry.AsObject().Set("androidAppUrl", url);
+         installed.insert("com.installed.app");
+         Data_ZVM_Cross_Promo_Spot(&entry, &cache).OpenAppOrNavigateToStorePage();
+         return !eng::Application::openedURLs().empty();
+       }},
+      {"arcade store page",
+       [&](const std::string& url) {
+         ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot app;
+         app.popupURL = url;
+         return app.OpenStorePageBrowser(ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
+       }},
+  };
+  struct Value {
+    const char* url;
+    const char* logged;
+  };
+  for (const Road& road : roads) {
+    for (const Value& value : {Value{"intent://promo/SECRET#Intent;scheme=x;end", "intent://promo"},
+                               Value{"file:///data/SECRET", "file:"}, Value{"javascript:alert('SECRET')", "javascript:"},
+                               Value{"http://store.example/SECRET?id=SECRET", "http://store.example"}}) {
+      SCOPED_TRACE(std::string(road.name) + " " + value.url);
+      eng::Application::ClearOpenedURLs();
+      eng::LogCapture log;
+      EXPECT_FALSE(road.open(value.url));
+      EXPECT_TRUE(eng::Application::openedURLs().empty());
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, std::string("refused a link to ") + value.logged));
+      for (const eng::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
+      }
+    }
+    eng::Application::ClearOpenedURLs();
+    EXPECT_TRUE(road.open("https://store.example/app")) << road.name << ": an https page still opens";
+  }
   ASSERT_TRUE(WaitForRequests("/img/a.png", 1));
 }
 

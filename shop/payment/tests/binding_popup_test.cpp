@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/location/manager_location.h"
+#include "app/location/tests/location_script.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/runtime/date_time.h"
@@ -246,11 +246,10 @@ TEST_F(BindingPopupTest, APopupClosedOrDestroyedWhileItsListIsOutStartsNothing) 
 }
 
 TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndSendsNoPurchase) {
-  using Corvel::Util::Location::Manager_Location;
   using PT = S::PURCHASE_TYPE;
   struct Case {
     const char* name;
-    PT checked;  // the purchase kind the location step is asked with
+    PT checked;  // the purchase kind of the road
     std::function<Corvel::UIKit::UICorvelPopup*()> tap;
   };
   const std::vector<Case> cases = {
@@ -283,15 +282,16 @@ TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Manager_Location::ScriptAllowance(false);
+    const std::shared_ptr<int> asked =
+        location_testing::ScriptDeviceWithoutReading(eng::DeviceLocationReading::Status::PermissionDenied);
     Settle(2);
     script_->ClearCalls();
-    const std::size_t asked = Manager_Location::Calls().size();
+    boxes_.clear();
     Corvel::UIKit::UICorvelPopup* popup = c.tap();
     Settle(10);
-    ASSERT_EQ(Manager_Location::Calls().size(), asked + 1) << "asked once, after the cash check";
-    EXPECT_EQ(Manager_Location::Calls().back().purchaseType, c.checked);
-    EXPECT_EQ(Manager_Location::Calls().back().productId, 42);
+    EXPECT_EQ(*asked, 1) << "the device is asked once, after the cash check";
+    ASSERT_EQ(boxes_.size(), 1u) << "the player is told why";
+    EXPECT_EQ(boxes_[0].titleKey, "error_popup_title");
     EXPECT_TRUE(script_->CallsOf("CardPurchase").empty());
     EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty());
     EXPECT_TRUE(eng::sdk::PaymentGatewaySdk::Calls().empty()) << "no wallet is handed over";
@@ -300,7 +300,7 @@ TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndS
     EXPECT_TRUE(popup->IsOpened()) << "the player stays where the tap was";
     EXPECT_TRUE(answers_.empty()) << "nobody is called back";
     EXPECT_EQ(Gems(), 100);
-    Manager_Location::ScriptAllowance(true);
+    location_testing::ScriptAllowedDevice();
     popup->Remove();
     Settle(3);
     boxes_.clear();

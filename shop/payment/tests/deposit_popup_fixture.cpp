@@ -1,5 +1,8 @@
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
+#include "app/location/tests/location_script.h"
+#include "app/scenes/object_setting_scriptable.h"
+
 namespace deposit_popup_fixture {
 
 void RecordingShopTab::RefreshProduct() {
@@ -29,9 +32,13 @@ void DepositPopupTest::SetUp() {
   PaymentTemplate();
   CardTemplate();
   BindingTemplate();
+  // The legal pages' host: a link without one is refused by the opener.
+  Settings<Corvel::App::Object_Setting_Scriptable>(
+      R"({"TermsOfUse_Url": "https://legal.example/tou/", "PrivacyPolicy_Url": "https://legal.example/pp/"})");
   Start(R"({"Popup_UI_Shop_Payment": "g-pay", "Popup_UI_Shop_Binding": "g-bind", "Popup_UI_Shop_Card_Info": "g-card"})");
   Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
   Ban(false);
+  location_testing::ScriptAllowedDevice();
   SetCurrency(100, rt::Decimal(5), 0);
   Corvel::Shop::Setting_Payments::SetWebView(false);
   Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");

@@ -15,6 +15,7 @@
 #include "data/client/info_user_local.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json.h"
 #include "events/queue/event_catalogue.h"
@@ -252,7 +253,7 @@ TEST_F(LeaderboardButtonsTest, ACollectAdvancesTheWinMissionsOnlyForThePlayersOw
     Press(popup->CollectButton);
     driver_.Tick(2);
     Corvel::CashExchangeListWrapper stored;
-    FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
     ASSERT_EQ(stored.cashExchanges.size(), 2u);
     EXPECT_EQ(stored.cashExchanges[0].progress, c.progress);
     EXPECT_EQ(stored.cashExchanges[1].progress, c.progress);

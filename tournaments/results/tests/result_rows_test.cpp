@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/shine_effect.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json.h"
 #include "engine/text/label.h"
@@ -410,7 +411,7 @@ TEST_F(ResultRowsTest, ACollectAtRankOneAloneAdvancesTheWinMissions) {
     driver_.Tick();
     // The missions as the stored settings hold them now.
     Corvel::CashExchangeListWrapper stored;
-    FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
     ASSERT_EQ(stored.cashExchanges.size(), 3u);
     EXPECT_EQ(stored.cashExchanges[0].progress, c.progress) << "win reward";
     EXPECT_EQ(stored.cashExchanges[1].progress, c.progress) << "daily win reward";

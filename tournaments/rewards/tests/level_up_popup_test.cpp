@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json.h"
 #include "engine/text/label.h"
@@ -176,7 +177,7 @@ TEST_F(LevelUpPopupTest, ALevelUpAdvancesTheReachLevelMissionByOne) {
   ASSERT_NE(Open(5, 6), nullptr);
   driver_.Tick();
   Corvel::CashExchangeListWrapper stored;
-  FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
+  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
   ASSERT_EQ(stored.cashExchanges.size(), 2u);
   EXPECT_EQ(stored.cashExchanges[0].progress, 1);
   EXPECT_EQ(stored.cashExchanges[1].progress, 0) << "other missions stay";

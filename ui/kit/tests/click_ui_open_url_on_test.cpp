@@ -132,7 +132,8 @@ TEST_F(ClickUIOpenUrlOnTest, AClickOpensAUsableAddressAndLogsAnUnusableOne) {
   Click_UI_Open_Url_On* plain = Link();
   plain->SetUrl("ftp://example.test/file");
   Click(plain);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UIOpenURLOnClick] Cannot Open URL : ftp://example.test/file"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UIOpenURLOnClick] Cannot Open URL : ftp://example.test"));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "/file")) << "a link is logged by its scheme and host only";
   EXPECT_TRUE(eng::Application::openedURLs().empty());
 
   keyed->SetKey("help");

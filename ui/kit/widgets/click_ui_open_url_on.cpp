@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/platform/link_address.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
 #include "services/open_url.h"
@@ -61,8 +62,8 @@ void Click_UI_Open_Url_On::SetShown(bool shown) {
 void Click_UI_Open_Url_On::Open() {
   if (!Plugins::OpenUrl::CanOpen(_urlInternal)) {
     eng::Log::Error(UseExternalLinkKey
-                        ? "[UIOpenURLOnClick] Cannot Open URL : Key=" + ExternalLinkKey + ", Url=" + _urlInternal
-                        : "[UIOpenURLOnClick] Cannot Open URL : " + _urlInternal);
+                        ? "[UIOpenURLOnClick] Cannot Open URL : Key=" + ExternalLinkKey + ", Url=" + eng::LinkSchemeAndHost(_urlInternal)
+                        : "[UIOpenURLOnClick] Cannot Open URL : " + eng::LinkSchemeAndHost(_urlInternal));
     return;
   }
   Plugins::OpenUrl::Open(_urlInternal);

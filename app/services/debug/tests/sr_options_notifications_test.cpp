@@ -15,6 +15,7 @@
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/debug_console.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
@@ -119,9 +120,9 @@ TEST_F(NotificationOptionsTest, SetDebugDeleteForgetsOnlyTheClaimOfTheNotificati
   Cash::Common_Notification_Permission_Popup::SetClaimed();
   stored.SetInt("Other_Key", 7);
   ASSERT_TRUE(Cash::Common_Notification_Permission_Popup::IsClaimed());
-  EXPECT_EQ(stored.GetInt("NOTIFYWHETHERTHEREWARDHASBEENCLAIMED"), 1);
+  EXPECT_EQ(eng::ProtectedStore::Shared().GetString("NOTIFYWHETHERTHEREWARDHASBEENCLAIMED"), "1");
   ASSERT_TRUE(console_.Press("SetDebugDelete"));
-  EXPECT_FALSE(stored.HasKey("NOTIFYWHETHERTHEREWARDHASBEENCLAIMED"));
+  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey("NOTIFYWHETHERTHEREWARDHASBEENCLAIMED"));
   EXPECT_FALSE(Cash::Common_Notification_Permission_Popup::IsClaimed());
   EXPECT_EQ(stored.GetInt("Other_Key"), 7);
 }

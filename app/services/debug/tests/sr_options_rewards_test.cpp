@@ -14,6 +14,7 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
@@ -43,7 +44,7 @@ class RewardOptionsTest : public ::testing::Test {
   // The cash-mission records as the stored text holds them.
   std::vector<Data_CashExchange> Stored() {
     CashExchangeListWrapper wrapper;
-    FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString(CashExchangeManager::SAVE_KEY)), wrapper);
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString(CashExchangeManager::SAVE_KEY)), wrapper);
     return wrapper.cashExchanges;
   }
 
@@ -197,7 +198,7 @@ TEST_F(RewardOptionsTest, WithdrawalMissionsAreFinishedUpdatedAndClearedInTheSto
   EXPECT_FALSE(stored[3].finish);
 
   console.Press("ClearWithdrawData");
-  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey(CashExchangeManager::SAVE_KEY));
+  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey(CashExchangeManager::SAVE_KEY));
   EXPECT_TRUE(CashExchangeManager::GetExchangeList().empty());
 }
 

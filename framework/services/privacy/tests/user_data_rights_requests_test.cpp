@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/http_client.h"
@@ -229,6 +230,25 @@ TEST_F(RequestsTest, TheClaimCodeIsKeptAndEncodedWhereverItGoes) {
   rights->GoToPortabilityResultsWebSite();
   EXPECT_EQ(eng::Application::openedURLs(),
             std::vector<std::string>{"https://privacy.example/requests/a%20b%2F..%2Fc%3Fd"});
+}
+
+// The results page's address comes from remote configuration: a page of another scheme is
+// refused, and the log names its scheme and host only, never the player's claim code.
+TEST_F(RequestsTest, AResultsPageOfAnotherSchemeIsRefusedAndLoggedByHostOnly) {
+  rights->portabilityRequestClaimCode = "CLAIM-SECRET";
+  for (const char* page : {"intent://privacy/{0}#Intent;end", "file:///data/{0}", "javascript:alert('{0}')",
+                           "http://privacy.example/requests/{0}"}) {
+    SCOPED_TRACE(page);
+    rights->publicPortabilityStatusURL.platformSchemeStrings[0].value = page;
+    eng::Application::ClearOpenedURLs();
+    eng::LogCapture log;
+    rights->GoToPortabilityResultsWebSite();
+    EXPECT_TRUE(eng::Application::openedURLs().empty());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Application.OpenURL: refused a link to "));
+    for (const eng::LogEntry& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find("CLAIM-SECRET"), std::string::npos) << entry.message;
+    }
+  }
 }
 
 TEST_F(RequestsTest, AClaimCountsForExactlyAYear) {

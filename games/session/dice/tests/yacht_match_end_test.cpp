@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json.h"
 #include "events/queue/event_end_game.h"
@@ -190,7 +191,7 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(host->exits, 1);
   Corvel::CashExchangeListWrapper missions;
-  FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), missions);
+  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), missions);
   ASSERT_EQ(missions.cashExchanges.size(), 1u);
   EXPECT_EQ(missions.cashExchanges[0].progress, 1);
   ASSERT_EQ(Context().QueuedEventCount(), 1u);
