@@ -6,7 +6,10 @@
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
-//                   [--quiet]
+//                   [--autoplay] [--quiet]
+//
+// With --autoplay a headless player makes the player's moves in the running game through the
+// touch input the screens take (autoplay.h).
 //
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
 // with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "app/root/composition_root.h"
+#include "apps/client_headless/autoplay.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
@@ -60,7 +64,7 @@ void Usage() {
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
                "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
                "                       [--gateway URL] [--init-log URL]\n"
-               "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
+               "                       [--event-log URL] [--game-server HOST:PORT] [--autoplay] [--quiet]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -226,7 +230,7 @@ bool Number(const std::string& text, double& out) {
   return !text.empty() && *end == '\0' && out > 0.0;
 }
 
-bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet) {
+bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet, bool& autoplay) {
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&](std::string& out) {
@@ -274,6 +278,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
       if (!value(text) || !servers().SetGameServer(text)) return false;
     } else if (flag == "--quiet") {
       quiet = true;
+    } else if (flag == "--autoplay") {
+      autoplay = true;
     } else if (flag == "--help" || flag == "-h") {
       Usage();
       std::exit(0);
@@ -284,7 +290,7 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
   return true;
 }
 
-int Run(const Corvel::App::RootOptions& options) {
+int Run(const Corvel::App::RootOptions& options, bool autoplay) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   const std::string mode = options.fixed_dt > 0.0 ? "fixed step " + std::to_string(options.fixed_dt) + " s"
@@ -301,7 +307,12 @@ int Run(const Corvel::App::RootOptions& options) {
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;
-  const Corvel::App::RunOutcome outcome = root.Run([&lobby] { lobby.Look(); });
+  std::unique_ptr<autoplay::Autoplayer> player;
+  if (autoplay) player = std::make_unique<autoplay::Autoplayer>();
+  const Corvel::App::RunOutcome outcome = root.Run([&lobby, &player] {
+    lobby.Look();
+    if (player) player->Frame();
+  });
   if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());
   std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
   std::fflush(stdout);
@@ -316,10 +327,11 @@ int main(int argc, char** argv) {
   std::setvbuf(stderr, nullptr, _IOLBF, 0);
   Corvel::App::RootOptions options;
   bool quiet = false;
-  if (!client_headless::Parse(argc, argv, options, quiet)) {
+  bool autoplay = false;
+  if (!client_headless::Parse(argc, argv, options, quiet, autoplay)) {
     client_headless::Usage();
     return 2;
   }
   if (quiet) eng::Log::SetConsoleEnabled(false);
-  return client_headless::Run(options);
+  return client_headless::Run(options, autoplay);
 }
