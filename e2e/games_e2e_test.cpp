@@ -163,7 +163,9 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
 INSTANTIATE_TEST_SUITE_P(
     Games, GameRunE2eTest,
     ::testing::Values(GameCase{"Solitaire", "Solitaire", "solitaire-game", 2, "autoplay: Solitaire move ",
-                               "autoplay: Solitaire result shows total "}),
+                               "autoplay: Solitaire result shows total "},
+                      GameCase{"Bubble", "Bubble", "bubble-game", 3, "autoplay: bubble shot ",
+                               "autoplay: bubble result shows total "}),
     [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 // A game code that names no game: the run names it, the game state takes the failure road

@@ -3,9 +3,14 @@
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/state/settings_game.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "games/session/solitaire/solitaire_templates.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "net/protocol/shared_values.h"
 
 namespace Corvel::App {
@@ -57,6 +62,16 @@ void AddGameShell(eng::SceneObject& root) {
 
 void RegisterGameTemplates(const std::string& contentFolder) {
   Game::SolitaireTemplates::RegisterSolitaireTemplates(contentFolder + "/Settings/Solitaire/Solitaire_Card_Sprites.json");
+  // The tool tip the game screens open over a button (the bubble shooter's pattern tip), which
+  // the system resource paths name.
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/tooltippopup", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+    root->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 120});
+    auto* tip = root->AddComponent<UI::Popup_UI_Tool_Tip>();
+    tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+    tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
+    return root;
+  });
 }
 
 void ReportBuildGame() {

@@ -18,7 +18,7 @@ std::string GameShellName(const std::string& gameCode);
 // gets a shell that takes the failure road to the lobby.
 void AddGameShell(eng::SceneObject& root);
 // The screens of the games whose templates the client builds itself (Solitaire's, with the card
-// faces of the content folder's sprite table).
+// faces of the content folder's sprite table, and the tool tip the game screens open).
 void RegisterGameTemplates(const std::string& contentFolder);
 // Logs which game the build's game code plays (once the settings are readable).
 void ReportBuildGame();
