@@ -221,4 +221,22 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
             (std::vector<std::string>{"AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
 }
 
+// A five-dice build ("Yacht") whose game scene holds no dice match driver: the log names what is
+// missing and the game goes back to the lobby through the error box, without a hang.
+TEST_F(GameRunE2eTest, AFiveDiceBuildWithoutItsMatchDriverGoesBackToTheLobbyThroughTheErrorBox) {
+  UseGame("Yacht");
+  StartStandin({"--scenario", "dice-game"});
+  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk",
+                                   "--frames", "6000"});
+  ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  EXPECT_NE(run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"), std::string::npos);
+  EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: the five-dice game's match driver and "
+                         "screens are not in the game scene"),
+            std::string::npos);
+  const std::vector<std::string> states = run.States();
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
+            (std::vector<std::string>{"AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/session/dice/yacht_instance.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -146,8 +147,14 @@ void SolitaireScene::OnEnter() {
 void YachtScene::OnEnter() {
   Base_Game_Scene::OnEnter();
   if (!HasGameImpl()) return;
-  Game::Yacht::YachtInstance::Create({continueGamePopup, replayObject, rulesObject, resultObject},
-                                     std::make_shared<YachtSceneHost>());
+  Game::Yacht::YachtInstance* instance = Game::Yacht::YachtInstance::Create(
+      {continueGamePopup, replayObject, rulesObject, resultObject}, std::make_shared<YachtSceneHost>());
+  // The match runs on the dice screens' match driver: without one in the scene nothing would
+  // ever deal, play or end the match.
+  if (!Rollmere::Logic_Roll_Mere_Game::instance()) {
+    FailToLobby("the five-dice game's match driver and screens are not in the game scene");
+    if (instance) eng::Destroy(instance->GetSceneObject());
+  }
 }
 
 }  // namespace Corvel::App
