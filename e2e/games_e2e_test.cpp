@@ -16,6 +16,7 @@
 #include "e2e/client_run_fixture.h"
 #include "engine/net/message_pack_serializer.h"
 #include "games/rules/bubble/bubble_records.h"
+#include "games/rules/rozed/rozed_game_log.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "net/protocol/game_room_records.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 namespace S = Corvel::Shared;
 namespace So = Corvel::GameLogic::Solitaire;
 namespace Bb = Corvel::GameLogic::Bubble;
+namespace Rz = Corvel::GameLogic::Rozed;
 using e2e::ClientRun;
 using e2e::Lines;
 using e2e::ReadText;
@@ -149,6 +151,18 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
     }
     played.push_back("exit");
     EXPECT_EQ(kinds, played) << "each move's log, in order, then the exit";
+  } else if (c.gameType == static_cast<int32_t>(S::GameType::ROZED)) {
+    const Rz::GameData data = Rz::DecodeGameData(bytes);
+    std::size_t marks = 0;
+    std::size_t calls = 0;
+    for (const auto& log : data.GameLogList) {
+      marks += dynamic_cast<const Rz::DoMarking*>(log.get()) ? 1 : 0;
+      calls += dynamic_cast<const Rz::DoRozed*>(log.get()) ? 1 : 0;
+    }
+    const auto called = static_cast<std::size_t>(
+        std::count_if(moves.begin(), moves.end(), [](const std::string& m) { return m.find(": call Rozed") != std::string::npos; }));
+    EXPECT_EQ(marks, moves.size() - called) << "each mark's log";
+    EXPECT_EQ(calls, called) << "each Rozed call's log";
   } else {
     const Bb::GameData data = Bb::DecodeGameData(bytes);
     std::size_t shots = 0;
@@ -162,7 +176,9 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
 
 INSTANTIATE_TEST_SUITE_P(
     Games, GameRunE2eTest,
-    ::testing::Values(GameCase{"Solitaire", "Solitaire", "solitaire-game", 2, "autoplay: Solitaire move ",
+    ::testing::Values(GameCase{"Rozed", "Rozed", "league-game", 1, "autoplay: Rozed move ",
+                               "autoplay: Rozed result shows total "},
+                      GameCase{"Solitaire", "Solitaire", "solitaire-game", 2, "autoplay: Solitaire move ",
                                "autoplay: Solitaire result shows total "},
                       GameCase{"Bubble", "Bubble", "bubble-game", 3, "autoplay: bubble shot ",
                                "autoplay: bubble result shows total "}),

@@ -63,7 +63,8 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
   return {(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f};
 }
 
-Autoplayer::Autoplayer() : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()) {}
+Autoplayer::Autoplayer()
+    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()) {}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Frame() {
@@ -73,6 +74,7 @@ void Autoplayer::Frame() {
   }
   solitaire_->Frame(touches_);
   if (!touches_.Busy()) bubble_->Frame(touches_);
+  if (!touches_.Busy()) rozed_->Frame(touches_);
   touches_.Step();
 }
 

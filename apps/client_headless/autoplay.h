@@ -49,6 +49,7 @@ class GamePlayer {
 
 std::unique_ptr<GamePlayer> MakeSolitairePlayer();
 std::unique_ptr<GamePlayer> MakeBubblePlayer();
+std::unique_ptr<GamePlayer> MakeRozedPlayer();
 
 // Plays whichever game runs.
 class Autoplayer {
@@ -61,6 +62,7 @@ class Autoplayer {
   Touches touches_;
   std::unique_ptr<GamePlayer> solitaire_;
   std::unique_ptr<GamePlayer> bubble_;
+  std::unique_ptr<GamePlayer> rozed_;
 };
 
 }  // namespace client_headless::autoplay
