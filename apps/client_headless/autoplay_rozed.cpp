@@ -1,6 +1,6 @@
 // The Rozed player: it marks, with a tap, each cell of its card whose number is among the balls
 // the board shows called and that is not marked yet, and taps the Rozed button whenever the
-// button shows that a line is complete. The game itself ends by its clock; once the result's
+// button shows that a line is complete (once for each new mark). The game itself ends by its clock; once the result's
 // total has counted up it taps the result's OK.
 #include <algorithm>
 #include <set>
@@ -32,6 +32,7 @@ class RozedPlayer final : public GamePlayer {
     if (board != board_.Get()) {
       board_ = board;
       marked_.clear();
+      markedAtCall_ = 0;
       moves_ = 0;
       confirmed_ = false;
       shownTotal_.clear();
@@ -43,11 +44,16 @@ class RozedPlayer final : public GamePlayer {
     }
     if (!board || board->IsShowResult()) return;
     // The Rozed button, once it shows a complete line.
+    // Once per new mark: a call the rules turn down leaves the button lit.
     if (Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
-        button && button->TrsCanRozed && button->TrsCanRozed->ActiveInHierarchy() && button->Button) {
+        button && button->TrsCanRozed && button->TrsCanRozed->ActiveInHierarchy() && button->Button &&
+        marked_.size() > markedAtCall_) {
+      markedAtCall_ = marked_.size();
+      const eng::Vector2 at = ScreenCenter(*button->Button->GetSceneObject());
+      if (!Reaches(at, *button->Button->GetSceneObject())) return;
       ++moves_;
       eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": call Rozed");
-      touches.Tap(ScreenCenter(*button->Button->GetSceneObject()));
+      touches.Tap(at);
       touches.Wait(6);
       return;
     }
@@ -62,12 +68,7 @@ class RozedPlayer final : public GamePlayer {
       marked_.insert(number);
       // Only a cell the touch reaches at its screen point (another view may lie over it).
       const eng::Vector2 at = ScreenCenter(*cell->GetSceneObject());
-      const eng::RaycastResult hit = eng::EventSystem::Raycast(at);
-      if (!hit.IsValid() || !(hit.object == cell->GetSceneObject() || hit.object->IsChildOf(cell->GetSceneObject()))) {
-        eng::Log::Info("autoplay: Rozed cell " + std::to_string(number) + " is not within reach at its screen point (" +
-                       (hit.IsValid() ? hit.object->Name() : std::string("nothing")) + " is there)");
-        continue;
-      }
+      if (!Reaches(at, *cell->GetSceneObject())) continue;
       ++moves_;
       eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": mark " + std::to_string(number));
       touches.Tap(at);
@@ -77,6 +78,16 @@ class RozedPlayer final : public GamePlayer {
   }
 
  private:
+  // Whether a touch at the point lands on the object (another view may lie over it); logs what
+  // lies there when it does not.
+  static bool Reaches(const eng::Vector2& at, const eng::SceneObject& object) {
+    const eng::RaycastResult hit = eng::EventSystem::Raycast(at);
+    if (hit.IsValid() && (hit.object == &object || hit.object->IsChildOf(&object))) return true;
+    eng::Log::Info("autoplay: Rozed " + object.Name() + " is not within reach at its screen point (" +
+                   (hit.IsValid() ? hit.object->Name() : std::string("nothing")) + " is there)");
+    return false;
+  }
+
   // Once the result's total has stopped counting up: logs it and taps its OK.
   void ConfirmResult(RZ::UI::UI_Rozed_Result_PopUp& result, Touches& touches) {
     if (confirmed_ || !result.TotalScore || !result.TotalScore->Score) return;
@@ -96,6 +107,7 @@ class RozedPlayer final : public GamePlayer {
 
   eng::ObjPtr<RZ::UI::UI_Rozed_Gameboard> board_;
   std::set<int> marked_;
+  std::size_t markedAtCall_ = 0;
   int moves_ = 0;
   bool confirmed_ = false;
   std::string shownTotal_;
