@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "e2e/child_process.h"
-#include "e2e/client_run_fixture.h"
+#include "e2e/testing/client_run_fixture.h"
 #include "engine/net/message_pack_serializer.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/rules/rozed/rozed_game_log.h"

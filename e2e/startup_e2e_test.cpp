@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "e2e/child_process.h"
-#include "e2e/client_run_fixture.h"
+#include "e2e/testing/client_run_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
