@@ -13,8 +13,11 @@
 // "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
 // from its settings.
 //
+// With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h).
+//
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
 //                  [--scenario league-game|solitaire-game|bubble-game|dice-game] [--status /Svc/Method=CODE]...
+//                  [--rooms FILE] [--call-body /Svc/Method]...
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -32,8 +35,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "apps/standin/standin_answers.h"
+#include "apps/standin/standin_rooms.h"
 #include "engine/runtime/json.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -51,6 +57,7 @@ struct Options {
   int gateway_status = 200;
   std::string scenario;
   std::map<std::string, int> statuses;
+  std::string rooms;
   // Methods whose calls' request bytes are printed too (hex), for a test to decode.
   std::vector<std::string> body_methods;
 };
@@ -60,7 +67,7 @@ int Usage(const std::string& problem) {
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
                "                      [--gateway-status N] [--scenario league-game|solitaire-game|bubble-game|dice-game]\n"
-               "                      [--status /Service/Method=CODE]... [--call-body /Service/Method]...\n",
+               "                      [--status /Service/Method=CODE]... [--rooms FILE] [--call-body /Service/Method]...\n",
                problem.c_str());
   return 1;
 }
@@ -159,7 +166,8 @@ int Run(const Options& options) {
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
   const std::vector<std::string> bodyMethods = options.body_methods;
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered,
+  auto rooms = std::make_shared<RoomLedger>(options.rooms);
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered, rooms,
                           bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
@@ -180,6 +188,8 @@ int Run(const Options& options) {
       reply.status_code = status->second;
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
+    } else if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) {
+      reply.body = std::move(*inProgress);
     } else {
       auto found = answers.find(request.method);
       if (found == answers.end() || found->second.empty()) {
@@ -190,6 +200,7 @@ int Run(const Options& options) {
         reply.body = found->second[std::min(nth, found->second.size() - 1)];
       }
     }
+    rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);
     return reply;
   });
@@ -253,6 +264,8 @@ int main(int argc, char** argv) {
       options.scenario = value;
     } else if (flag == "--call-body") {
       options.body_methods.push_back(value);
+    } else if (flag == "--rooms") {
+      options.rooms = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
       auto code = at == std::string::npos ? std::nullopt : standin::Integer(value.substr(at + 1), 0, 255);
