@@ -34,9 +34,20 @@ class BubblePlayer final : public GamePlayer {
     if (window != window_.Get()) {
       window_ = window;
       shots_ = 0;
+      pending_ = false;
       confirmed_ = false;
       shownTotal_.clear();
       steadyFrames_ = 0;
+    }
+    // The last release: a shot once the screen flies it (a touch the screen did not take as a
+    // shot, say while the next ball was still coming in, is tried again).
+    if (window && pending_) {
+      pending_ = false;
+      if (window->IsShooting()) {
+        ++shots_;
+        eng::Log::Info("autoplay: bubble shot " + std::to_string(shots_) + " at " + std::to_string(pendingAim_) +
+                       " degrees; score " + std::to_string(pendingScore_));
+      }
     }
     if (window && window->ResultPopup()) {
       ConfirmResult(*window->ResultPopup(), touches);
@@ -56,11 +67,11 @@ class BubblePlayer final : public GamePlayer {
       return eng::RectUtility::WorldToScreenPoint(camera, world);
     };
     const double aim = kAims[shots_ % (sizeof kAims / sizeof kAims[0])];
-    ++shots_;
-    eng::Log::Info("autoplay: bubble shot " + std::to_string(shots_) + " at " + std::to_string(static_cast<int>(aim)) +
-                   " degrees; score " + std::to_string(window->CurrentPoint()));
+    pending_ = true;
+    pendingAim_ = static_cast<int>(aim);
+    pendingScore_ = window->CurrentPoint();
     touches.Drag(screen(aim - 15.0), screen(aim), 4);
-    touches.Wait(2);
+    touches.Wait(1);
   }
 
  private:
@@ -83,6 +94,9 @@ class BubblePlayer final : public GamePlayer {
 
   eng::ObjPtr<::Game::Bubble::UIBubbleMainGame> window_;
   int shots_ = 0;
+  bool pending_ = false;
+  int pendingAim_ = 0;
+  int32_t pendingScore_ = 0;
   bool confirmed_ = false;
   std::string shownTotal_;
   int steadyFrames_ = 0;
