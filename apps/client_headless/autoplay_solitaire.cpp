@@ -66,7 +66,7 @@ class SolitairePlayer final : public GamePlayer {
       }
       return;
     }
-    if (moves_ >= kMoveLimit || stockRun_ > StockCycle(*board)) {
+    if (moves_ >= kMoveLimit || stockRun_ > StockCycle(game)) {
       if (!board->buttonExit) return;
       exiting_ = true;
       touches.Tap(ScreenCenter(*board->buttonExit->GetSceneObject()));
@@ -78,8 +78,8 @@ class SolitairePlayer final : public GamePlayer {
 
  private:
   // Stock taps in a row after which the stock has come round once with nothing else to do.
-  static int StockCycle(G::SolitaireRender& board) {
-    return static_cast<int>(board.stock->GetChildren().size() + board.waste->GetChildren().size()) + 1;
+  static int StockCycle(const Corvel::GameLogic::SolitaireGame& game) {
+    return static_cast<int>(game.SolitaireBoard.Stock.Cards.size() + game.SolitaireBoard.Waste.Cards.size()) + 1;
   }
 
   // Whether the rules take the card from one pile view onto the other.
