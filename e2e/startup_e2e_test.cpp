@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/child_process.h"
+#include "e2e/testing/client_run_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
@@ -23,125 +24,8 @@ using e2e::Lines;
 using e2e::Process;
 using e2e::ReadText;
 
-struct ClientRun {
-  std::optional<int> code;
-  std::string log;
-
-  std::string LastLine() const {
-    const auto lines = Lines(log);
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-      if (it->rfind("client_headless: ", 0) == 0) return *it;
-    }
-    return {};
-  }
-  // The states entered, in order, from their "<State> Enter" lines.
-  std::vector<std::string> States() const {
-    std::vector<std::string> states;
-    for (const std::string& line : Lines(log)) {
-      if (line.rfind("AppState_", 0) == 0 && line.size() > 6 && line.compare(line.size() - 6, 6, " Enter") == 0) {
-        states.push_back(line.substr(0, line.size() - 6));
-      }
-    }
-    return states;
-  }
-};
-
-class StartupE2eTest : public ::testing::Test {
- protected:
-  StartupE2eTest() {
-    fs::copy(CONTENT_DIR, Content(), fs::copy_options::recursive);
-    fs::create_directories(Data());
-  }
-
-  fs::path Content() const { return folder_.Path() / "content"; }
-  fs::path Data() const { return folder_.Path() / "data"; }
-  fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
-
-  // Starts the stand-in and waits (bounded) for its addresses.
-  void StartStandin(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    standin_.emplace(args, StandinLog());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < until) {
-      const std::string text = ReadText(StandinLog());
-      if (text.find("standin: ready\n") == std::string::npos) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        continue;
-      }
-      for (const std::string& line : Lines(text)) {
-        std::istringstream words(line);
-        std::string tag, http, base, game, target;
-        if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {
-          http_ = base;
-          game_ = target;
-          return;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
-  }
-
-  ClientRun RunClient(std::vector<std::string> extra = {}, const std::string& goal = "AppState_Lobby",
-                      fs::path device = {}) {
-    const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
-    if (device.empty()) device = Content() / "devices" / "phone_portrait.json";
-    std::vector<std::string> args{CLIENT_EXE,
-                                  "--data", Data().string(),
-                                  "--content", Content().string(),
-                                  "--device", device.string(),
-                                  "--dt", "0.0167",
-                                  "--frames", "12000",
-                                  "--timeout", "150",
-                                  "--until", goal,
-                                  "--gateway", http_ + "/gateway",
-                                  "--init-log", http_ + "/log/init",
-                                  "--event-log", http_ + "/log/event",
-                                  "--game-server", game_};
-    args.insert(args.end(), extra.begin(), extra.end());
-    ClientRun run;
-    {
-      Process client(args, log);
-      run.code = client.Wait(240);
-    }
-    run.log = ReadText(log);
-    return run;
-  }
-
-  // The game-server calls the stand-in answered, in order: one line each.
-  std::vector<std::string> Calls() const {
-    std::vector<std::string> calls;
-    for (const std::string& line : Lines(ReadText(StandinLog()))) {
-      if (line.rfind("standin: call ", 0) == 0) calls.push_back(line.substr(14));
-    }
-    return calls;
-  }
-  static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
-  // The files the stand-in served from its "/bundles/", in order: one line each.
-  std::vector<std::string> Served() const {
-    std::vector<std::string> names;
-    for (const std::string& line : Lines(ReadText(StandinLog()))) {
-      if (line.rfind("standin: bundle ", 0) == 0) names.push_back(line.substr(16));
-    }
-    return names;
-  }
-  // The English text the content ships for a key ("" when it ships none).
-  std::string ShippedText(const std::string& key) const {
-    const std::string table = ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
-    const std::string marker = "\"LocalizeKey\": \"" + key + "\", \"value\": \"";
-    const std::size_t at = table.find(marker);
-    if (at == std::string::npos) return {};
-    const std::size_t start = at + marker.size();
-    return table.substr(start, table.find('"', start) - start);
-  }
-
-  testing_support::TempDataFolder folder_;
-  std::optional<Process> standin_;
-  std::string http_;
-  std::string game_;
-  int runs_ = 0;
-};
+using e2e::ClientRun;
+using StartupE2eTest = e2e::ClientRunTest;
 
 TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) {
   StartStandin();

@@ -16,6 +16,7 @@
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/game_shells.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
@@ -733,7 +734,9 @@ void RegisterScenes() {
   });
   eng::SceneLoader::RegisterScene(kLoadingScene,
                                   [] { eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>(); });
-  eng::SceneLoader::RegisterScene(kGameScene, [] { eng::SceneObject::Create(kGameScene)->AddComponent<RozedScene>(); });
+  // The build's game code picks the game scene's shell.
+  eng::SceneLoader::RegisterScene(kGameScene, [] { AddGameShell(*eng::SceneObject::Create(kGameScene)); });
+  ReportBuildGame();
   // The lobby state goes on once the lobby scene is the active one.
   State::AppState_Lobby::SetLobbySceneLoaded(
       [] { return eng::SceneLoader::PendingLoads() == 0 && eng::SceneLoader::GetActiveScene().Name() == kLobbyScene; });
@@ -846,6 +849,7 @@ void CompositionRoot::Build() {
   // another).
   UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
+  RegisterGameTemplates(impl.options.run.content_folder);
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;

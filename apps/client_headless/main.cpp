@@ -6,7 +6,10 @@
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
-//                   [--show] [--quiet]
+//                   [--show] [--autoplay] [--quiet]
+//
+// With --autoplay a headless player makes the player's moves in the running game through the
+// touch input the screens take (autoplay.h).
 //
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
 // with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include "app/root/composition_root.h"
+#include "apps/client_headless/autoplay.h"
 #include "apps/client_headless/screen_show.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
@@ -65,7 +69,7 @@ void Usage() {
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
                "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
                "                       [--gateway URL] [--init-log URL]\n"
-               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--quiet]\n");
+               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] [--quiet]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -234,6 +238,7 @@ bool Number(const std::string& text, double& out) {
 struct Flags {
   bool quiet = false;
   bool show = false;
+  bool autoplay = false;
 };
 
 bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flags) {
@@ -286,6 +291,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       flags.quiet = true;
     } else if (flag == "--show") {
       flags.show = true;
+    } else if (flag == "--autoplay") {
+      flags.autoplay = true;
     } else if (flag == "--help" || flag == "-h") {
       Usage();
       std::exit(0);
@@ -314,8 +321,11 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;
   ScreenShow screen;
+  std::unique_ptr<autoplay::Autoplayer> player;
+  if (flags.autoplay) player = std::make_unique<autoplay::Autoplayer>();
   const Corvel::App::RunOutcome outcome = root.Run([&] {
     lobby.Look();
+    if (player) player->Frame();
     if (flags.show) screen.AfterFrame(root.Outcome(), root.Finished());
   });
   if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());

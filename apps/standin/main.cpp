@@ -16,7 +16,8 @@
 // With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h).
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
-//                  [--scenario league-game] [--status /Svc/Method=CODE]... [--rooms FILE]
+//                  [--scenario league-game|solitaire-game|bubble-game|dice-game] [--status /Svc/Method=CODE]...
+//                  [--rooms FILE] [--call-body /Svc/Method]...
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -57,14 +58,16 @@ struct Options {
   std::string scenario;
   std::map<std::string, int> statuses;
   std::string rooms;
+  // Methods whose calls' request bytes are printed too (hex), for a test to decode.
+  std::vector<std::string> body_methods;
 };
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
-               "                      [--gateway-status N] [--scenario league-game]\n"
-               "                      [--status /Service/Method=CODE]... [--rooms FILE]\n",
+               "                      [--gateway-status N] [--scenario league-game|solitaire-game|bubble-game|dice-game]\n"
+               "                      [--status /Service/Method=CODE]... [--rooms FILE] [--call-body /Service/Method]...\n",
                problem.c_str());
   return 1;
 }
@@ -162,9 +165,10 @@ int Run(const Options& options) {
   const std::map<std::string, int> statuses = options.statuses;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
+  const std::vector<std::string> bodyMethods = options.body_methods;
   auto rooms = std::make_shared<RoomLedger>(options.rooms);
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered,
-                          rooms](const testing_support::RpcRequest& request) {
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered, rooms,
+                          bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
@@ -173,6 +177,12 @@ int Run(const Options& options) {
     const std::string session = request.Header("sessionkey");
     line += std::string(" sessionkey=") + (session.empty() ? "none" : session == kIssuedSessionKey ? "issued" : "other");
     line += " args=" + DescribeMessagePack(request.body);
+    if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end()) {
+      static const char* digits = "0123456789abcdef";
+      std::string hex;
+      for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
+      line += " body=" + hex;
+    }
     testing_support::RpcReply reply;
     if (auto status = statuses.find(request.method); status != statuses.end()) {
       reply.status_code = status->second;
@@ -252,6 +262,8 @@ int main(int argc, char** argv) {
       options.gateway_status = *status;
     } else if (flag == "--scenario") {
       options.scenario = value;
+    } else if (flag == "--call-body") {
+      options.body_methods.push_back(value);
     } else if (flag == "--rooms") {
       options.rooms = value;
     } else if (flag == "--status") {

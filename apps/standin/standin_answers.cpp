@@ -1,5 +1,7 @@
 #include "apps/standin/standin_answers.h"
 
+#include "apps/standin/scenarios.h"
+
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/account_records.h"
@@ -36,10 +38,10 @@ rt::NList<Sh::League> Leagues(std::initializer_list<int32_t> ids) {
 // The league game scenario's lobby: cash league 2 a free roll with one free play (the free
 // group), cash league 3 a two-player versus league for one cash, unlocked from the start; mission
 // event 11 "Spring" of the cash lobby ending three hours after the stand-in started.
-Sh::League RozedLeague(int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacity) {
+Sh::League GameLeague(Sh::GameType game, int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacity) {
   Sh::League league;
   league.Id = id;
-  league.GameType = Sh::GameType::ROZED;
+  league.GameType = game;
   league.Category = category;
   league.DisplayOrder = id;
   league.Capacity = capacity;
@@ -47,12 +49,12 @@ Sh::League RozedLeague(int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacit
   return league;
 }
 
-rt::NList<Sh::League> ScenarioCashLeagues() {
-  Sh::League freeRoll = RozedLeague(2, Sh::LEAGUE_CATEGORY::FREE_ROLL, 5);
+rt::NList<Sh::League> ScenarioCashLeagues(Sh::GameType game) {
+  Sh::League freeRoll = GameLeague(game, 2, Sh::LEAGUE_CATEGORY::FREE_ROLL, 5);
   freeRoll.PrizeCash = rt::Decimal(1);
   freeRoll.Info_Free_Roll = rt::New<Sh::Info_Free_Roll>();
   freeRoll.Info_Free_Roll->enablePlayCount = 1;
-  Sh::League versus = RozedLeague(3, Sh::LEAGUE_CATEGORY::BASIC, 2);
+  Sh::League versus = GameLeague(game, 3, Sh::LEAGUE_CATEGORY::BASIC, 2);
   versus.EntryFeeCash = rt::Decimal(1);
   versus.DisplayEntryFeeCash = rt::Decimal(1);
   versus.PrizeCash = rt::Decimal::Parse("1.80");
@@ -202,8 +204,21 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   AnswerSequences sequences;
   for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
   if (name.empty()) return sequences;
-  if (name != "league-game") return std::nullopt;
+  // One line a scenario, each in a file of its own.
+  static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
+      {"league-game", &RozedLeagueGame},
+      {"solitaire-game", &SolitaireLeagueGame},
+      {"bubble-game", &BubbleLeagueGame},
+      {"dice-game", &DiceLeagueGame},
+  };
+  const auto found = scenarios.find(name);
+  if (found == scenarios.end()) return std::nullopt;
+  found->second(sequences);
+  return sequences;
+}
 
+void LeagueGame(AnswerSequences& sequences, int32_t gameType) {
+  const Sh::GameType game = static_cast<Sh::GameType>(gameType);
   const rt::DateTime now = rt::DateTime::UtcNow();
   Sh::MyWallet wallet;
   wallet.level = 1;
@@ -213,14 +228,14 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
 
   Sh::LobbyInfo lobby;
   lobby.serverTimeUTC = now;
-  lobby.listLeagues = ScenarioCashLeagues();
+  lobby.listLeagues = ScenarioCashLeagues(game);
   lobby.lobbyEvent = ScenarioEvent(now);
   // After the game: room R7 listed with the player first.
   Sh::LobbyInfo after = lobby;
   after.roomResults = rt::New<Sh::List_Game_Room_Result_Info>();
   Sh::Info_Game_Room_Result result;
   result.room_id = rt::NStr("R7");
-  result.game_type = static_cast<int32_t>(Sh::GameType::ROZED);
+  result.game_type = gameType;
   result.league_id = 3;
   result.category = static_cast<int32_t>(Sh::LEAGUE_CATEGORY::BASIC);
   result.capacity = 2;
@@ -238,22 +253,22 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
 
   Sh::Lite_Lobby_Info lite;
   lite.serverTimeUTC = now;
-  lite.listLeagues = ScenarioCashLeagues();
+  lite.listLeagues = ScenarioCashLeagues(game);
   lite.lobbyEvent = ScenarioEvent(now);
   sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(lite)};
   // The league list's own refresh: the same cash leagues.
   Sh::ListLeague list;
-  list.listLeagues = ScenarioCashLeagues();
+  list.listLeagues = ScenarioCashLeagues(game);
   sequences["/ILobbyService/GetLeagueList"] = {Bytes(list)};
 
   Sh::MatchInfo match;
-  match.gameType = Sh::GameType::ROZED;
+  match.gameType = game;
   match.leagueId = 3;
   match.roomId = rt::NStr("R7");
   sequences["/ILobbyService/Match"] = {Bytes(match)};
 
   Sh::GameStart start;
-  start.gameType = Sh::GameType::ROZED;
+  start.gameType = game;
   start.leagueId = 3;
   start.category = static_cast<int32_t>(Sh::LEAGUE_CATEGORY::BASIC);
   start.roomId = rt::NStr("R7");
@@ -265,7 +280,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   sequences["/ILobbyService/GameStart"] = {Bytes(start)};
 
   Sh::GameEnd end;
-  end.gameType = Sh::GameType::ROZED;
+  end.gameType = game;
   end.roomId = rt::NStr("R7");
   end.roomCapacity = 2;
   end.leagueId = 3;
@@ -278,7 +293,6 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   win.data = rt::New<Sh::AlarmData>();
   end.alarms.push_back(win);
   sequences["/ILobbyService/GameEnd"] = {Bytes(end)};
-  return sequences;
 }
 
 std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/root/game_shells.h"
 #include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/shells/game_scenes.h"
+#include "app/state/settings_game.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
 #include "engine/core/engine.h"
@@ -391,6 +394,43 @@ TEST_F(CompositionRootTest, TheClientOpensTheBubbleGameScreenByTheGuidOfItsSetti
   EXPECT_FALSE(window->bubbleMap->Bubbles().empty()) << "the bubbles come from the template the settings name";
   eng::DestroyImmediate(window->GetSceneObject());
   Corvel::Game::Context_Game::Instance().SetGameImpl(nullptr);
+}
+
+// The build's game code picks the game scene's shell and the implementation the game context
+// makes: each game its own, a code naming no game neither.
+TEST_F(CompositionRootTest, TheGameSceneCarriesTheShellAndTheContextTheImplementationOfTheBuildsGameCode) {
+  struct Case {
+    const char* code;
+    const char* shell;  // "" for none
+  };
+  const std::string kept = Corvel::BuildScript::Settings_Game::Instance()->Code;
+  for (const Case& c : std::vector<Case>{{"Rozed", "RozedScene"},
+                                         {"Solitaire", "SolitaireScene"},
+                                         {"Bubble", "BubbleScene"},
+                                         {"Yacht", "YachtScene"},
+                                         {"Poker", ""}}) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(App::GameShellName(c.code), c.shell);
+    Corvel::BuildScript::Settings_Game::Instance()->Code = c.code;
+    eng::SceneObject* root = eng::SceneObject::Create("GameScene");
+    App::AddGameShell(*root);
+    const bool rozed = root->GetComponent<App::RozedScene>() != nullptr;
+    const bool solitaire = root->GetComponent<App::SolitaireScene>() != nullptr;
+    const bool bubble = root->GetComponent<App::BubbleScene>() != nullptr;
+    const bool yacht = root->GetComponent<App::YachtScene>() != nullptr;
+    const std::string shown = rozed ? "RozedScene" : solitaire ? "SolitaireScene" : bubble ? "BubbleScene" : yacht ? "YachtScene" : "";
+    EXPECT_EQ(shown, c.shell);
+    EXPECT_NE(root->GetComponent<App::Base_Game_Scene>(), nullptr) << "every build's game scene has a shell";
+    eng::DestroyImmediate(root);
+    const auto impl = App::Factory_Game_Impl::CreateForCurrentGame();
+    const std::string made = dynamic_cast<App::RozedGameImpl*>(impl.get())       ? "RozedScene"
+                             : dynamic_cast<App::SolitaireGameImpl*>(impl.get()) ? "SolitaireScene"
+                             : dynamic_cast<App::BubbleGameImpl*>(impl.get())    ? "BubbleScene"
+                             : dynamic_cast<App::YachtGameImpl*>(impl.get())     ? "YachtScene"
+                                                                                 : "";
+    EXPECT_EQ(made, c.shell) << "the implementation of the same game";
+  }
+  Corvel::BuildScript::Settings_Game::Instance()->Code = kept;
 }
 
 // The lobby's in-game notices as the content ships them: the out-game template paths name a

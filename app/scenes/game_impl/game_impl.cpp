@@ -4,6 +4,7 @@
 
 #include "app/state/settings_game.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 #include "engine/runtime/static_reset.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
@@ -228,7 +229,7 @@ void YachtGameImpl::Save(const std::string& roomId) {
 }
 
 std::shared_ptr<Shared::GameData> YachtGameImpl::SharedGameData() const {
-  return Share(YachtGameData, Shared::GameType::SOLITAIRE, GameLogic::Common::YachtModule::Version,
+  return Share(YachtGameData, static_cast<Shared::GameType>(Factory_Game_Impl::YachtGameType), GameLogic::Common::YachtModule::Version,
                [](const Ya::GameData& d) { return Ya::EncodeGameData(d); });
 }
 
@@ -239,15 +240,18 @@ std::shared_ptr<Game::IGameImpl> Factory_Game_Impl::Create(int32_t gameType) {
     case 1:
       return std::make_shared<RozedGameImpl>();
     case 2:
-      return std::make_shared<YachtGameImpl>();
+      return std::make_shared<SolitaireGameImpl>();
     case 3:
       return std::make_shared<BubbleGameImpl>();
+    case 4:
+      return std::make_shared<YachtGameImpl>();
     default:
       return nullptr;
   }
 }
 
 std::optional<int32_t> Factory_Game_Impl::ParseGameType(std::string_view code) {
+  if (rt::u16::ToLowerInvariant(code) == "yacht") return YachtGameType;
   Shared::GameType type{};
   if (code.empty() || !rt::TryParse(code, type, true)) return std::nullopt;
   return static_cast<int32_t>(type);

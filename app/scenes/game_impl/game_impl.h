@@ -1,7 +1,8 @@
 // The game implementations through which the game context reaches a game: its module, its
 // saved and continued data and its replay data. The build's game code picks the
-// implementation: game type 1 (ROZED) gives RozedGameImpl, 2 (SOLITAIRE) YachtGameImpl, 3
-// (BUBBLE) BubbleGameImpl; SolitaireGameImpl is made by no game type.
+// implementation, one per game: game type 1 (ROZED) gives RozedGameImpl, 2 (SOLITAIRE)
+// SolitaireGameImpl, 3 (BUBBLE) BubbleGameImpl and 4 (YACHT, the five-dice game's code
+// "Yacht") YachtGameImpl.
 #pragma once
 
 #include <cstdint>
@@ -111,11 +112,15 @@ class YachtGameImpl final : public GameImpl {
 
 class Factory_Game_Impl {
  public:
+  // The five-dice game's game type, after the three the server and stored records carry
+  // (ROZED 1, SOLITAIRE 2, BUBBLE 3); its builds' game code is "Yacht".
+  static constexpr int32_t YachtGameType = 4;
   // A new implementation for the game type; none for any other value.
   static std::shared_ptr<Game::IGameImpl> Create(int32_t gameType);
   // For the build's game code parsed as a game type; none when it names no game type.
   static std::shared_ptr<Game::IGameImpl> CreateForCurrentGame();
-  // The game type a game code names ("Rozed" 1, "Solitaire" 2, "Bubble" 3, ignoring case).
+  // The game type a game code names ("Rozed" 1, "Solitaire" 2, "Bubble" 3, "Yacht" 4, ignoring
+  // case).
   static std::optional<int32_t> ParseGameType(std::string_view code);
 };
 

@@ -9,14 +9,20 @@
 #include "app/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "app/state/settings_game.h"
+#include "engine/core/object.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/tasks/routine.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/session/dice/yacht_instance.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/box_ui_message2.h"
 
 namespace Corvel::App {
 
@@ -64,6 +70,27 @@ void Base_Game_Scene::ExitAndClear() {
   if (UIManager::IsValidInstance()) UIManager::Instance()->Clear(true, nullptr);
 }
 
+void Base_Game_Scene::FailToLobby(const std::string& what) {
+  if (_failed) return;
+  _failed = true;
+  eng::Log::Error("game: the game cannot start, back to the lobby: " + what);
+  // The way out does not hang on the box: without it the game is left at once.
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("Unknown_Error");
+  if (!box) {
+    AppUpdater_State::ExitGame();
+    return;
+  }
+  box->SetOnOk([] { AppUpdater_State::ExitGame(); });
+  box->SetOnClose([] { AppUpdater_State::ExitGame(); });
+}
+
+bool Base_Game_Scene::HasGameImpl() {
+  if (Game::Context_Game::Instance().GetGameImpl()) return true;
+  const auto code = BuildScript::Settings_Game::Instance()->Code;
+  FailToLobby("no game implementation for game code '" + code + "'");
+  return false;
+}
+
 void Base_Game_Scene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current*/,
                                const std::shared_ptr<State::Base_App_State>& next) {
   if (!next) return;
@@ -79,14 +106,25 @@ void Base_Game_Scene::OnChange(const std::shared_ptr<State::Base_App_State>& /*c
 
 void RozedScene::OnEnter() {
   Base_Game_Scene::OnEnter();
+  if (!HasGameImpl()) return;
   Game::RozedInstance::Create(this);
 }
 
 void BubbleScene::OnEnter() {
   Base_Game_Scene::OnEnter();
+  if (!HasGameImpl()) return;
   std::string mainGame;
-  if (auto settings = Game::BubbleGameSetting::Instance()) mainGame = settings->BubbleMainGame;
+  auto settings = Game::BubbleGameSetting::Instance();
+  if (!settings) {
+    FailToLobby("the bubble game settings did not load");
+    return;
+  }
+  mainGame = settings->BubbleMainGame;
   _bubbleMainGame = UIManager::Instance()->Add<UIBase>(mainGame, eUILayer::BASE);
+  if (!_bubbleMainGame) {
+    FailToLobby("the bubble game screen '" + mainGame + "' did not load");
+    return;
+  }
   if (!Game::Context_Game::Instance().IsReplay()) return;
   std::string replayBar;
   if (auto paths = Path_System_Resource::Instance()) replayBar = paths->UIReplayController;
@@ -97,14 +135,26 @@ void BubbleScene::OnEnter() {
 
 void SolitaireScene::OnEnter() {
   Base_Game_Scene::OnEnter();
-  Game::SolitaireInstance::Create(
+  if (!HasGameImpl()) return;
+  Game::SolitaireInstance* instance = Game::SolitaireInstance::Create(
       {gameBoardObject, continueGamePopup, replayObject, rulesObject, resultObject, tutorialDeck});
+  if (!instance->Render()) {
+    FailToLobby("the Solitaire board '" + gameBoardObject + "' did not load");
+    eng::Destroy(instance->GetSceneObject());
+  }
 }
 
 void YachtScene::OnEnter() {
   Base_Game_Scene::OnEnter();
-  Game::Yacht::YachtInstance::Create({continueGamePopup, replayObject, rulesObject, resultObject},
-                                     std::make_shared<YachtSceneHost>());
+  if (!HasGameImpl()) return;
+  Game::Yacht::YachtInstance* instance = Game::Yacht::YachtInstance::Create(
+      {continueGamePopup, replayObject, rulesObject, resultObject}, std::make_shared<YachtSceneHost>());
+  // The match runs on the dice screens' match driver: without one in the scene nothing would
+  // ever deal, play or end the match.
+  if (!Rollmere::Logic_Roll_Mere_Game::instance()) {
+    FailToLobby("the five-dice game's match driver and screens are not in the game scene");
+    if (instance) eng::Destroy(instance->GetSceneObject());
+  }
 }
 
 }  // namespace Corvel::App

@@ -28,6 +28,14 @@ class Base_Game_Scene : public Base_P_2_E_Scene, public IAppStateChangeListener 
  protected:
   // Base exit, then every window of every layer cleared and pooled ones destroyed.
   void ExitAndClear();
+  // The game cannot run (what names why): logged as an error, then the error box, whose OK
+  // (or close) leaves the game for the lobby. Once per shell.
+  void FailToLobby(const std::string& what);
+  // Whether the game context holds an implementation; fails to the lobby when it does not.
+  bool HasGameImpl();
+
+ private:
+  bool _failed = false;
 };
 
 class RozedScene : public Base_Game_Scene, public Game::IUpdateChecker {

@@ -24,6 +24,8 @@ const char* GameName(Scene_Test_Game::GameType type) {
       return "Solitaire";
     case Scene_Test_Game::GameType::Bubble:
       return "Bubble";
+    case Scene_Test_Game::GameType::Yacht:
+      return "Yacht";
   }
   return "";
 }
@@ -33,7 +35,7 @@ const char* GameName(Scene_Test_Game::GameType type) {
 void Scene_Test_Game::Start() {
   Data::Manager_Table_Data::Instance().Load();
   const std::string& name = GetSceneObject()->Name();
-  for (GameType type : {GameType::Rozed, GameType::Solitaire, GameType::Bubble}) {
+  for (GameType type : {GameType::Rozed, GameType::Solitaire, GameType::Bubble, GameType::Yacht}) {
     if (name == GameName(type)) Game = type;
   }
   if (!Game) DebugLog::LogError("Scene_Test_Game: " + name + " is not a game");

@@ -14,7 +14,7 @@ namespace Corvel::App {
 
 class Scene_Test_Game : public Base_P_2_E_Scene {
  public:
-  enum class GameType : int32_t { Rozed = 0, Solitaire = 1, Bubble = 2 };
+  enum class GameType : int32_t { Rozed = 0, Solitaire = 1, Bubble = 2, Yacht = 3 };
 
   // Set from the object's name when it starts; none when the name is no game.
   std::optional<GameType> Game;

@@ -63,12 +63,13 @@ TEST_F(GamesTest, TheFactoryMapsGameTypesToImplementations) {
     int32_t type;
     const char* expected;  // "" for none
   };
-  for (const Case& c : std::vector<Case>{{1, "Rozed"}, {2, "Yacht"}, {3, "Bubble"}, {0, ""}, {4, ""}, {-1, ""}}) {
+  for (const Case& c : std::vector<Case>{{1, "Rozed"}, {2, "Solitaire"}, {3, "Bubble"}, {4, "Yacht"}, {0, ""}, {5, ""}, {-1, ""}}) {
     SCOPED_TRACE(c.type);
     auto impl = App::Factory_Game_Impl::Create(c.type);
     const std::string kind = dynamic_cast<App::RozedGameImpl*>(impl.get())    ? "Rozed"
                              : dynamic_cast<App::YachtGameImpl*>(impl.get())  ? "Yacht"
                              : dynamic_cast<App::BubbleGameImpl*>(impl.get()) ? "Bubble"
+                             : dynamic_cast<App::SolitaireGameImpl*>(impl.get()) ? "Solitaire"
                              : impl                                           ? "other"
                                                                               : "";
     EXPECT_EQ(kind, c.expected);
@@ -78,7 +79,7 @@ TEST_F(GamesTest, TheFactoryMapsGameTypesToImplementations) {
     std::optional<int32_t> type;
   };
   for (const CodeCase& c : std::vector<CodeCase>{
-           {"Rozed", 1}, {"Solitaire", 2}, {"bubble", 3}, {"Poker", std::nullopt}, {"", std::nullopt}}) {
+           {"Rozed", 1}, {"Solitaire", 2}, {"bubble", 3}, {"yacht", 4}, {"Poker", std::nullopt}, {"", std::nullopt}}) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(App::Factory_Game_Impl::ParseGameType(c.code), c.type);
   }
@@ -95,7 +96,7 @@ Shared::GameData DiceRecord() {
   data.GameCache = std::make_shared<Ya::GameCache>();
   data.GameCache->TimeMs = 1234;
   data.IsContinue = false;
-  return Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+  return Shared::GameData::Create(static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType), 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
 }
 
 TEST_F(GamesTest, SetGameDataClearsLogsAndCacheAndMarksTheContinueOnlyWhenAsked) {

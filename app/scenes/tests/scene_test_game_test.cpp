@@ -30,7 +30,7 @@ std::string DiceRecordText() {
   data.GameLogList.push_back(std::make_shared<Ya::DiceRoll>());
   data.GameCache = std::make_shared<Ya::GameCache>();
   const Shared::GameData shared =
-      Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+      Shared::GameData::Create(static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType), 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
   return KVX::KVXUtil::ToBase64(eng::MessagePackSerializer::Serialize(shared));
 }
 
@@ -50,14 +50,14 @@ class TestGameSceneTest : public SceneTest, public ::testing::WithParamInterface
 TEST_P(TestGameSceneTest, TheButtonsStartTheGameOnlyWithAReadableRecord) {
   const TestGameCase& c = GetParam();
   SetShell("LogoScene", [](eng::SceneObject& root) {
-    eng::SceneObject::Create("Solitaire", &root)->AddComponent<App::Scene_Test_Game>();
+    eng::SceneObject::Create("Yacht", &root)->AddComponent<App::Scene_Test_Game>();
     eng::SceneObject::Create("InputField", &root)->AddComponent<eng::Label>();
   });
   SetShell("GameScene", [](eng::SceneObject& root) { root.AddComponent<App::YachtScene>(); });
   Start("LogoScene");
   driver_.Tick(2);
-  auto* scene = eng::SceneObject::FindInWorld("Solitaire")->GetComponent<App::Scene_Test_Game>();
-  ASSERT_EQ(scene->Game, App::Scene_Test_Game::GameType::Solitaire);
+  auto* scene = eng::SceneObject::FindInWorld("Yacht")->GetComponent<App::Scene_Test_Game>();
+  ASSERT_EQ(scene->Game, App::Scene_Test_Game::GameType::Yacht);
   eng::SceneObject::FindInWorld("InputField")->GetComponent<eng::Label>()->SetText(c.input);
   bool loaded = false;
   switch (c.button) {
@@ -82,7 +82,7 @@ TEST_P(TestGameSceneTest, TheButtonsStartTheGameOnlyWithAReadableRecord) {
   ASSERT_TRUE(context.Mode());
   EXPECT_EQ(context.Mode()->Type(), c.mode);
   auto* impl = dynamic_cast<App::YachtGameImpl*>(context.GetGameImpl().get());
-  ASSERT_NE(impl, nullptr);  // "Solitaire" is game type 2, the five-dice game
+  ASSERT_NE(impl, nullptr);  // "Yacht" is game type 4, the five-dice game
   EXPECT_EQ(impl->YachtGameData ? static_cast<int>(impl->YachtGameData->GameLogList.size()) : -1, c.logs);
   if (c.button == Button::TutorialLeague) {
     EXPECT_EQ(context.GetMode<Game::Match>()->LeagueCategory, Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);

@@ -180,11 +180,18 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->ScorePrefab = pieces.score;
   board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
   board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
+  // The card's five columns side by side over the middle of the board, placed by a row group as
+  // the columns place their cells (anchors alone are resolved before the board has its size).
+  eng::SceneObject* card = eng::SceneObject::Create("Card", root);
+  card->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.3f}, {0.9f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* row = card->AddComponent<eng::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(true);
+  row->SetChildForceExpandHeight(true);
   for (int column = 0; column < 5; ++column) {
-    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
-                                                      {0.1f + 0.16f * static_cast<float>(column + 1), 0.7f},
-                                                      {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), card);
+    object->AddComponent<eng::LayoutRect>();
     auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
     group->SetChildControlWidth(true);
     group->SetChildControlHeight(true);

@@ -39,7 +39,7 @@ struct RecordedSounds final : Corvel::Util::ISoundRequests {
 };
 
 struct DiceGameCode final : Corvel::Util::IGameSettings {
-  std::string Code() override { return "Solitaire"; }
+  std::string Code() override { return "Yacht"; }
 };
 
 TEST_F(YachtInstanceTest, AContinuedMatchStartsPausedBehindThePopupAndGoesOnFromItsSavedClock) {
@@ -83,7 +83,7 @@ TEST_F(YachtInstanceTest, PausingSchedulesOneReminderOfTheGamesContinueEntry) {
   Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<DiceGameCode>());
   auto entry = std::make_shared<Corvel::Data::Data_Local_Notification>();
   entry->ID = 7;
-  entry->Code = "solitaire";
+  entry->Code = "yacht";
   entry->TITLE = "notify_continue_title";
   entry->SHORT_MSG = "notify_continue_text";
   entry->IntervalTime = "00:10:00";

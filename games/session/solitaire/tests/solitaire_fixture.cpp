@@ -1,6 +1,8 @@
 // The Solitaire view tests' shared set-up, compiled once for the test executable.
 #include "games/session/solitaire/tests/solitaire_fixture.h"
 
+#include "games/session/solitaire/solitaire_templates.h"
+
 namespace solitaire_fixture {
 
 std::string ContentFile(const std::string& name) {
@@ -23,30 +25,7 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::str
 }
 
 eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator) {
-  eng::SceneObject* root = eng::SceneObject::Create("Card");
-  auto* rect = root->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 200});
-  auto* image = root->AddComponent<eng::Image>();
-  root->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = std::move(table);
-  auto* card = root->AddComponent<G::SolitaireCard>();
-  card->imgCard = image;
-  eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", root);
-  shadow->SetActive(false);
-  card->shadowBetweenCardInWaste = shadow;
-  if (withAnimator) {
-    auto controller = std::make_shared<eng::AnimatorController>("Card");
-    controller->AddState("Default", Clip("Default", ""));
-    controller->AddState("Flip", Clip("Flip", "AnimatorEventFlip"));
-    controller->AddState("ReverseFlip", Clip("ReverseFlip", "AnimatorEventReverseFlip"));
-    controller->AddState("TurnStockFlip", Clip("TurnStockFlip", "AnimatorEventFlip"));
-    controller->AddState("Rise", Clip("Rise", ""));
-    controller->AddState("Shake", Clip("Shake", ""));
-    auto* animator = root->AddComponent<eng::Animator>();
-    animator->SetRuntimeAnimatorController(controller);
-    card->_animator = animator;
-    root->AddComponent<G::SolitaireCardAnimatorRoot>()->target = card;
-  }
-  return root;
+  return G::SolitaireTemplates::Card(std::move(table), withAnimator);
 }
 
 SolitaireTest::SolitaireTest() = default;

@@ -1,0 +1,81 @@
+#include "apps/client_headless/autoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
+
+namespace client_headless::autoplay {
+
+namespace {
+
+// The player's finger, apart from the mouse the scripted taps stand for.
+constexpr int kFinger = 7;
+
+}  // namespace
+
+void Touches::Tap(const eng::Vector2& at) {
+  queue_.push_back({static_cast<int>(eng::TouchPhase::Began), at});
+  queue_.push_back({static_cast<int>(eng::TouchPhase::Ended), at});
+}
+
+void Touches::Drag(const eng::Vector2& from, const eng::Vector2& to, int steps) {
+  steps = std::max(1, steps);
+  queue_.push_back({static_cast<int>(eng::TouchPhase::Began), from});
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    queue_.push_back({static_cast<int>(eng::TouchPhase::Moved), from + (to - from) * t});
+  }
+  // Held still for a frame (the input reports a held finger without news as stationary).
+  queue_.push_back({-1, to});
+  queue_.push_back({static_cast<int>(eng::TouchPhase::Ended), to});
+}
+
+void Touches::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) queue_.push_back({-1, {}});
+}
+
+void Touches::Step() {
+  if (queue_.empty()) return;
+  const Touch touch = queue_.front();
+  queue_.pop_front();
+  if (touch.phase >= 0) eng::Input::InjectTouch(kFinger, static_cast<eng::TouchPhase>(touch.phase), touch.at);
+}
+
+eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
+  eng::Canvas::ForceUpdateCanvases();
+  eng::LayoutRect* rect = eng::LayoutRect::Of(&object);
+  if (!rect) return {};
+  eng::Camera* camera = eng::RectUtility::EventCameraFor(*rect);
+  float xMin = std::numeric_limits<float>::max(), yMin = xMin;
+  float xMax = -xMin, yMax = -xMin;
+  for (const eng::Vector3& corner : rect->WorldCorners()) {
+    const eng::Vector2 p = eng::RectUtility::WorldToScreenPoint(camera, corner);
+    xMin = std::min(xMin, p.x);
+    yMin = std::min(yMin, p.y);
+    xMax = std::max(xMax, p.x);
+    yMax = std::max(yMax, p.y);
+  }
+  return {(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f};
+}
+
+Autoplayer::Autoplayer()
+    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()) {}
+Autoplayer::~Autoplayer() = default;
+
+void Autoplayer::Frame() {
+  if (touches_.Busy()) {
+    touches_.Step();
+    return;
+  }
+  solitaire_->Frame(touches_);
+  if (!touches_.Busy()) bubble_->Frame(touches_);
+  if (!touches_.Busy()) rozed_->Frame(touches_);
+  touches_.Step();
+}
+
+}  // namespace client_headless::autoplay

@@ -1,0 +1,68 @@
+// The headless player (--autoplay): once a frame it looks at the running game and makes the
+// player's moves through the touch input the screens take (touches injected at screen points,
+// one touch phase a frame), with each game's own rules choosing the move. It never answers for
+// the game: what a touch does is the screens' and the rules' business.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/math/vector2.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace client_headless::autoplay {
+
+// The touches still to inject, one phase a frame.
+class Touches {
+ public:
+  void Tap(const eng::Vector2& at);
+  // Pressed at from, moved in steps to to, released there.
+  void Drag(const eng::Vector2& from, const eng::Vector2& to, int steps);
+  // Nothing for a number of frames (the screens' animations settle).
+  void Wait(int frames);
+  bool Busy() const { return !queue_.empty(); }
+  // Injects the next phase; takes effect at the next frame's start.
+  void Step();
+
+ private:
+  struct Touch {
+    int phase;  // eng::TouchPhase, or -1 for a frame without a touch
+    eng::Vector2 at;
+  };
+  std::deque<Touch> queue_;
+};
+
+// The centre of the object's rectangle on the screen (the event camera's view of it).
+eng::Vector2 ScreenCenter(const eng::SceneObject& object);
+
+// One game's player: called each frame the touches are idle.
+class GamePlayer {
+ public:
+  virtual ~GamePlayer() = default;
+  virtual void Frame(Touches& touches) = 0;
+};
+
+std::unique_ptr<GamePlayer> MakeSolitairePlayer();
+std::unique_ptr<GamePlayer> MakeBubblePlayer();
+std::unique_ptr<GamePlayer> MakeRozedPlayer();
+
+// Plays whichever game runs.
+class Autoplayer {
+ public:
+  Autoplayer();
+  ~Autoplayer();
+  void Frame();
+
+ private:
+  Touches touches_;
+  std::unique_ptr<GamePlayer> solitaire_;
+  std::unique_ptr<GamePlayer> bubble_;
+  std::unique_ptr<GamePlayer> rozed_;
+};
+
+}  // namespace client_headless::autoplay

@@ -1,0 +1,121 @@
+// The Rozed player: it marks, with a tap, each cell of its card whose number is among the balls
+// the board shows called and that is not marked yet, and taps the Rozed button whenever the
+// button shows that a line is complete (once for each new mark). The game itself ends by its clock; once the result's
+// total has counted up it taps the result's OK.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scenes/widgets/game_widgets.h"
+#include "apps/client_headless/autoplay.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/event_system.h"
+#include "games/session/rozed/ui_rozed_board.h"
+#include "engine/text/label.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/rozed/unit_ui_ball.h"
+
+namespace client_headless::autoplay {
+
+namespace {
+
+namespace RZ = Corvel::Game::Rozed;
+
+class RozedPlayer final : public GamePlayer {
+ public:
+  void Frame(Touches& touches) override {
+    auto* board = eng::FindFirstObjectByType<RZ::UI::UI_Rozed_Gameboard>();
+    if (board != board_.Get()) {
+      board_ = board;
+      marked_.clear();
+      markedAtCall_ = 0;
+      moves_ = 0;
+      confirmed_ = false;
+      shownTotal_.clear();
+      steadyFrames_ = 0;
+    }
+    if (board && board->ResultPopup()) {
+      ConfirmResult(*board->ResultPopup(), touches);
+      return;
+    }
+    if (!board || board->IsShowResult()) return;
+    // The Rozed button, once it shows a complete line.
+    // Once per new mark: a call the rules turn down leaves the button lit.
+    if (Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
+        button && button->TrsCanRozed && button->TrsCanRozed->ActiveInHierarchy() && button->Button &&
+        marked_.size() > markedAtCall_) {
+      markedAtCall_ = marked_.size();
+      const eng::Vector2 at = ScreenCenter(*button->Button->GetSceneObject());
+      if (!Reaches(at, *button->Button->GetSceneObject())) return;
+      ++moves_;
+      eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": call Rozed");
+      touches.Tap(at);
+      touches.Wait(6);
+      return;
+    }
+    std::set<int> called;
+    for (RZ::Unit_UI_Ball* ball : board->GetSceneObject()->GetComponentsInChildren<RZ::Unit_UI_Ball>()) {
+      if (ball->Number() > 0) called.insert(ball->Number());
+    }
+    for (RZ::UI_Rozed_Board* cell : board->GetSceneObject()->GetComponentsInChildren<RZ::UI_Rozed_Board>()) {
+      const int number = cell->Number();
+      if (!called.count(number) || marked_.count(number)) continue;
+      if (cell->CurrentState() != RZ::UI_Rozed_Board::State::Normal) continue;
+      marked_.insert(number);
+      // Only a cell the touch reaches at its screen point (another view may lie over it).
+      const eng::Vector2 at = ScreenCenter(*cell->GetSceneObject());
+      if (!Reaches(at, *cell->GetSceneObject())) continue;
+      ++moves_;
+      eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": mark " + std::to_string(number));
+      touches.Tap(at);
+      touches.Wait(2);
+      return;
+    }
+  }
+
+ private:
+  // Whether a touch at the point lands on the object (another view may lie over it); logs what
+  // lies there when it does not.
+  static bool Reaches(const eng::Vector2& at, const eng::SceneObject& object) {
+    const eng::RaycastResult hit = eng::EventSystem::Raycast(at);
+    if (hit.IsValid() && (hit.object == &object || hit.object->IsChildOf(&object))) return true;
+    eng::Log::Info("autoplay: Rozed " + object.Name() + " is not within reach at its screen point (" +
+                   (hit.IsValid() ? hit.object->Name() : std::string("nothing")) + " is there)");
+    return false;
+  }
+
+  // Once the result's total has stopped counting up: logs it and taps its OK.
+  void ConfirmResult(RZ::UI::UI_Rozed_Result_PopUp& result, Touches& touches) {
+    if (confirmed_ || !result.TotalScore || !result.TotalScore->Score) return;
+    const std::string total = result.TotalScore->Score->Text();
+    if (total != shownTotal_) {
+      shownTotal_ = total;
+      steadyFrames_ = 0;
+      return;
+    }
+    if (++steadyFrames_ < 30) return;
+    eng::SceneObject* ok = result.GetSceneObject()->FindChild("Button_Rozed_Result_OK");
+    if (!ok) return;
+    confirmed_ = true;
+    eng::Log::Info("autoplay: Rozed result shows total " + total + " after " + std::to_string(moves_) + " moves");
+    touches.Tap(ScreenCenter(*ok));
+  }
+
+  eng::ObjPtr<RZ::UI::UI_Rozed_Gameboard> board_;
+  std::set<int> marked_;
+  std::size_t markedAtCall_ = 0;
+  int moves_ = 0;
+  bool confirmed_ = false;
+  std::string shownTotal_;
+  int steadyFrames_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<GamePlayer> MakeRozedPlayer() { return std::make_unique<RozedPlayer>(); }
+
+}  // namespace client_headless::autoplay

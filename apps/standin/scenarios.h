@@ -1,0 +1,25 @@
+// The stand-in's named scenarios, each in a file of its own, listed in ScenarioAnswers.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/standin/standin_answers.h"
+
+namespace standin {
+
+// A league game of the game type played from the lobby, layered over the defaults: a funded
+// wallet (1,010 gems, 5.50 cash), free league 2 and versus league 3 of that game, mission
+// event 11, room "R7" matched against "Rival", a game end won with the win notice, and the
+// next lobby listing the room with the player first.
+void LeagueGame(AnswerSequences& sequences, int32_t gameType);
+
+// "league-game": the Rozed league game.
+void RozedLeagueGame(AnswerSequences& sequences);
+// "solitaire-game": the Solitaire league game.
+void SolitaireLeagueGame(AnswerSequences& sequences);
+// "bubble-game": the bubble shooter's league game.
+void BubbleLeagueGame(AnswerSequences& sequences);
+// "dice-game": the five-dice game's league game.
+void DiceLeagueGame(AnswerSequences& sequences);
+
+}  // namespace standin

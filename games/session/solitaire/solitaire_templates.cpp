@@ -1,0 +1,173 @@
+#include "games/session/solitaire/solitaire_templates.h"
+
+#include <utility>
+
+#include "app/scenes/widgets/game_widgets.h"
+#include "app/settings/sprite_settings.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "foundation/resources/resources_loader.h"
+#include "games/session/solitaire/solitaire_assets.h"
+#include "games/session/solitaire/solitaire_card.h"
+#include "games/session/solitaire/solitaire_deck.h"
+#include "games/session/solitaire/solitaire_render.h"
+#include "ui/kit/meta_corvel_image.h"
+
+namespace Corvel::Game::SolitaireTemplates {
+
+namespace solitaire_templates_detail {
+
+std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
+  if (!event.empty()) clip->AddEvent({0.1f, event, ""});
+  return clip;
+}
+
+}  // namespace solitaire_templates_detail
+
+eng::SceneObject* Card(std::shared_ptr<Util::ISpritePathTable> table, bool withAnimator) {
+  using solitaire_templates_detail::Clip;
+  eng::SceneObject* root = eng::SceneObject::Create("Card");
+  auto* rect = root->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 200});
+  auto* image = root->AddComponent<eng::Image>();
+  root->AddComponent<UIKit::Meta_Corvel_Image>()->scriptableObject = std::move(table);
+  auto* card = root->AddComponent<SolitaireCard>();
+  card->imgCard = image;
+  eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", root);
+  shadow->SetActive(false);
+  card->shadowBetweenCardInWaste = shadow;
+  if (withAnimator) {
+    auto controller = std::make_shared<eng::AnimatorController>("Card");
+    controller->AddState("Default", Clip("Default", ""));
+    controller->AddState("Flip", Clip("Flip", "AnimatorEventFlip"));
+    controller->AddState("ReverseFlip", Clip("ReverseFlip", "AnimatorEventReverseFlip"));
+    controller->AddState("TurnStockFlip", Clip("TurnStockFlip", "AnimatorEventFlip"));
+    controller->AddState("Rise", Clip("Rise", ""));
+    controller->AddState("Shake", Clip("Shake", ""));
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    card->_animator = animator;
+    root->AddComponent<SolitaireCardAnimatorRoot>()->target = card;
+  }
+  return root;
+}
+
+eng::SceneObject* Board(const std::string& cardGuid) {
+  eng::SceneObject* root = eng::SceneObject::Create("SolitaireBoard");
+  auto* rect = root->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* board = root->AddComponent<SolitaireRender>();
+  eng::SceneObject* drop = eng::SceneObject::Create("DropArea", root);
+  drop->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.25f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* dropImage = drop->AddComponent<eng::Image>();
+  dropImage->SetRaycastTarget(false);
+  drop->AddComponent<App::SolitaireDrop>();
+  board->dropBox = dropImage;
+  auto pile = [root, cardGuid](DeckType type, const std::string& name, eng::Vector3 at) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    // Placed from the screen's lower left corner.
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {at.x, at.y}, {142, 200});
+    auto* deck = object->AddComponent<SolitaireDeck>();
+    deck->deckType = type;
+    deck->cardObject = cardGuid;
+    deck->paddingWidth = 30;
+    return eng::ObjPtr<SolitaireDeck>(deck);
+  };
+  for (int i = 0; i < 4; ++i) {
+    board->foundations.push_back(pile(DeckType::Foundation, "Foundation" + std::to_string(i + 1),
+                                      {100.0f + 150.0f * static_cast<float>(i), 1700, 0}));
+  }
+  for (int i = 0; i < 7; ++i) {
+    board->tableaus.push_back(pile(DeckType::Tableaus, "Tableau" + std::to_string(i + 1),
+                                   {90.0f + 150.0f * static_cast<float>(i), 1400, 0}));
+  }
+  board->waste = pile(DeckType::Waste, "Waste", {700, 1700, 0});
+  board->stock = pile(DeckType::Stock, "Stock", {950, 1700, 0});
+  board->stock->GetSceneObject()->AddComponent<eng::Image>();
+  board->run = pile(DeckType::Stack, "Run", {540, 960, 0});
+  // Taps on the stock land on a relay drawn above its cards.
+  eng::SceneObject* stockTap = eng::SceneObject::Create("StockTap", root);
+  stockTap->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700}, {142, 200});
+  stockTap->AddComponent<eng::Image>();
+  stockTap->AddComponent<App::SolitairePointerClick>()->target = board->stock;
+  auto label = [root](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 40}, {200, 40});
+    auto* text = object->AddComponent<eng::Label>();
+    text->SetRaycastTarget(false);
+    return eng::ObjPtr<eng::Label>(text);
+  };
+  board->remainTime = label("RemainTime");
+  board->score = label("Score");
+  board->unDoCount = label("UnDoCount");
+  eng::SceneObject* undoRoot = eng::SceneObject::Create("UnDoCountRoot", root);
+  board->unDoCountRoot = undoRoot;
+  eng::SceneObject* undo = eng::SceneObject::Create("ButtonUnDo", root);
+  undo->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 150}, {120, 80});
+  undo->AddComponent<eng::Image>();
+  auto* undoButton = undo->AddComponent<eng::Button>();
+  board->buttonUnDo = undoButton;
+  const eng::ObjPtr<SolitaireRender> target(board);
+  undoButton->OnClick().AddListener([target] {
+    if (SolitaireRender* b = target.Get()) b->OnClickUnDo();
+  });
+  eng::SceneObject* exit = eng::SceneObject::Create("ButtonExit", root);
+  exit->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {900, 150}, {120, 80});
+  exit->AddComponent<eng::Image>();
+  board->buttonExit = exit->AddComponent<eng::Button>();
+  for (int i = 0; i < 3; ++i) {
+    eng::SceneObject* anchor = eng::SceneObject::Create("ScoreAnchor" + std::to_string(i), root);
+    eng::SceneObject* text = eng::SceneObject::Create("ScoreLabel" + std::to_string(i), root);
+    text->AddComponent<eng::Label>();
+    board->RootActiveScores.emplace_back(anchor);
+    board->ActiveScores.emplace_back(text);
+  }
+  return root;
+}
+
+eng::SceneObject* Result() {
+  eng::SceneObject* root = eng::SceneObject::Create("SolitaireResult");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* result = root->AddComponent<App::UISolitaireResult>();
+  for (auto* label : {&result->textYourScore, &result->textTimeBonus, &result->textTotalScore}) {
+    eng::SceneObject* text = eng::SceneObject::Create("Text", root);
+    text->AddComponent<eng::LayoutRect>();
+    auto* shown = text->AddComponent<eng::Label>();
+    shown->SetRaycastTarget(false);
+    *label = shown;
+  }
+  eng::SceneObject* ok = eng::SceneObject::Create("OK", root);
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {300, 120});
+  ok->AddComponent<eng::Image>();
+  const eng::ObjPtr<App::UISolitaireResult> target(result);
+  ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
+    if (App::UISolitaireResult* r = target.Get()) r->OnClickOk();
+  });
+  return root;
+}
+
+void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
+  std::shared_ptr<App::Object_Sprite_Path_Scriptable> table = LoadSolitaireCardSpriteTable(spriteTableFile);
+  if (table) {
+    RegisterSolitaireCardSprites(*table);
+  } else {
+    eng::Log::Warning("Solitaire: no card sprite table at " + spriteTableFile + "; the cards show no faces");
+  }
+  eng::AssetRegistry::RegisterTemplate(CardPath, [table] { return Card(table, true); });
+  eng::AssetRegistry::RegisterTemplate(BoardPath, [] {
+    ResourcesLoader* loader = ResourcesLoader::Instance();
+    return Board(loader ? loader->GetPathToGUID(std::string("assets/resources/") + CardPath) : std::string());
+  });
+  eng::AssetRegistry::RegisterTemplate(ResultPath, [] { return Result(); });
+}
+
+}  // namespace Corvel::Game::SolitaireTemplates

@@ -1,0 +1,39 @@
+// The Solitaire screens as object templates for the client: the card view, the board with its
+// piles, labels, undo and exit buttons and drop area, and the result popup with its OK. Each is
+// registered under its resource path below "games/solitaire/prefabs/"; the Solitaire game scene
+// names them by the GUIDs that the content's resource map gives these paths.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+class SceneObject;
+}
+namespace Corvel::Util {
+class ISpritePathTable;
+}
+
+namespace Corvel::Game::SolitaireTemplates {
+
+// The resource paths of the templates (without "assets/resources/"), the board first.
+inline constexpr const char* BoardPath = "games/solitaire/prefabs/solitaireboard";
+inline constexpr const char* CardPath = "games/solitaire/prefabs/solitairecard";
+inline constexpr const char* ResultPath = "games/solitaire/prefabs/solitaireresult";
+
+// The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
+// the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
+eng::SceneObject* Card(std::shared_ptr<Util::ISpritePathTable> table, bool withAnimator);
+// The board: piles at fixed screen points (cards of the template cardGuid), labels, buttons and
+// the drop area under them; taps on the stock land on "StockTap", drawn above its cards.
+eng::SceneObject* Board(const std::string& cardGuid);
+// The result popup: its three score labels and an "OK" button bound to its OK.
+eng::SceneObject* Result();
+
+// Registers the three templates; the board's cards are the template the resource loader knows
+// under CardPath, their faces the sprites of the table in spriteTableFile (registered here; a
+// missing table leaves the cards without faces). Registering again replaces them.
+void RegisterSolitaireTemplates(const std::string& spriteTableFile);
+
+}  // namespace Corvel::Game::SolitaireTemplates
