@@ -1,5 +1,7 @@
 #include "apps/standin/standin_answers.h"
 
+#include "apps/standin/lobby_tour_scenario.h"
+
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/account_records.h"
@@ -202,6 +204,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   AnswerSequences sequences;
   for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
   if (name.empty()) return sequences;
+  if (name == "lobby-tour") return LobbyTourAnswers(std::move(sequences));
   if (name != "league-game") return std::nullopt;
 
   const rt::DateTime now = rt::DateTime::UtcNow();

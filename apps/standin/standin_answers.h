@@ -23,7 +23,8 @@ using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>
 
 // The scenario a run names with --scenario: "league-game" is a league game played from the lobby
 // (a funded wallet, a free and a versus cash league, a mission event, a matched room "R7" against
-// "Rival" that ends in a win and shows in the next lobby's results). "" gives the defaults alone;
+// "Rival" that ends in a win and shows in the next lobby's results); "lobby-tour" a walk through
+// the lobby's tabs (lobby_tour_scenario.h). "" gives the defaults alone;
 // nullopt for an unknown name.
 std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
 

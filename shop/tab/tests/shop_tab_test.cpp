@@ -37,6 +37,10 @@
 #include "outgame/process_outgame.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
+#include "shop/tab/shop_tab_templates.h"
+#include "ui/kit/manager_currency.h"
+#include "foundation/util/foundation_ports.h"
+#include "engine/ui/ui_picture.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -138,13 +142,11 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     DepositPopup::opened.clear();
     DepositPopup::onEnter = {};
-    Template("g-card", "Product_UI_Shop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Card");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<eng::Animator>();
-      root->AddComponent<Product_UI_Shop>();
-      return root;
-    });
+    // The cards show their amounts in dollars.
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template("g-card", Corvel::UI::LobbyTab::Shop::Templates::ProductCardName,
+             &Corvel::UI::LobbyTab::Shop::Templates::ProductCard);
     for (const char* name : {"Binding", "Payment"}) {
       Template(std::string("g-") + name, std::string("Popup_UI_Shop_") + name, [name] {
         eng::SceneObject* root = eng::SceneObject::Create(name);
@@ -187,19 +189,10 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::TearDown();
   }
 
-  // A tab with a card root, a promo field and its submit button, set up as the container does.
+  // The shipped tab with its card template, set up as the container does.
   Shop_UI_Lobby_Tab* MakeTab() {
-    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
-    root->AddComponent<eng::LayoutRect>();
-    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
-    tab->_uiProduct_ShopList = "g-card";
-    eng::SceneObject* cards = eng::SceneObject::Create("Products", root);
-    cards->AddComponent<eng::LayoutRect>();
-    tab->_rootProduct = cards;
-    tab->_rootPromoCode = eng::SceneObject::Create("Promo", root);
-    tab->_inputPromoCode.SetComponent(
-        eng::SceneObject::Create("Input", tab->_rootPromoCode.Get())->AddComponent<eng::InputField>());
-    tab->_btnSubmitPromoCode = eng::SceneObject::Create("Submit", tab->_rootPromoCode.Get())->AddComponent<eng::Button>();
+    eng::SceneObject* root = Corvel::UI::LobbyTab::Shop::Templates::ShopTab("g-card");
+    auto* tab = root->GetComponent<Shop_UI_Lobby_Tab>();
     tab_ = tab;
     tab->Init();
     return tab;
@@ -269,6 +262,20 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
   EXPECT_EQ(tab->_rootProduct->ChildCount(), 2) << "the old cards are gone";
   EXPECT_EQ(tab->Cards()[1]->Product().product_id, 9);
   EXPECT_EQ(tab->Cards()[1]->Count(), 2);
+}
+
+// What a player sees of the list: each product's deposit amount and its price on the button.
+TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
+  S::dashboard_product big = Product(2);
+  big.deposit = rt::Decimal(25);
+  big.bonus_reward_gem = 50;
+  Answer(kList, List({Product(1), big}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  ASSERT_TRUE(AwaitCards(tab, 2));
+  EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
+            "\"$10\"\n[Button_Deposit] \"$10\"\n"
+            "\"$25\"\n[Button_Deposit] \"$25\"\n\"50\"\n"
+            "[Input_PromoCode]\n[Button_PromoCode off]\n");
 }
 
 TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
