@@ -278,6 +278,51 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
 }
 
+// A shop answer the tab cannot show whole: the products it cannot sell are left out of the
+// cards, each reported once however often the list comes again, and the rest stand in order.
+TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
+  struct Case {
+    const char* name;
+    void (*spoil)(S::dashboard_product&);
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an unknown kind", [](S::dashboard_product& p) { p.product_type = 3; }, "Shop: product 2 of an unknown kind is not shown"},
+      {"no price", [](S::dashboard_product& p) { p.deposit = rt::Decimal(0); }, "Shop: product 2 without a price is not shown"},
+      {"bought up to its limit",
+       [](S::dashboard_product& p) {
+         p.purchase_limit_count = 1;
+         p.purchase_count = 1;
+       },
+       "Shop: product 2 bought up to its limit is not shown"},
+      {"listed twice", [](S::dashboard_product& p) { p.product_id = 1; }, "Shop: product 1 listed twice is not shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::dashboard_product spoiled = Product(2);
+    spoiled.deposit = rt::Decimal(25);
+    c.spoil(spoiled);
+    S::dashboard_product last = Product(3);
+    last.deposit = rt::Decimal(50);
+    Answer(kList, List({Product(1), spoiled, last}));
+    eng::LogCapture log;
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    ASSERT_TRUE(AwaitCards(tab, 3));
+    EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
+              "\"$10\"\n[Button_Deposit] \"$10\"\n\"$50\"\n[Button_Deposit] \"$50\"\n"
+              "[Input_PromoCode]\n[Button_PromoCode off]\n");
+    tab->RefreshProduct(false);
+    AwaitLists(2);
+    std::size_t warnings = 0;
+    for (const eng::LogEntry& entry : log.Entries()) warnings += entry.level == eng::LogLevel::Warning && entry.message == c.warning;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_EQ(tab->Cards().size(), 2u);
+    eng::DestroyImmediate(tab->GetSceneObject());
+    tab_ = nullptr;
+    ClearRequests();
+  }
+}
+
 TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
   struct Case {
     const char* name;
