@@ -249,10 +249,10 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
         misses.push_back(line);
       }
     }
+    // A first start reads the basic table before its patch brings the bundles: the shipped
+    // copy is read, noted without a warning.
     const std::vector<std::string> expected =
-        fresh ? std::vector<std::string>{"[warning] [LoadTextAsset] no guid for "
-                                         "Assets/TableData/Data_Bundle/Localize/English/Localize_Basic.json",
-                                         "#[LocalizationContainer] TextAssetLoadFail : "
+        fresh ? std::vector<std::string>{"#[LocalizationContainer] TextAssetLoadFail : "
                                          "Assets/TableData/Data_Bundle/Localize, English, Localize_Basic.json"}
               : std::vector<std::string>{};
     EXPECT_EQ(misses, expected);
