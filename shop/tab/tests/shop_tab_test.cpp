@@ -466,6 +466,38 @@ TEST_F(ShopTabTest, AStartStaysUnderTheBlockingIndicatorUntilItIsAnswered) {
   EXPECT_EQ(DepositPopup::opened, std::vector<std::string>{"Payment: "});
 }
 
+// A list answered late, after its tab was left for another one of its kind, fills only the tab
+// that asked for it: the other keeps its own answer.
+TEST_F(ShopTabTest, AListAnsweredAfterItsTabWasLeftFillsOnlyTheTabThatAskedForIt) {
+  struct Gate {
+    std::atomic<bool> release{false};
+    std::atomic<int> calls{0};
+  };
+  const auto gate = std::make_shared<Gate>();
+  const std::vector<uint8_t> first = eng::MessagePackSerializer::Serialize(List({Product(1)}));
+  const std::vector<uint8_t> later = eng::MessagePackSerializer::Serialize(List({Product(2), Product(3)}));
+  server_.Handle(std::string("/") + kList, [this, gate, first, later](const testing_support::RpcRequest& request) {
+    Record(kList, request);
+    if (gate->calls++ > 0) return testing_support::RpcReply{0, "", later};
+    for (int i = 0; i < 5000 && !gate->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testing_support::RpcReply{0, "", first};
+  });
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> left(MakeTab());
+  ASSERT_TRUE(TickUntil([this] { return Requests(kList).size() == 1; }));
+  left->OnReleased();
+  Shop_UI_Lobby_Tab* shown = MakeTab();
+  ASSERT_TRUE(AwaitCards(shown, 3));
+  gate->release = true;
+  ASSERT_TRUE(TickUntil([&] { return left && !left->Cards().empty(); }));
+  driver_.Tick(3);
+  ASSERT_EQ(left->Cards().size(), 1u);
+  EXPECT_EQ(left->Cards()[0]->Product().product_id, 1);
+  ASSERT_EQ(shown->Cards().size(), 2u);
+  EXPECT_EQ(shown->Cards()[0]->Product().product_id, 2);
+  EXPECT_EQ(shown->Cards()[1]->Product().product_id, 3);
+  eng::DestroyImmediate(left->GetSceneObject());
+}
+
 TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutARefresh) {
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<FormatStrings>());
   S::Ready_Purchase ready = Ready(S::ErrorCode::CUSTOMER_PURCHASE_LIMIT);
