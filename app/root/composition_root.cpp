@@ -115,6 +115,7 @@
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/tab/shop_tab_templates.h"
+#include "ui/kit/windows/top_common_menu_templates.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
@@ -717,11 +718,7 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Bottom_Common_Menu>();
     return window;
   });
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/top_common_menu", [] {
-    eng::SceneObject* window = Stretched("Top_Common_Menu");
-    window->AddComponent<Lobby::Top_Common_Menu>();
-    return window;
-  });
+  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(""); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();
