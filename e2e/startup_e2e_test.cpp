@@ -327,14 +327,14 @@ TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScr
   const std::size_t tabs = picture.find(container);
   ASSERT_NE(tabs, std::string::npos) << picture;
   EXPECT_EQ(picture.find("    \"$5\"\n"
-                         "    [Button_Deposit] \"$5\"\n"
+                         "    [Product_UI_Shop_101/Button_Deposit] \"$5\"\n"
                          "    \"$1\"\n"
                          "    \"20%\"\n"
                          "    \"$10\"\n"
-                         "    [Button_Deposit] \"$10\"\n"
+                         "    [Product_UI_Shop_102/Button_Deposit] \"$10\"\n"
                          "    \"50\"\n"
                          "    \"$25\"\n"
-                         "    [Button_Deposit] \"$25\"\n"
+                         "    [Product_UI_Shop_103/Button_Deposit] \"$25\"\n"
                          "    \"$5\"\n",
                          tabs),
             tabs + container.size())

@@ -264,7 +264,8 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
   EXPECT_EQ(tab->Cards()[1]->Count(), 2);
 }
 
-// What a player sees of the list: each product's deposit amount and its price on the button.
+// What a player sees of the list: each product's deposit amount and its price on the button of
+// its card, which is named after the product.
 TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   S::dashboard_product big = Product(2);
   big.deposit = rt::Decimal(25);
@@ -273,8 +274,8 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   Shop_UI_Lobby_Tab* tab = MakeTab();
   ASSERT_TRUE(AwaitCards(tab, 2));
   EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
-            "\"$10\"\n[Button_Deposit] \"$10\"\n"
-            "\"$25\"\n[Button_Deposit] \"$25\"\n\"50\"\n"
+            "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
+            "\"$25\"\n[Product_UI_Shop_2/Button_Deposit] \"$25\"\n\"50\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
 }
 
@@ -309,7 +310,8 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
     Shop_UI_Lobby_Tab* tab = MakeTab();
     ASSERT_TRUE(AwaitCards(tab, 3));
     EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
-              "\"$10\"\n[Button_Deposit] \"$10\"\n\"$50\"\n[Button_Deposit] \"$50\"\n"
+              "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
+              "\"$50\"\n[Product_UI_Shop_3/Button_Deposit] \"$50\"\n"
               "[Input_PromoCode]\n[Button_PromoCode off]\n");
     tab->RefreshProduct(false);
     AwaitLists(2);
