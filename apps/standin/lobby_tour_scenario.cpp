@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/net/message_pack_serializer.h"
+#include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
@@ -47,6 +48,14 @@ AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
                                                             detail::Product(102, "10", "0", 50, 1),
                                                             detail::Product(103, "25", "5", 0, 0)};
   sequences["/IShopService/GetProduct_ShopList"] = {detail::Bytes(shop)};
+
+  // A purchase is prepared for a player without a saved card: the $10 product, the balance
+  // after it.
+  Sh::Ready_Purchase ready;
+  ready.product_id = rt::NStr(std::string("102"));
+  ready.cashReal = rt::Decimal::Parse("12.00");
+  ready.newCash = rt::Decimal::Parse("22.00");
+  sequences["/ICashService/Ready_Purchase"] = {detail::Bytes(ready)};
   return sequences;
 }
 

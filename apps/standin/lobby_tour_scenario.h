@@ -1,5 +1,6 @@
 // The lobby-tour scenario: a player with a funded wallet walking through the lobby's tabs, whose
-// shop lists three deposit products (one marked most popular).
+// shop lists three deposit products (one marked most popular) and prepares a purchase for a
+// player without a saved card.
 #pragma once
 
 #include "apps/standin/standin_answers.h"

@@ -1,6 +1,7 @@
 #include "shop/tab/shop_tab_templates.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -89,6 +90,11 @@ eng::SceneObject* ProductCard() {
   eng::LayoutRect* button = detail::Sized("Button_Deposit", root, {300, card->BaseButtonPosY}, {260, 110});
   button->GetSceneObject()->AddComponent<eng::Image>();
   card->ButtonDeposit = button->GetSceneObject()->AddComponent<eng::Button>();
+  // A press hands the card's product to the tab, while the card lives.
+  const eng::ObjPtr<Product_UI_Shop> pressed(card);
+  card->ButtonDeposit->OnClick().AddListener([pressed] {
+    if (Product_UI_Shop* live = pressed.Get()) live->OnClick();
+  });
   card->ButtonDepositRect = button;
   card->ButtonDepositText = detail::Text("Text", button->GetSceneObject());
 

@@ -265,7 +265,7 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
 }
 
 // What a player sees of the list: each product's deposit amount and its price on the button of
-// its card, which is named after the product.
+// its card, which is named after the product; the button starts the card's purchase.
 TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   S::dashboard_product big = Product(2);
   big.deposit = rt::Decimal(25);
@@ -277,6 +277,11 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
             "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
             "\"$25\"\n[Product_UI_Shop_2/Button_Deposit] \"$25\"\n\"50\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
+  // A press on a card's button starts that card's purchase.
+  Answer(kReady, Ready(S::ErrorCode::SUCCESS));
+  tab->Cards()[1]->ButtonDeposit->Press();
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kReady).empty(); }));
+  EXPECT_EQ(Requests(kReady), std::vector<std::string>{"\"2\""});
 }
 
 // A shop answer the tab cannot show whole: the products it cannot sell are left out of the
