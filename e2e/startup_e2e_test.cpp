@@ -134,10 +134,10 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
         misses.push_back(line);
       }
     }
+    // A first start reads the basic table before its patch brings the bundles: the shipped
+    // copy is read, noted without a warning.
     const std::vector<std::string> expected =
-        fresh ? std::vector<std::string>{"[warning] [LoadTextAsset] no guid for "
-                                         "Assets/TableData/Data_Bundle/Localize/English/Localize_Basic.json",
-                                         "#[LocalizationContainer] TextAssetLoadFail : "
+        fresh ? std::vector<std::string>{"#[LocalizationContainer] TextAssetLoadFail : "
                                          "Assets/TableData/Data_Bundle/Localize, English, Localize_Basic.json"}
               : std::vector<std::string>{};
     EXPECT_EQ(misses, expected);
@@ -190,6 +190,46 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 // league's card opens its reward popup, a tap on its cash entry button enters the league, the
 // client asks for a match in league 3 and then starts room R7, in that order, each once, and the
 // matching screen shows the rival and counts down before the game.
+// The lobby tour's shop in the screen's text picture: once its list is answered, each product's
+// deposit amount, its price on its deposit button and its bonuses stand on the lobby's tab
+// container; the run logs no error and no missing sound data.
+TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScreensPicture) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  std::string picture;
+  bool atEnd = false;
+  bool lobbyShown = false;
+  for (const std::string& line : Lines(run.log)) {
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Not Found Sound Data Code"), std::string::npos) << line;
+    if (line == "screen: AppState_Lobby entered") lobbyShown = true;
+    if (line == "screen: end of run") atEnd = true;
+    if (atEnd && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
+  }
+  EXPECT_TRUE(lobbyShown) << run.log;
+  const std::string container = "  window Container_UI_Lobby_Tab(Clone)\n";
+  const std::size_t tabs = picture.find(container);
+  ASSERT_NE(tabs, std::string::npos) << picture;
+  EXPECT_EQ(picture.find("    \"$5\"\n"
+                         "    [Product_UI_Shop_101/Button_Deposit] \"$5\"\n"
+                         "    \"$1\"\n"
+                         "    \"20%\"\n"
+                         "    \"$10\"\n"
+                         "    [Product_UI_Shop_102/Button_Deposit] \"$10\"\n"
+                         "    \"50\"\n"
+                         "    \"$25\"\n"
+                         "    [Product_UI_Shop_103/Button_Deposit] \"$25\"\n"
+                         "    \"$5\"\n",
+                         tabs),
+            tabs + container.size())
+      << picture;
+  const std::vector<std::string> calls = Calls();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& call) { return Method(call) == "/IShopService/GetProduct_ShopList"; }),
+            1);
+}
+
 TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndStartsItsRoom) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run =

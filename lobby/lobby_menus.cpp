@@ -9,7 +9,6 @@
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
 #include "data/client/info_user_lobby.h"
-#include "data/client/info_user_vip.h"
 #include "data/info_user_account.h"
 #include "lobby/lobby_cash_missions.h"
 #include "data/client/manager_client_info.h"
@@ -27,7 +26,6 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/quest_lobby_tab.h"
-#include "lobby/rolling_ui_lobby_vip.h"
 #include "lobby/ranking_ui_lobby_tab.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "engine/runtime/utf16.h"
@@ -761,36 +759,6 @@ void Bottom_Common_Menu::RemapReferences(const eng::ObjectRemap& remap) {
   _container = nullptr;
   _containerAlive = nullptr;
   _changeTabListener.clear();
-}
-
-class Top_Common_Menu::VipObserver final : public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
- public:
-  explicit VipObserver(Top_Common_Menu* owner) : owner_(owner) {}
-  void OnChanged(const rt::Ref<Shared::VipInfo>&) override {
-    if (Top_Common_Menu* menu = owner_.Get()) menu->RefreshVIP();
-  }
-
- private:
-  eng::ObjPtr<Top_Common_Menu> owner_;
-};
-
-void Top_Common_Menu::OnEnter() {
-  UICorvel::OnEnter();
-  if (!_vipObserver) _vipObserver = std::make_shared<VipObserver>(this);
-  Data::Manager_Client_Info::Instance().Info_User_Vip().AddObserver(_vipObserver);
-  RefreshVIP();
-}
-
-void Top_Common_Menu::OnExit() {
-  if (_vipObserver) Data::Manager_Client_Info::Instance().Info_User_Vip().RemoveObserver(_vipObserver);
-  UICorvel::OnExit();
-}
-
-void Top_Common_Menu::RefreshVIP() {
-  UI::Rolling_UI_Lobby_VIP* panel = vipRollingPanel.Get();
-  if (!panel) return;
-  const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
-  panel->Set(vip.Get() ? vip.Tier : Shared::VIP_TIER::LOCK);
 }
 
 Bottom_Common_Menu* Bottom_Common_Menu::Opened() {

@@ -1,7 +1,7 @@
 // The lobby's frame: the tab container that holds one panel per bottom tab in a snapping page
-// view, the bottom tab bar, the top bar and the match bar. The bar's toggles are the page
-// view's pagination: tapping a button pages to its panel, and paging by a swipe switches its
-// button on. A tab type the lobby's dashboard switches off gets no panel and an inert, narrow
+// view, the bottom tab bar and the match bar (the top bar is the UI kit's,
+// ui/kit/windows/top_common_menu.h). The bar's toggles are the page view's pagination: tapping
+// a button pages to its panel, and paging by a swipe switches its button on. A tab type the lobby's dashboard switches off gets no panel and an inert, narrow
 // button. The container turns the page view's events into the tabs' life-cycle calls.
 #pragma once
 
@@ -32,10 +32,6 @@ class ToggleGroup;
 
 namespace Corvel {
 class Holder_Animation_Clip;
-}
-
-namespace Corvel::UI {
-class Rolling_UI_Lobby_VIP;
 }
 
 namespace Corvel::Lobby {
@@ -334,26 +330,6 @@ class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICo
   eng::ObjPtr<eng::Component> _containerAlive;
   eLobbyTabType _currentTabType = eLobbyTabType::Max;
   std::vector<ILobbyTabChangedListener*> _changeTabListener;
-};
-
-class Top_Common_Menu : public UIKit::UICorvel {
- public:
-  // The VIP element of the top bar (what the VIP tooltips point at) and its rolling part,
-  // lifted above a tooltip so that a tap on it closes the tooltip.
-  eng::ObjPtr<eng::LayoutRect> VIPTarget;
-  eng::ObjPtr<eng::LayoutRect> vipRolling;
-  // The VIP strip, told the player's tier at entry and whenever the VIP record changes.
-  eng::ObjPtr<UI::Rolling_UI_Lobby_VIP> vipRollingPanel;
-  eng::LayoutRect* GetVIPTransform_Target() const { return VIPTarget.Get(); }
-
-  void OnEnter() override;
-  void OnExit() override;
-  // The strip gets the player's tier, or LOCK without a VIP record.
-  void RefreshVIP();
-
- private:
-  class VipObserver;
-  std::shared_ptr<VipObserver> _vipObserver;
 };
 
 }  // namespace Corvel::Lobby

@@ -115,6 +115,8 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
+#include "shop/tab/shop_tab_templates.h"
+#include "ui/kit/windows/top_common_menu_templates.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
@@ -145,6 +147,7 @@ constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0
 // The league list's category and card templates, by their GUIDs there.
 constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
+constexpr const char* kShopProductCardGuid = "8d3a6f1c2b5e4a7d9c0b1e2f3a4d5c61";
 // The league reward popup's prize row, by its GUID there.
 constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 // The lobby events whose banners the client ships built in, by resource name.
@@ -624,6 +627,13 @@ void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> 
   eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
 }
 
+// The shop tab's page and its product card.
+void RegisterShopTabTemplates() {
+  namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
+  PrefabTemplate(ShopTemplates::ShopTabName, [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
+  PrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -650,14 +660,12 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
     return window;
   });
-  // The tab container's pages. The shop and quest pages take their tab behaviour from the
-  // container; the results page holds the results list; the league page is the lobby's own,
-  // its categories, cards, event banner strip and the scenario's event banner by the content's
-  // resource map.
-  for (const char* page : {"shop_ui_lobby_tab", "quest_ui_lobby_tab"}) {
-    const std::string name = page;
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + name, [name] { return Stretched(name); });
-  }
+  // The tab container's pages. The shop page is the shop's own with its product cards; the
+  // quest page takes its tab behaviour from the container; the results page holds the results
+  // list; the league page is the lobby's own, its categories, cards, event banner strip and the
+  // scenario's event banner by the content's resource map.
+  RegisterShopTabTemplates();
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/quest_ui_lobby_tab", [] { return Stretched("quest_ui_lobby_tab"); });
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");
@@ -711,11 +719,7 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Bottom_Common_Menu>();
     return window;
   });
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/top_common_menu", [] {
-    eng::SceneObject* window = Stretched("Top_Common_Menu");
-    window->AddComponent<Lobby::Top_Common_Menu>();
-    return window;
-  });
+  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(""); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();

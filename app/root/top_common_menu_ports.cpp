@@ -23,6 +23,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_tab_type.h"
+#include "lobby/rolling_ui_lobby_vip.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 #include "ui/kit/windows/top_common_menu.h"
@@ -52,8 +53,7 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
     }
   }
 
-  // The banner's lounge switches follow the tier (the banner's rank icons, lock look and
-  // panel jump are the lobby banner's own, not built here).
+  // The banner's lounge switches and the lobby's rolling strips in it follow the tier.
   void SetVipRolling(eng::Component* banner, int32_t tier) override {
     eng::SceneObject* object = banner ? banner->GetSceneObject() : nullptr;
     if (!object) return;
@@ -63,6 +63,14 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
     }
     for (const eng::ObjPtr<UI::Lounge_UI_Lobby_VIP>& lounge : switches) {
       if (lounge) lounge->Set(tier);
+    }
+    // The lobby's rolling strip shows the tier's rank, or its lock without a VIP record (-1).
+    std::vector<eng::ObjPtr<UI::Rolling_UI_Lobby_VIP>> strips;
+    for (UI::Rolling_UI_Lobby_VIP* strip : object->GetComponentsInChildren<UI::Rolling_UI_Lobby_VIP>(true)) {
+      strips.emplace_back(strip);
+    }
+    for (const eng::ObjPtr<UI::Rolling_UI_Lobby_VIP>& strip : strips) {
+      if (strip) strip->Set(static_cast<Shared::VIP_TIER>(tier));
     }
   }
 

@@ -18,7 +18,8 @@
 // While it runs it watches the lobby: each lobby built logs "Lobby built: tabs <tab,...> current
 // <tab>", and a run that reached a lobby ends with a "client_headless: lobby current <tab>; gems
 // <amount>; cash <amount>; categories <Group[id,...]>...; banners <Type:index>...; results
-// <room#rank>..." line (the amounts as the top bar shows them) before the last line. An open
+// <room#rank>..." line (the amounts as the top bar shows them) and each of its tab pages as its
+// text picture ("Lobby tab <tab>: <line>", see engine/ui/ui_picture.h) before the last line. An open
 // matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
 // change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
@@ -56,6 +57,7 @@
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_picture.h"
 
 namespace client_headless {
 
@@ -117,6 +119,26 @@ class LobbyWatch {
   }
   // "" before any lobby was built.
   const std::string& Shown() const { return shown_; }
+
+  // Each tab page of the last lobby as its text picture, a "Lobby tab <tab>: <line>" line each
+  // ("Lobby tab <tab>: (nothing shown)" for an empty page); "" without a lobby.
+  std::string TabPictures() const {
+    const Corvel::Lobby::Container_UI_Lobby_Tab* container = built_.Get();
+    if (!container) return "";
+    std::string out;
+    for (Corvel::Lobby::eLobbyTabType tab : container->Tabs()) {
+      const std::string head = "Lobby tab " + std::string(TabName(tab)) + ": ";
+      const eng::Component* page = container->TabPage(tab);
+      const std::string picture = page ? eng::UiPicture::Of(*page->GetSceneObject()) : std::string();
+      if (picture.empty()) out += head + "(nothing shown)\n";
+      for (std::size_t start = 0; start < picture.size();) {
+        const std::size_t end = picture.find('\n', start);
+        out += head + picture.substr(start, end - start) + "\n";
+        start = end + 1;
+      }
+    }
+    return out;
+  }
 
   // The banner has slid in and rests at its shown place.
   static bool Resting(const Corvel::Lobby::Notice_UI_Victory& banner) {
@@ -323,11 +345,15 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   ScreenShow screen;
   std::unique_ptr<autoplay::Autoplayer> player;
   if (flags.autoplay) player = std::make_unique<autoplay::Autoplayer>();
+  std::string tabPictures;
   const Corvel::App::RunOutcome outcome = root.Run([&] {
     lobby.Look();
     if (player) player->Frame();
     if (flags.show) screen.AfterFrame(root.Outcome(), root.Finished());
+    // The last lobby's pages while they still stand.
+    if (root.Finished()) tabPictures = lobby.TabPictures();
   });
+  std::fputs(tabPictures.c_str(), stdout);
   if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());
   std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
   std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "apps/standin/standin_answers.h"
 
 #include "apps/standin/scenarios.h"
+#include "apps/standin/lobby_tour_scenario.h"
 
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
@@ -204,6 +205,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   AnswerSequences sequences;
   for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
   if (name.empty()) return sequences;
+  if (name == "lobby-tour") return LobbyTourAnswers(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

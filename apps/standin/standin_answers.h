@@ -24,7 +24,8 @@ using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>
 // The scenario a run names with --scenario: "league-game" (Rozed), "solitaire-game",
 // "bubble-game" and "dice-game" are each a league game of that game played from the lobby (a
 // funded wallet, a free and a versus cash league, a mission event, a matched room "R7" against
-// "Rival" that ends in a win and shows in the next lobby's results; scenarios.h). "" gives the
+// "Rival" that ends in a win and shows in the next lobby's results; scenarios.h); "lobby-tour" a
+// walk through the lobby's tabs (lobby_tour_scenario.h). "" gives the
 // defaults alone; nullopt for an unknown name.
 std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
 

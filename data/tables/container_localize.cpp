@@ -30,6 +30,17 @@ bool Container_Localize::Load(std::string_view targetLanguage, std::string_view 
   return true;
 }
 
+namespace container_localize_detail {
+
+// The resource map knows the table under that root.
+bool HasGuid(std::string_view root, std::string_view targetLanguage, std::string_view tableName) {
+  ResourcesLoader* loader = ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
+  const std::string path = std::string(root) + "/" + std::string(targetLanguage) + "/" + std::string(tableName);
+  return loader && !loader->GetPathToGUID(path).empty();
+}
+
+}  // namespace container_localize_detail
+
 bool Container_Localize::SetLanguageContainer(std::string_view targetLanguage) {
   const auto found = _entireLanguageDic.find(targetLanguage);
   if (found == _entireLanguageDic.end()) return false;
@@ -59,7 +70,13 @@ void Container_Localize::Clear() {
 std::optional<std::vector<Data_Localize>> Container_Localize::LoadParsedJsonString(std::string_view targetLanguage,
                                                                                    std::string_view tableName) {
   try {
-    std::shared_ptr<eng::TextAsset> asset = LoadTextAsset(_bundleRoot, targetLanguage, tableName);
+    // Before the patch has brought the bundles (a first start) the bundle copy cannot be there;
+    // the shipped copy covers it, so its absence is no fault worth a warning.
+    using container_localize_detail::HasGuid;
+    const bool onlyShipped =
+        !HasGuid(_bundleRoot, targetLanguage, tableName) && HasGuid(_resourceRoot, targetLanguage, tableName);
+    std::shared_ptr<eng::TextAsset> asset =
+        onlyShipped ? nullptr : LoadTextAsset(_bundleRoot, targetLanguage, tableName);
     if (!asset) {
       DebugLog::Log("#[LocalizationContainer] TextAssetLoadFail : " + std::string(_bundleRoot) + ", " +
                     std::string(targetLanguage) + ", " + std::string(tableName));

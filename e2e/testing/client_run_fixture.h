@@ -92,11 +92,12 @@ class ClientRunTest : public ::testing::Test {
                                   "--dt", "0.0167",
                                   "--frames", "12000",
                                   "--timeout", "150",
-                                  "--until", goal,
                                   "--gateway", http_ + "/gateway",
                                   "--init-log", http_ + "/log/init",
                                   "--event-log", http_ + "/log/event",
                                   "--game-server", game_};
+    // Without a goal the run ends at its frame limit.
+    if (!goal.empty()) args.insert(args.end(), {"--until", goal});
     args.insert(args.end(), extra.begin(), extra.end());
     ClientRun run;
     {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_picture.h"
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -47,7 +48,9 @@ bool SwitchedOff(const SceneObject& object) {
 
 class Walk {
  public:
-  explicit Walk(const UiPicture::LeaveOut& leave_out) : leave_out_(leave_out) {}
+  Walk(const SceneObject& root, const UiPicture::LeaveOut& leave_out) : root_(root), leave_out_(leave_out) {
+    Count(root);
+  }
 
   void Visit(const SceneObject& object, int depth, std::string* owner_texts) {
     if (!UiPicture::Visible(object) || (leave_out_ && leave_out_(object))) return;
@@ -58,7 +61,7 @@ class Walk {
       const std::size_t at = lines_.size();
       lines_.emplace_back();
       for (const SceneObject* child : object.Children()) Visit(*child, depth + 1, &texts);
-      lines_[at] = Indent(depth) + "[" + object.Name() + (SwitchedOff(object) ? " off]" : "]") + texts;
+      lines_[at] = Indent(depth) + "[" + TapName(object) + (SwitchedOff(object) ? " off]" : "]") + texts;
       return;
     }
     if (!text.empty()) {
@@ -80,14 +83,36 @@ class Walk {
  private:
   static std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 0 ? depth : 0) * 2, ' '); }
 
+  void Count(const SceneObject& object) {
+    ++names_[object.Name()];
+    for (const SceneObject* child : object.Children()) Count(*child);
+  }
+
+  std::string TapName(const SceneObject& object) const {
+    if (names_.at(object.Name()) < 2) return object.Name();
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+      if (names_.at(above->Name()) < 2 && Below(*above, object.Name()) == 1) return above->Name() + "/" + object.Name();
+      if (above == &root_) break;
+    }
+    return object.Name();
+  }
+
+  static int Below(const SceneObject& object, const std::string& name) {
+    int found = 0;
+    for (const SceneObject* child : object.Children()) found += (child->Name() == name) + Below(*child, name);
+    return found;
+  }
+
+  const SceneObject& root_;
   const UiPicture::LeaveOut& leave_out_;
+  std::map<std::string, int> names_;
   std::vector<std::string> lines_;
 };
 
 }  // namespace ui_picture_detail
 
 std::string UiPicture::Of(const SceneObject& object, int depth, const LeaveOut& leaveOut) {
-  ui_picture_detail::Walk walk(leaveOut);
+  ui_picture_detail::Walk walk(object, leaveOut);
   walk.Visit(object, depth, nullptr);
   return walk.Text();
 }

@@ -9,7 +9,10 @@
 // line of its own, in quotes. Lines are indented two spaces a level, starting at the given
 // depth; a tappable's own tappable descendants stand one level deeper. Objects not active in
 // the hierarchy, and subtrees a canvas group fades to nothing, show nothing. The names are
-// object names as a scripted tap finds them.
+// object names as a scripted tap finds them: a tappable whose name another object below the
+// pictured one shares is named "Parent/Name", after its nearest ancestor whose name is not
+// shared there and below which it is the only one of its name (the plain name when there is
+// none).
 #pragma once
 
 #include <functional>

@@ -15,7 +15,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
 #include "foundation/ui/ui_manager.h"
-#include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
 #include "net/protocol/lobby_records.h"
@@ -28,21 +27,10 @@ namespace rolling_vip_test {
 
 namespace S = Corvel::Shared;
 
-struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
-  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
-};
-
 class RollingVipTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-top", "Top_Common_Menu", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Top_Common_Menu");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Corvel::Lobby::Top_Common_Menu>();
-      return root;
-    });
     Start();
     eng::SceneObject* root = eng::SceneObject::Create("VipStrip");
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({300, 100});
@@ -130,32 +118,6 @@ TEST_F(RollingVipTest, AStripDestroyedWhileRollingStopsThere) {
   eng::DestroyImmediate(strip_->GetSceneObject());
   driver_.TickFor(10.0);
   SUCCEED() << "no routine resumed on the gone strip (checked by the address sanitizer)";
-}
-
-}  // namespace rolling_vip_test
-
-namespace rolling_vip_test {
-
-TEST_F(RollingVipTest, TheTopMenuTellsTheStripTheTierAtEntryAndOnEachVipRecord) {
-  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-  auto& vip = Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip();
-  vip.Set(nullptr);
-  auto* top = UIManager::Instance()->Add<Corvel::Lobby::Top_Common_Menu>("g-top", eUILayer::BASE);
-  ASSERT_NE(top, nullptr);
-  top->vipRollingPanel = strip_;
-  top->RefreshVIP();
-  EXPECT_TRUE(strip_->IsRolling()) << "no VIP record: LOCK";
-  auto gold = rt::New<S::VipInfo>();
-  gold->VipTier = S::VIP_TIER::GOLD;
-  vip.Apply(gold);
-  EXPECT_FALSE(strip_->IsRolling());
-  EXPECT_EQ(rank_->RankName->Text(), "@vip_rank_gold");
-  UIManager::Instance()->Remove(top, true);
-  driver_.Tick();
-  auto silver = rt::New<S::VipInfo>();
-  silver->VipTier = S::VIP_TIER::SILVER;
-  vip.Apply(silver);
-  EXPECT_EQ(rank_->RankName->Text(), "@vip_rank_gold") << "a closed menu no longer listens";
 }
 
 }  // namespace rolling_vip_test

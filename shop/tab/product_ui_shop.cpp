@@ -56,6 +56,8 @@ void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTa
   _listener = listener;
   SetIndex(index);
   _count = count;
+  // Named after its product, so that a script or a reader tells the cards apart.
+  GetSceneObject()->SetName(rt::Format("{0}_{1}", NamePrefix, product.product_id));
   SetUI();
 }
 

@@ -40,6 +40,8 @@ namespace Corvel::UI::LobbyTab::Shop {
 
 class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell>, public eng::IAnimationEventReceiver {
  public:
+  // A filled card's object is named "<NamePrefix>_<product id>".
+  static constexpr const char* NamePrefix = "Product_UI_Shop";
   static constexpr const char* ProductIconName = "Shop_icon_Money_{0:00}";
   static constexpr int32_t ProductIconMin = 1;
   static constexpr int32_t ProductIconMax = 6;

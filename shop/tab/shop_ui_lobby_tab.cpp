@@ -8,6 +8,7 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
+#include "engine/core/log.h"
 #include "data/info/product_offer_containers.h"
 #include "data/client/info_user_login.h"
 #include "engine/core/engine.h"
@@ -44,6 +45,22 @@ namespace shop_ui_lobby_tab_detail {
 
 using Client::Network::Block_IndicatorType;
 using Client::Network::Wrapper_Magic_Onion_Service;
+
+bool KnownKind(int32_t productType) {
+  using Shared::PRODUCT_TYPE;
+  switch (static_cast<PRODUCT_TYPE>(productType)) {
+    case PRODUCT_TYPE::NORMAL:
+    case PRODUCT_TYPE::SPECIAL_OFFER:
+    case PRODUCT_TYPE::BUNDLE:
+    case PRODUCT_TYPE::SECRET_PACK:
+    case PRODUCT_TYPE::GEM_SHORTAGE:
+    case PRODUCT_TYPE::RAKE_BACK:
+    case PRODUCT_TYPE::VIP_OFFER:
+    case PRODUCT_TYPE::CASH_BOUNCE_BACK:
+      return true;
+  }
+  return false;
+}
 
 void Rebuild(const eng::ObjPtr<eng::LayoutRect>& rect) {
   if (rect) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect.Get());
@@ -218,7 +235,8 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_T
     if (const auto& container = Data::Manager_Client_Info::Instance().Container_Shop_Product_Info()) {
       container->Apply(list->shop_product_list);
     }
-    const std::vector<Shared::dashboard_product>& products = list->shop_product_list.Items();
+    const std::vector<Shared::dashboard_product> products =
+        ShownProducts(list->shop_product_list.Items(), tab->_reportedProducts);
     const int32_t count = static_cast<int32_t>(products.size());
     if (tab->_listProduct.size() > products.size()) {
       for (const eng::ObjPtr<Product_UI_Shop>& card : tab->_listProduct) {
@@ -254,6 +272,31 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_T
     }
   }
   shop_ui_lobby_tab_detail::Rebuild(tab->_layoutGroup);
+}
+
+std::vector<Shared::dashboard_product> Shop_UI_Lobby_Tab::ShownProducts(
+    const std::vector<Shared::dashboard_product>& products, std::set<std::string>& reported) {
+  std::vector<Shared::dashboard_product> shown;
+  std::set<int32_t> ids;
+  for (const Shared::dashboard_product& product : products) {
+    const char* reason = nullptr;
+    if (!shop_ui_lobby_tab_detail::KnownKind(product.product_type)) {
+      reason = "of an unknown kind";
+    } else if (!product.is_free && product.deposit <= rt::Decimal(0)) {
+      reason = "without a price";
+    } else if (product.purchase_limit_count > 0 && product.purchase_count >= product.purchase_limit_count) {
+      reason = "bought up to its limit";
+    } else if (!ids.insert(product.product_id).second) {
+      reason = "listed twice";
+    }
+    if (!reason) {
+      shown.push_back(product);
+      continue;
+    }
+    const std::string what = "Shop: product " + std::to_string(product.product_id) + " " + reason + " is not shown";
+    if (reported.insert(what).second) eng::Log::Warning(what);
+  }
+  return shown;
 }
 
 void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, int32_t index, int32_t count) {

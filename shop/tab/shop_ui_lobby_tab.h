@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,13 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // The deposit-limit message of a refused purchase.
   static std::string DepositLimitMessage(const Shared::Limit_Purchase& limit);
 
+  // The products of a shop answer the tab shows, in order: a product of a kind this client does
+  // not know, one without a price, one bought up to its purchase limit and a second listing of
+  // an id are left out, each with a warning the first time reported (which remembers it) sees
+  // that product left out for that reason.
+  static std::vector<Shared::dashboard_product> ShownProducts(const std::vector<Shared::dashboard_product>& products,
+                                                              std::set<std::string>& reported);
+
  protected:
   void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -180,6 +188,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // Created on first use; cancelled and dropped when the tab is released.
   std::shared_ptr<eng::task::CancellationTokenSource> _cancellationTokenSource;
   std::vector<eng::ObjPtr<Product_UI_Shop>> _listProduct;
+  // The products already reported as left out, with the reason.
+  std::set<std::string> _reportedProducts;
   void RegisterObservers();
   void UnregisterObservers();
   std::shared_ptr<ShopTabDataObserver> _observer;

@@ -28,6 +28,8 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/rolling_ui_lobby_vip.h"
+#include "shop/vip/vip_lobby_views.h"
 #include "net/protocol/shared_values.h"
 #include "net/protocol/vip_records.h"
 #include "ui/kit/tests/editable_localize_tables.h"
@@ -199,6 +201,30 @@ TEST_F(TopCommonMenuPortsTest, TheBannersLoungeSwitchFollowsTheTierAndTheUnlockT
   EXPECT_FALSE(lounge->onGameObject->ActiveSelf()) << "tier -1";
   Manager_Client_Info::Instance().Info_User_Vip().Set(nullptr);
   EXPECT_EQ(port->GetVIPUnlockToolTipText(), "");
+}
+
+// The lobby's rolling VIP strip in the bar's banner: told the tier by the bar's first fill (the
+// lock, rolling, without a record) and on each VIP record while the bar is open.
+TEST_F(TopCommonMenuPortsTest, TheLobbysVipStripInTheBannerFollowsTheTierWhileTheBarIsOpen) {
+  Top_Common_Menu* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  eng::SceneObject* banner = bar->VipRolling()->GetSceneObject();
+  auto* strip = Child(banner, "Strip")->AddComponent<Corvel::UI::Rolling_UI_Lobby_VIP>();
+  auto* rank = Child(strip->GetSceneObject(), "Rank")->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
+  rank->RankIcon = Child(rank->GetSceneObject(), "Icon");
+  rank->RankName = Child(rank->GetSceneObject(), "Name")->AddComponent<eng::Label>();
+  rank->UnlockCondition = Child(rank->GetSceneObject(), "Unlock");
+  strip->_ranks.emplace_back(rank);
+  Manager_Client_Info::Instance().Info_User_Vip().Set(nullptr);
+  bar->Init();
+  EXPECT_TRUE(strip->IsRolling()) << "no VIP record: the lock";
+  SetVip(S::VIP_TIER::GOLD, "LEVELUP:20");
+  EXPECT_FALSE(strip->IsRolling());
+  const std::string gold = rank->RankName->Text();
+  EXPECT_NE(gold.find("gold"), std::string::npos) << gold;
+  Stack()->Remove(bar);
+  SetVip(S::VIP_TIER::SILVER, "LEVELUP:20");
+  EXPECT_EQ(rank->RankName->Text(), gold) << "a closed bar no longer listens";
 }
 
 TEST_F(TopCommonMenuPortsTest, TheLevelWidgetShowsTheLevelAndTheAvatarOpensTheProfileChange) {

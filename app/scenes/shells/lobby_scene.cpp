@@ -21,6 +21,7 @@
 #include "lobby/manager_seasonal_ui.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::App {
 
@@ -42,7 +43,7 @@ void LobbyScene::CreateUI() {
   _container = manager->Add<Lobby::Container_UI_Lobby_Tab>(Container_UI_Lobby_Tab, eUILayer::BASE);
   manager->Add<Lobby::League_UI_LobbyMatch>(paths ? paths->League_UI_LobbyMatch : empty, eUILayer::BASE);
   _bottom = manager->Add<Lobby::Bottom_Common_Menu>(paths ? paths->Bottom_Common_Menu : empty, eUILayer::BASE);
-  _top = manager->Add<Lobby::Top_Common_Menu>(paths ? paths->Top_Common_Menu : empty, eUILayer::BASE);
+  _top = manager->Add<UI::Top_Common_Menu>(paths ? paths->Top_Common_Menu : empty, eUILayer::BASE);
 
   Lobby::Manager_In_Game_Notice::Instance().Init();
   Lobby::Manager_Seasonal_UI::Instance().OpenCommonLobby();

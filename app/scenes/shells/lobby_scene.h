@@ -18,8 +18,10 @@ struct Result_Res_Spin_And_Go;
 namespace Corvel::Lobby {
 class Bottom_Common_Menu;
 class Container_UI_Lobby_Tab;
-class Top_Common_Menu;
 }  // namespace Corvel::Lobby
+namespace Corvel::UI {
+class Top_Common_Menu;
+}  // namespace Corvel::UI
 namespace Corvel::UIKit {
 class Player_Sound;
 }
@@ -41,13 +43,13 @@ class LobbyScene : public Base_P_2_E_Scene, public IAppStateChangeListener {
   bool IsLoadComplete() const { return _isLoadComplete; }
   Lobby::Bottom_Common_Menu* Bottom_Common_Menu() const { return _bottom.Get(); }
   Lobby::Container_UI_Lobby_Tab* uiLobbyTabContainer() const { return _container.Get(); }
-  Lobby::Top_Common_Menu* Top_Common_Menu() const { return _top.Get(); }
+  UI::Top_Common_Menu* Top_Common_Menu() const { return _top.Get(); }
   const std::shared_ptr<UIKit::Player_Sound>& lobbyBgmPlayer_Sound() const { return _lobbyBgmPlayer_Sound; }
 
  private:
   eng::ObjPtr<Lobby::Bottom_Common_Menu> _bottom;
   eng::ObjPtr<Lobby::Container_UI_Lobby_Tab> _container;
-  eng::ObjPtr<Lobby::Top_Common_Menu> _top;
+  eng::ObjPtr<UI::Top_Common_Menu> _top;
   std::shared_ptr<UIKit::Player_Sound> _lobbyBgmPlayer_Sound;
   bool _isLoadComplete = false;
 };

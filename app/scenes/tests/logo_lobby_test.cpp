@@ -34,6 +34,7 @@
 #include "data/data_activity_ports.h"
 #include "lobby/lobby_activity_ports.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/manager_indicator.h"
 #include "net/weblog/wrapper_web_request.h"

@@ -82,6 +82,23 @@ TEST_F(ContainerLocalizeTest, TheBundleCopyComesBeforeTheBasicCopy) {
   EXPECT_EQ(Text("buy"), "basic buy");
 }
 
+// Before the bundles are in (a first start) only the shipped copy exists: it is read, and the
+// bundle copy's absence is noted without a warning.
+TEST_F(ContainerLocalizeTest, ATableOnlyShippedIsReadWithoutAWarning) {
+  WriteBasic("English", "Localize_Basic.json", Table({{"ok", "OK"}}));
+  Start();
+  eng::LogCapture log;
+  ASSERT_TRUE(Store().Load("English", "Localize_Basic.json", false));
+  ASSERT_TRUE(Store().SetLanguageContainer("English"));
+  std::optional<std::string> text;
+  EXPECT_TRUE(Store().Get("ok", text));
+  EXPECT_EQ(text, "OK");
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, English, "
+                           "Localize_Basic.json"));
+}
+
 TEST_F(ContainerLocalizeTest, ATableMissingFromBothRootsIsLoggedInOrderAndLeavesTheEntries) {
   WriteBasic("English", "Localize_Basic.json", Table({{"ok", "OK"}}));
   Start();

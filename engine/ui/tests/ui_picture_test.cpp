@@ -102,6 +102,24 @@ TEST_F(UiPictureTest, WhatIsNotSeenOrNotLiveChangesThePicture) {
   }
 }
 
+// Two cards with a button of the same name: each is named after its card, as --tap takes it; a
+// third under no ancestor of its own keeps its plain name.
+TEST_F(UiPictureTest, ASharedTappableNameIsGivenWithItsNearestUniqueAncestor) {
+  ShopTree shop;
+  eng::SceneObject* list = shop.window->Find("List");
+  eng::SceneObject* second = ButtonObject(list, "Card_Cash");
+  ButtonObject(second, "Buy");
+  eng::SceneObject* nameless = ui_test_tree::Stretched(list, "List")->GetSceneObject();
+  ButtonObject(nameless, "Buy");
+  EXPECT_EQ(eng::UiPicture::Of(*shop.window),
+            "\"Shop\"\n"
+            "[Card_Gems] \"100 Gems\" \"$0.99\"\n"
+            "  [Card_Gems/Buy] \"Buy\"\n"
+            "[Card_Cash]\n"
+            "  [Card_Cash/Buy]\n"
+            "[Buy]\n");
+}
+
 TEST_F(UiPictureTest, WhatTheCallerLeavesOutIsNotShown) {
   ShopTree shop;
   const auto card = [&shop](const eng::SceneObject& object) { return &object == shop.card; };

@@ -19,7 +19,9 @@
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/context_game.h"
 #include "lobby/league_ui_lobby_tab.h"
+#include "engine/ui/layout_rect.h"
 #include "lobby/lobby_menus.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "lobby/lobby_tab_type.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
@@ -331,8 +333,8 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::GetPurchaseToolTip() {
 
 UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::CreateTooltip(const std::string& textKey) {
   UIManager* ui = cash_handlers::Ui();
-  auto* menu = ui ? ui->GetUIBase<Lobby::Top_Common_Menu>(eUILayer::BASE) : nullptr;
-  eng::LayoutRect* target = menu ? menu->GetVIPTransform_Target() : nullptr;
+  auto* menu = ui ? ui->GetUIBase<UI::Top_Common_Menu>(eUILayer::BASE) : nullptr;
+  eng::LayoutRect* target = menu ? dynamic_cast<eng::LayoutRect*>(menu->GetVIPTransform_Target()) : nullptr;
   UI::Popup_UI_Tool_Tip* tooltip =
       UI::Popup_UI_Tool_Tip::GetUITooltip(target, Util::FoundationPorts::GetString(textKey), eUILayer::SYSTEM,
                                           eng::HorizontalTextAlignment::Center, true, 0.0f, true);
@@ -345,7 +347,8 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::CreateTooltip(const std::string&
   }
   tooltip->OnRemove().RemoveListener(_onTooltipClosed);
   tooltip->OnRemove().AddListener(_onTooltipClosed);
-  eng::LayoutRect* rolling = menu ? menu->vipRolling.Get() : nullptr;
+  // The VIP banner is lifted above the tip, so that a tap on it closes the tip.
+  auto* rolling = menu ? dynamic_cast<eng::LayoutRect*>(menu->GetVIPTransform_Target()) : nullptr;
   if (rolling) {
     eng::ObjPtr<UI::Popup_UI_Tool_Tip> held(tooltip);
     _activateInfo = UI::Transform_UI_Activate::ActivateTransform(

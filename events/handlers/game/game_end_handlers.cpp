@@ -18,6 +18,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/game_room_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -146,7 +147,7 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Han
   }
   if (!client.Info_User_Local().IsFirstOpenwithDrawPanel()) {
     UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-    auto* topMenu = ui ? ui->GetUIBase<Lobby::Top_Common_Menu>(eUILayer::BASE) : nullptr;
+    auto* topMenu = ui ? ui->GetUIBase<UI::Top_Common_Menu>(eUILayer::BASE) : nullptr;
     // Only a shown top menu can lead the player to close the withdraw panel; without one
     // nothing on screen would end the wait.
     if (topMenu) {

@@ -33,6 +33,7 @@
 #include "games/session/common/context_game.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
@@ -465,9 +466,8 @@ class VipNoticeTest : public CashHandlersTest {
     });
     Template("g-top", "Top", [] {
       eng::SceneObject* top = Stretched("Top");
-      top->AddComponent<Corvel::Lobby::Top_Common_Menu>();
+      top->AddComponent<Corvel::UI::Top_Common_Menu>();
       Stretched("Vip")->SetParent(top);
-      Stretched("Rolling")->SetParent(top);
       return top;
     });
     Template("g-menu", "Menu", [] {
@@ -487,11 +487,9 @@ class VipNoticeTest : public CashHandlersTest {
     CashHandlersTest::TearDown();
   }
   void OpenTop() {
-    auto* top = UIManager::Instance()->Add<Corvel::Lobby::Top_Common_Menu>("g-top");
+    auto* top = UIManager::Instance()->Add<Corvel::UI::Top_Common_Menu>("g-top");
     ASSERT_NE(top, nullptr);
-    top->VIPTarget = eng::ObjPtr<eng::LayoutRect>(top->GetSceneObject()->Find("Vip")->GetComponent<eng::LayoutRect>());
-    top->vipRolling =
-        eng::ObjPtr<eng::LayoutRect>(top->GetSceneObject()->Find("Rolling")->GetComponent<eng::LayoutRect>());
+    top->_vipRolling = top->GetSceneObject()->Find("Vip")->GetComponent<eng::LayoutRect>();
   }
   static void RedDots(int32_t unlock, int32_t decNotice) {
     std::vector<S::RedDotInfo> dots;

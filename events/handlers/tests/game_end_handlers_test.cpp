@@ -22,6 +22,7 @@
 #include "events/queue/event_end_game.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/lobby_menus.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -206,7 +207,7 @@ TEST_F(GameEndHandlersTest, TheMissionTutorialWaitsForTheWithdrawPanelOnlyWithTh
   };
   Template("g-top", "Top_Common_Menu", [] {
     eng::SceneObject* menu = Stretched("Top_Common_Menu");
-    menu->AddComponent<Corvel::Lobby::Top_Common_Menu>();
+    menu->AddComponent<Corvel::UI::Top_Common_Menu>();
     return menu;
   });
   S::Update_Res_Tutorial answer;
@@ -223,8 +224,8 @@ TEST_F(GameEndHandlersTest, TheMissionTutorialWaitsForTheWithdrawPanelOnlyWithTh
     SCOPED_TRACE(c.name);
     Step(S::TutorialStep::T2_END);
     local.SetIsFirstOpenwithDrawPanel(c.panelClosedOnce);
-    Corvel::Lobby::Top_Common_Menu* menu =
-        c.topMenu ? UIManager::Instance()->Add<Corvel::Lobby::Top_Common_Menu>("g-top") : nullptr;
+    Corvel::UI::Top_Common_Menu* menu =
+        c.topMenu ? UIManager::Instance()->Add<Corvel::UI::Top_Common_Menu>("g-top") : nullptr;
     if (c.topMenu) {
       ASSERT_NE(menu, nullptr);
     }

@@ -41,6 +41,10 @@
 #include "outgame/process_outgame.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
+#include "shop/tab/shop_tab_templates.h"
+#include "ui/kit/manager_currency.h"
+#include "foundation/util/foundation_ports.h"
+#include "engine/ui/ui_picture.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -142,13 +146,11 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     DepositPopup::opened.clear();
     DepositPopup::onEnter = {};
-    Template("g-card", "Product_UI_Shop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Card");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<eng::Animator>();
-      root->AddComponent<Product_UI_Shop>();
-      return root;
-    });
+    // The cards show their amounts in dollars.
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template("g-card", Corvel::UI::LobbyTab::Shop::Templates::ProductCardName,
+             &Corvel::UI::LobbyTab::Shop::Templates::ProductCard);
     for (const char* name : {"Binding", "Payment"}) {
       Template(std::string("g-") + name, std::string("Popup_UI_Shop_") + name, [name] {
         eng::SceneObject* root = eng::SceneObject::Create(name);
@@ -191,19 +193,10 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::TearDown();
   }
 
-  // A tab with a card root, a promo field and its submit button, set up as the container does.
+  // The shipped tab with its card template, set up as the container does.
   Shop_UI_Lobby_Tab* MakeTab() {
-    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
-    root->AddComponent<eng::LayoutRect>();
-    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
-    tab->_uiProduct_ShopList = "g-card";
-    eng::SceneObject* cards = eng::SceneObject::Create("Products", root);
-    cards->AddComponent<eng::LayoutRect>();
-    tab->_rootProduct = cards;
-    tab->_rootPromoCode = eng::SceneObject::Create("Promo", root);
-    tab->_inputPromoCode.SetComponent(
-        eng::SceneObject::Create("Input", tab->_rootPromoCode.Get())->AddComponent<eng::InputField>());
-    tab->_btnSubmitPromoCode = eng::SceneObject::Create("Submit", tab->_rootPromoCode.Get())->AddComponent<eng::Button>();
+    eng::SceneObject* root = Corvel::UI::LobbyTab::Shop::Templates::ShopTab("g-card");
+    auto* tab = root->GetComponent<Shop_UI_Lobby_Tab>();
     tab_ = tab;
     tab->Init();
     return tab;
@@ -273,6 +266,72 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
   EXPECT_EQ(tab->_rootProduct->ChildCount(), 2) << "the old cards are gone";
   EXPECT_EQ(tab->Cards()[1]->Product().product_id, 9);
   EXPECT_EQ(tab->Cards()[1]->Count(), 2);
+}
+
+// What a player sees of the list: each product's deposit amount and its price on the button of
+// its card, which is named after the product; the button starts the card's purchase.
+TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
+  S::dashboard_product big = Product(2);
+  big.deposit = rt::Decimal(25);
+  big.bonus_reward_gem = 50;
+  Answer(kList, List({Product(1), big}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  ASSERT_TRUE(AwaitCards(tab, 2));
+  EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
+            "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
+            "\"$25\"\n[Product_UI_Shop_2/Button_Deposit] \"$25\"\n\"50\"\n"
+            "[Input_PromoCode]\n[Button_PromoCode off]\n");
+  // A press on a card's button starts that card's purchase.
+  Answer(kReady, Ready(S::ErrorCode::SUCCESS));
+  tab->Cards()[1]->ButtonDeposit->Press();
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kReady).empty(); }));
+  EXPECT_EQ(Requests(kReady), std::vector<std::string>{"\"2\""});
+}
+
+// A shop answer the tab cannot show whole: the products it cannot sell are left out of the
+// cards, each reported once however often the list comes again, and the rest stand in order.
+TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
+  struct Case {
+    const char* name;
+    void (*spoil)(S::dashboard_product&);
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an unknown kind", [](S::dashboard_product& p) { p.product_type = 3; }, "Shop: product 2 of an unknown kind is not shown"},
+      {"no price", [](S::dashboard_product& p) { p.deposit = rt::Decimal(0); }, "Shop: product 2 without a price is not shown"},
+      {"bought up to its limit",
+       [](S::dashboard_product& p) {
+         p.purchase_limit_count = 1;
+         p.purchase_count = 1;
+       },
+       "Shop: product 2 bought up to its limit is not shown"},
+      {"listed twice", [](S::dashboard_product& p) { p.product_id = 1; }, "Shop: product 1 listed twice is not shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::dashboard_product spoiled = Product(2);
+    spoiled.deposit = rt::Decimal(25);
+    c.spoil(spoiled);
+    S::dashboard_product last = Product(3);
+    last.deposit = rt::Decimal(50);
+    Answer(kList, List({Product(1), spoiled, last}));
+    eng::LogCapture log;
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    ASSERT_TRUE(AwaitCards(tab, 3));
+    EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
+              "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
+              "\"$50\"\n[Product_UI_Shop_3/Button_Deposit] \"$50\"\n"
+              "[Input_PromoCode]\n[Button_PromoCode off]\n");
+    tab->RefreshProduct(false);
+    AwaitLists(2);
+    std::size_t warnings = 0;
+    for (const eng::LogEntry& entry : log.Entries()) warnings += entry.level == eng::LogLevel::Warning && entry.message == c.warning;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_EQ(tab->Cards().size(), 2u);
+    eng::DestroyImmediate(tab->GetSceneObject());
+    tab_ = nullptr;
+    ClearRequests();
+  }
 }
 
 TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
@@ -416,6 +475,38 @@ TEST_F(ShopTabTest, AStartStaysUnderTheBlockingIndicatorUntilItIsAnswered) {
   ASSERT_TRUE(TickUntil([] { return !DepositPopup::opened.empty(); }));
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
   EXPECT_EQ(DepositPopup::opened, std::vector<std::string>{"Payment: "});
+}
+
+// A list answered late, after its tab was left for another one of its kind, fills only the tab
+// that asked for it: the other keeps its own answer.
+TEST_F(ShopTabTest, AListAnsweredAfterItsTabWasLeftFillsOnlyTheTabThatAskedForIt) {
+  struct Gate {
+    std::atomic<bool> release{false};
+    std::atomic<int> calls{0};
+  };
+  const auto gate = std::make_shared<Gate>();
+  const std::vector<uint8_t> first = eng::MessagePackSerializer::Serialize(List({Product(1)}));
+  const std::vector<uint8_t> later = eng::MessagePackSerializer::Serialize(List({Product(2), Product(3)}));
+  server_.Handle(std::string("/") + kList, [this, gate, first, later](const testing_support::RpcRequest& request) {
+    Record(kList, request);
+    if (gate->calls++ > 0) return testing_support::RpcReply{0, "", later};
+    for (int i = 0; i < 5000 && !gate->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testing_support::RpcReply{0, "", first};
+  });
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> left(MakeTab());
+  ASSERT_TRUE(TickUntil([this] { return Requests(kList).size() == 1; }));
+  left->OnReleased();
+  Shop_UI_Lobby_Tab* shown = MakeTab();
+  ASSERT_TRUE(AwaitCards(shown, 3));
+  gate->release = true;
+  ASSERT_TRUE(TickUntil([&] { return left && !left->Cards().empty(); }));
+  driver_.Tick(3);
+  ASSERT_EQ(left->Cards().size(), 1u);
+  EXPECT_EQ(left->Cards()[0]->Product().product_id, 1);
+  ASSERT_EQ(shown->Cards().size(), 2u);
+  EXPECT_EQ(shown->Cards()[0]->Product().product_id, 2);
+  EXPECT_EQ(shown->Cards()[1]->Product().product_id, 3);
+  eng::DestroyImmediate(left->GetSceneObject());
 }
 
 TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutARefresh) {

@@ -47,6 +47,9 @@
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/windows/top_common_menu_templates.h"
+#include "engine/ui/ui_picture.h"
+#include "engine/ui/selectable.h"
 
 namespace top_common_menu_test {
 
@@ -123,6 +126,8 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Template("g-top", "Top_Common_Menu", BuildBar);
+    // Under a path of its own: the test's bar holds the bar's own name.
+    Template("g-top-shipped", "Top_Common_Menu_Shipped", [] { return Corvel::UI::Templates::TopCommonMenu("g-side"); });
     TooltipTemplate();
     Template("g-side", "SideMenu", [] {
       eng::SceneObject* root = eng::SceneObject::Create("SideMenu");
@@ -222,6 +227,26 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   wallet->gem = 99;
   Manager_Client_Info::Instance().Apply(wallet);
   EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(4321)) << "not observed after the exit";
+}
+
+// The bar as the client ships it: the amounts on their buttons in the screen's picture, and a tap
+// on the gem button reaching the bar (which moves the lobby to its shop).
+TEST_F(TopCommonMenuTest, TheShippedBarShowsTheAmountsOnButtonsThatReachIt) {
+  SetCurrency(12345, rt::Decimal(20), 7);
+  auto* bar = UIManager::Instance()->Add<Top_Common_Menu>("g-top-shipped", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(eng::UiPicture::Of(*bar->GetSceneObject()),
+            "[Button_Profile]\n"
+            "[Button_Gem] \"" + Ext::ToGemTextShort(12345) + "\"\n"
+            "[Button_Cash] \"" + Ext::ToCashText(rt::Decimal(20), true) + "\"\n"
+            "[Button_Ticket] \"7\"\n"
+            "[VIP]\n"
+            "[Button_Settings]\n");
+  port_->tab = eTopMenuTab::Other;
+  bar->GetSceneObject()->Find("Button_Gem")->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(port_->Count("MoveTo(1)"), 1);
+  bar->GetSceneObject()->Find("Button_Settings")->GetComponent<eng::Button>()->Press();
+  EXPECT_NE(UIManager::Instance()->GetLast(eUILayer::BASE), bar) << "the side menu opened over the bar";
 }
 
 TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) {
