@@ -11,6 +11,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/input_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_sound.h"
 
@@ -102,7 +103,14 @@ void Box_UI_Message2Core::OnDestroy() {
   UICorvelPopupT::OnDestroy();
 }
 
-void Box_UI_Message2Core::OnClicked_Dim(eng::PointerEventData& /*data*/) {}
+void Box_UI_Message2Core::OnClicked_Dim(eng::PointerEventData& /*data*/) {
+  // Only a caller that asked for dim taps is answered; other boxes wait for a button. Every
+  // backdrop raises the click, so a box covered by another window leaves the tap to that one.
+  if (!_onDimCallback || !IsOpened()) return;
+  if (!_offStack && UIManager::IsValidInstance() && UIManager::Instance()->GetLastUIBase() != this) return;
+  Manager_Sound::Instance().PlaySound(BackSound, 1.0f);
+  CloseWith(eBox_UI_Message2_Result::Close, _onDimCallback);
+}
 
 void Box_UI_Message2Core::Remove() {
   if (!_offStack) {

@@ -71,7 +71,9 @@ class Box_UI_Message2Core : public UICorvelPopupT<eBox_UI_Message2_Result> {
   void OnExit() override;
   // While allowed: closes with Close, the back callback at the exit, and the negative sound.
   bool OnBackButton() override;
-  // A click on the dimmed background does nothing.
+  // With a dim callback, a click on the dimmed background while the box is the top window
+  // closes it with Close, the dim callback at the exit, and the negative sound; without one it
+  // does nothing.
   void OnClicked_Dim(eng::PointerEventData& data) override;
   void InitResult() override { _result = eBox_UI_Message2_Result::None; }
   // A box destroyed while open leaves the input manager's clicks.

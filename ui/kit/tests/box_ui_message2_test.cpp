@@ -13,6 +13,8 @@
 #include "engine/core/object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "foundation/ui/input_manager.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -139,6 +141,49 @@ TEST_F(BoxOnStackTest, ACallbackThatDestroysTheBoxOrTheStackFinishesSafely) {
     driver_.Tick(2);
     EXPECT_TRUE(otherAnswer.IsCompleted());
   }
+}
+
+// A tap on the backdrop answers only the top box that asked for dim taps: the covered box and
+// a box without a dim callback stay open; the top one closes with Close and runs its callback,
+// which may destroy the box.
+TEST_F(BoxOnStackTest, ADimTapClosesOnlyTheTopBoxThatAskedForIt) {
+  auto* plain = K::Manager_UI_Popup::GetMessageBox2_Ok(false);
+  int coveredDims = 0;
+  auto* covered = K::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  covered->SetOnDim([&] { ++coveredDims; });
+  auto coveredAnswer = covered->GetResultAsync();
+  eng::ObjPtr<K::Ok_UI_Message_Box_2> top = K::Manager_UI_Popup::GetErrorMessageBox_OK(
+      "error_popup_title", "", eUILayer::SYSTEM, {}, [] {}, true);
+  ASSERT_FALSE(top->IsOffStack());
+  int topDims = 0;
+  K::Ok_UI_Message_Box_2* raw = top.Get();
+  top->SetOnDim([&topDims, raw] {
+    ++topDims;
+    eng::DestroyImmediate(raw->GetSceneObject());
+  });
+  auto topAnswer = top->GetResultAsync();
+
+  eng::PointerEventData tap;
+  InputManager::Instance()->OnPointerClick(tap);
+  driver_.Tick(2);
+  EXPECT_EQ(topDims, 1);
+  EXPECT_FALSE(top) << "destroyed by its own dim callback";
+  ASSERT_TRUE(topAnswer.IsCompleted());
+  EXPECT_EQ(topAnswer.GetResult(), Result::Close);
+  EXPECT_EQ(coveredDims, 0);
+  EXPECT_TRUE(covered->IsOpen());
+  EXPECT_TRUE(plain->IsOpen());
+
+  // Now on top, the covered box answers the next tap; the plain one still waits for its button.
+  InputManager::Instance()->OnPointerClick(tap);
+  driver_.Tick(2);
+  EXPECT_EQ(coveredDims, 1);
+  ASSERT_TRUE(coveredAnswer.IsCompleted());
+  EXPECT_EQ(coveredAnswer.GetResult(), Result::Close);
+  InputManager::Instance()->OnPointerClick(tap);
+  driver_.Tick(2);
+  EXPECT_TRUE(plain->IsOpen());
+  plain->PressOk();
 }
 
 // A showing closed by the back key, then a showing the stack takes off without any button:

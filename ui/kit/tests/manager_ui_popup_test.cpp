@@ -148,7 +148,7 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
            Case{"back", true, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_TRUE(b.PressBack()); }, Result::Close, "back", true},
            Case{"back refused", false, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
                 false},
-           Case{"dim", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressDim(); }, std::nullopt, "", false},
+           Case{"dim", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressDim(); }, Result::Close, "dim", true},
        }) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> order;
