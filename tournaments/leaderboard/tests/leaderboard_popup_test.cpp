@@ -4,7 +4,9 @@
 // pull-down reload against a loopback game server, and the back key under the touch blocker.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/client/manager_client_info.h"
@@ -258,9 +260,12 @@ TEST_F(LeaderboardPopupTest, TheBackKeyWaitsForTheOpeningStepsAndForTheCloseMark
 TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
   struct Case {
     const char* name;
-    int step;  // 0: gone while its replay is asked for, which then fails; 1: destroyed during the reload's wait; 2: in the reload's answer
+    // 0: gone while its replay is asked for, which then fails; 1: destroyed during the reload's
+    // wait; 2: in the reload's answer; 3: inside the replay's completion, behind the refusal's box
+    int step;
   };
-  for (const Case& c : {Case{"replay", 0}, Case{"reload wait", 1}, Case{"reload answer", 2}}) {
+  for (const Case& c : {Case{"replay", 0}, Case{"reload wait", 1}, Case{"reload answer", 2},
+                        Case{"replay refusal", 3}}) {
     SCOPED_TRACE(c.name);
     Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}));
     ASSERT_NE(popup, nullptr);
@@ -282,6 +287,34 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
       question->OnClickReplay();
       // The refusal's box (answered by the ticks) comes before the failure callback.
       ASSERT_TRUE(TickUntil([&] { return !Requests("ILobbyService/GetReplayData").empty() && !boxes_.empty(); }));
+      EXPECT_EQ(Requests("ILobbyService/GetReplayData").size(), 1u);
+    } else if (c.step == 3) {
+      // The replay data is refused: the completion that took the answer in shows its box, and
+      // the popup goes while the box is up, before the completion's failure callback.
+      S::Data_Game_Replay refused;
+      refused.errorCode = S::ErrorCode::INVALID_PARAM;
+      Answer("ILobbyService/GetReplayData", refused);
+      popup->OnClickShowReplay("rp-1", "a", 100);
+      Corvel::UI::Popup::Popup_UI_Common_Replay* question = nullptr;
+      ASSERT_TRUE(TickUntil([&] {
+        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(eUILayer::BASE);
+        return question != nullptr;
+      }));
+      question->OnClickReplay();
+      const auto refusalBox = [] {
+        const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+        return boxes.empty() ? nullptr : boxes.front();
+      };
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!refusalBox() && std::chrono::steady_clock::now() < give_up) {
+        driver_.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      const auto box = refusalBox();
+      ASSERT_NE(box, nullptr) << "the refusal shows its box";
+      ASSERT_TRUE(handle);
+      eng::DestroyImmediate(popup->GetSceneObject());
+      box->PressOk();
       EXPECT_EQ(Requests("ILobbyService/GetReplayData").size(), 1u);
     } else {
       Answer("ILobbyService/Detail_Game_Room_Result", *Room(S::GameRoomStatus::CLOSE, {Result("b", 1, 1)}));

@@ -1,21 +1,25 @@
 // The results list: its sections and row order, the pull-down reload and the pull-up paging
 // with their positions and delays, the tap guard after a drag, the refresh haptic, the ad
-// refund, the tab release, and lists destroyed from inside their own completions.
+// refund, the tab release, and lists destroyed while their answers are on the way or from
+// inside the completions that take them in.
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include <chrono>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
+#include "data/info/container_game_room_result_info.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"
@@ -34,6 +38,7 @@
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "lobby/lobby_menus.h"
+#include "net/wrapper/network_ports.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace results_list_test {
@@ -383,6 +388,107 @@ TEST_F(ResultsListTest, ListsDestroyedWhileTheirAnswersAreOnTheWayStopQuietly) {
     driver_.Tick(10);
     EXPECT_FALSE(canvas);
     script_->AnswerBytes(std::string("ILobbyService/") + c.method, c.answer);
+  }
+}
+
+// The results as the container announces them: each announcement runs the hook.
+struct ResultsAnnounced final : Corvel::Data::IObserverGeneric<rt::Ref<S::List_Game_Room_Result_Info>> {
+  std::function<void()> hook;
+  void OnChanged(const rt::Ref<S::List_Game_Room_Result_Info>&) override {
+    if (hook) hook();
+  }
+};
+
+// The fixture's client data, told of every answer the wrapper takes in: the hook runs first,
+// before the flow that asked sees the answer.
+struct AnswerTaken final : Corvel::Client::Network::IClientDataPort {
+  std::shared_ptr<Corvel::Client::Network::IClientDataPort> inner;
+  std::function<void()> hook;
+  std::string GetSessionKey() override { return inner->GetSessionKey(); }
+  void Reset() override { inner->Reset(); }
+  S::GameType GetGameType() override { return inner->GetGameType(); }
+  std::string GetDeviceId() override { return inner->GetDeviceId(); }
+  void ApplyAlarms(const std::vector<S::Alarm_Ingame>& alarms) override {
+    if (hook) std::exchange(hook, nullptr)();
+    inner->ApplyAlarms(alarms);
+  }
+  void ApplyRedDots(const std::vector<S::RedDotInfo>& redDots) override { inner->ApplyRedDots(redDots); }
+  void ApplyResetTime(int32_t seconds) override { inner->ApplyResetTime(seconds); }
+  void ApplyServerSetting(const rt::Ref<S::Values_Server_Setting>& values) override {
+    inner->ApplyServerSetting(values);
+  }
+};
+
+// The list goes while the client takes in the server's answer: the reload's and the collect's
+// completions announce the results they applied, and the observer told after the list's own
+// destroys it before the completion calls back; the collect-all question, after a pull-down or
+// a rebuild, loses its list as the wrapper takes in its answer, before the question's await
+// returns.
+TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
+  enum class Seam { ResultsAnnounced, AnswerTaken };
+  struct Case {
+    const char* name;
+    const char* method;  // the call whose answer destroys the list
+    Seam seam;
+    std::function<void(ResultsListTest&, List_UI_Tournaments_Result*)> start;
+  };
+  const std::vector<Case> cases = {
+      {"reload answer", "Result_Game_Room", Seam::ResultsAnnounced,
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) { list->OnSelected(); }},
+      {"collect answer", "Collect_V2", Seam::ResultsAnnounced,
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) {
+         View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>()->Reward_CollectButton->Press();
+       }},
+      {"pull-down wait", "PreCollectAll", Seam::AnswerTaken,
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) {
+         Drag(list, -300, list->ResultsScroll->GetRefreshStopPos().y - 40.0f);
+       }},
+      // The rooms change while the list is shown: its next frame rebuilds it and asks again.
+      {"rebuild's collect-all question", "PreCollectAll", Seam::AnswerTaken,
+       [](ResultsListTest&, List_UI_Tournaments_Result*) { ApplyLobby({Room("d", S::GameRoomStatus::COLLECT)}); }},
+  };
+  auto answers = std::make_shared<AnswerTaken>();
+  answers->inner = data_;
+  Corvel::Client::Network::NetworkPorts::SetClientData(answers);
+  const auto& results = Corvel::Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  ASSERT_NE(results, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplyLobby({Room("c", S::GameRoomStatus::COLLECT)});
+    List_UI_Tournaments_Result* list = MakeList();
+    eng::ObjPtr<eng::SceneObject> canvas(canvas_);
+    const std::string method = std::string("ILobbyService/") + c.method;
+    const std::vector<uint8_t> answer = c.method == std::string("Result_Game_Room")
+                                            ? testing_support::RpcScript::Bytes(S::List_Game_Room_Result_Info{})
+                                            : testing_support::RpcScript::Bytes(S::Collect{});
+    // The set-up's own calls are in first; this one is held until it is, so that the hook
+    // meets this call's answer and no earlier one.
+    const std::size_t before = Received(c.method);
+    auto hold = std::make_shared<HeldAnswer>();
+    HoldBytes(method, answer, hold);
+    c.start(*this, list);
+    ASSERT_TRUE(Until([&] { return script_->CallsOf(c.method).size() > before; }));
+    ASSERT_TRUE(canvas);
+    bool destroyedInside = false;
+    std::function<void()> destroy = [&destroyedInside, canvas] {
+      if (!canvas) return;
+      destroyedInside = true;
+      eng::DestroyImmediate(canvas.Get());
+    };
+    auto announced = std::make_shared<ResultsAnnounced>();
+    if (c.seam == Seam::ResultsAnnounced) {
+      announced->hook = destroy;
+      results->AddObserver(announced);
+    } else {
+      answers->hook = destroy;
+    }
+    hold->Release();
+    EXPECT_TRUE(Until([&] { return destroyedInside; })) << "the answer's arrival destroyed the list";
+    driver_.Tick(10);
+    EXPECT_FALSE(canvas);
+    results->RemoveObserver(announced);
+    answers->hook = nullptr;
+    script_->AnswerBytes(method, answer);
   }
 }
 
