@@ -14,7 +14,11 @@
 // from its settings.
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
-//                  [--scenario league-game] [--status /Svc/Method=CODE]...
+//                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]...
+//
+// NAME is league-game, account, cash-out, vip or minigames (standin_scenarios.h). A --status
+// with a number answers the method with that gRPC status; with an error code's name
+// (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers a record refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -32,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "apps/standin/standin_answers.h"
 #include "engine/runtime/json.h"
@@ -51,14 +56,16 @@ struct Options {
   int gateway_status = 200;
   std::string scenario;
   std::map<std::string, int> statuses;
+  // Methods answered with a refusal record carrying an error code.
+  std::map<std::string, std::vector<uint8_t>> refusals;
 };
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
-               "                      [--gateway-status N] [--scenario league-game]\n"
-               "                      [--status /Service/Method=CODE]...\n",
+               "                      [--gateway-status N] [--scenario NAME]\n"
+               "                      [--status /Service/Method=CODE|ERROR_NAME]...\n",
                problem.c_str());
   return 1;
 }
@@ -154,9 +161,10 @@ int Run(const Options& options) {
   }
   const std::vector<uint8_t> success = DefaultSuccess();
   const std::map<std::string, int> statuses = options.statuses;
+  const std::map<std::string, std::vector<uint8_t>> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered](const testing_support::RpcRequest& request) {
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
@@ -170,6 +178,9 @@ int Run(const Options& options) {
       reply.status_code = status->second;
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
+    } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
+      reply.body = refusal->second;
+      line += " -> refused " + DescribeMessagePack(refusal->second);
     } else {
       auto found = answers.find(request.method);
       if (found == answers.end() || found->second.empty()) {
@@ -243,9 +254,15 @@ int main(int argc, char** argv) {
       options.scenario = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
-      auto code = at == std::string::npos ? std::nullopt : standin::Integer(value.substr(at + 1), 0, 255);
-      if (!code || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
-      options.statuses[value.substr(0, at)] = *code;
+      if (at == std::string::npos || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
+      const std::string answer = value.substr(at + 1);
+      if (auto code = standin::Integer(answer, 0, 255)) {
+        options.statuses[value.substr(0, at)] = *code;
+      } else if (auto refusal = standin::ErrorAnswer(answer)) {
+        options.refusals[value.substr(0, at)] = std::move(*refusal);
+      } else {
+        return standin::Usage("bad status " + value);
+      }
     } else {
       return standin::Usage("unknown flag " + flag);
     }

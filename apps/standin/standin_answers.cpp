@@ -1,5 +1,7 @@
 #include "apps/standin/standin_answers.h"
 
+#include "apps/standin/standin_scenarios.h"
+
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/account_records.h"
@@ -202,6 +204,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   AnswerSequences sequences;
   for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
   if (name.empty()) return sequences;
+  if (name == "account") return AccountScenario(std::move(sequences));
+  if (name == "cash-out") return CashOutScenario(std::move(sequences));
+  if (name == "vip") return VipScenario(std::move(sequences));
+  if (name == "minigames") return MiniGamesScenario(std::move(sequences));
   if (name != "league-game") return std::nullopt;
 
   const rt::DateTime now = rt::DateTime::UtcNow();
@@ -282,6 +288,14 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
 }
 
 std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }
+
+std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName) {
+  Sh::ErrorCode code{};
+  if (!rt::TryParse(errorCodeName, code) || code == Sh::ErrorCode::SUCCESS) return std::nullopt;
+  Sh::Base_Response refusal;
+  refusal.errorCode = code;
+  return Bytes(refusal);
+}
 
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes) {
   std::string out;

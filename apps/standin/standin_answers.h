@@ -23,12 +23,16 @@ using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>
 
 // The scenario a run names with --scenario: "league-game" is a league game played from the lobby
 // (a funded wallet, a free and a versus cash league, a mission event, a matched room "R7" against
-// "Rival" that ends in a win and shows in the next lobby's results). "" gives the defaults alone;
+// "Rival" that ends in a win and shows in the next lobby's results); "account", "cash-out", "vip"
+// and "minigames" serve those roads (standin_scenarios.h). "" gives the defaults alone;
 // nullopt for an unknown name.
 std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
 
 // A success record of defaults, for every other call.
 std::vector<uint8_t> DefaultSuccess();
+// A refusal carrying the error code named (an ErrorCode name such as "NOT_ENOUGH_REAL_CASH");
+// nullopt for a name that is no error code. Every response record reads it as its own refusal.
+std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 
