@@ -19,6 +19,7 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/top_common_menu_ports.h"
@@ -845,6 +846,7 @@ void CompositionRoot::Build() {
   // another).
   UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
+  RegisterOutgameRoadTemplates();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;
