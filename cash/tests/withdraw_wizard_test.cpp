@@ -5,7 +5,6 @@
 // a lost answer), and the popup destroyed from inside step and box callbacks.
 #include <gtest/gtest.h>
 
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +38,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/util/extension_format.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -1049,6 +1050,95 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
     EXPECT_FALSE(alive.IsAlive());
     port_->onPassword = nullptr;
   }
+}
+
+
+// The server's refusals of a withdrawal request: each shows the box of its own code, leaves the
+// balance the server last sent, was asked once (a second confirm on the amount step it returns
+// to would be a new request, not a repeat) and leaves nothing processing.
+TEST_F(WithdrawWizardTest, ARefusedWithdrawalShowsItsCodesBoxKeepsTheBalanceAndWasSentOnce) {
+  constexpr const char* kProcess = "ICashService/WithdrawalProcess";
+  struct Case {
+    const char* name;
+    S::ErrorCode code;
+  };
+  const Case cases[] = {
+      {"too little cash", S::ErrorCode::NOT_ENOUGH_REAL_CASH},
+      {"an unverified account", S::ErrorCode::NOT_FOUND_MEMBER},
+      {"a player banned from cash", S::ErrorCode::WITHDRAWAL_ERROR},
+      {"a location that does not allow cash", S::ErrorCode::GEO_ILEGAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    boxes_.clear();
+    auto currency = rt::New<S::Currency_Info>();
+    currency->cash = rt::Decimal(25);
+    currency->cash_real = rt::Decimal(25);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(currency);
+    // The wallet the server last sent (the opening refreshes it) holds the same 25.
+    S::MyWallet wallet;
+    wallet.realCash = rt::Decimal(25);
+    Answer("ILobbyService/GetMyWallet", wallet);
+    S::Result_Withdrawal refused;
+    refused.errorCode = c.code;
+    // A refusal that carries balances must not have them applied.
+    refused.infoCurrency = rt::New<S::Currency_Info>();
+    Answer(kProcess, refused);
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kComplete, false, true}});
+    Withdrawal().WithdrawID = 77;
+    Withdrawal().Type = S::WITHDRAWAL_TYPE::PAYPAL;
+    Withdrawal().Param = "payee@b.co";
+    Withdrawal().Cash = rt::Decimal(20);
+    Withdrawal().Fee = rt::Decimal::Parse("1.5");
+    Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::READY);
+    wizard->OnClickedConfirm();
+    auto* step = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(TickUntil([this] { return !boxes_.empty(); }));
+    ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kAmount; }));
+    ASSERT_TRUE(TickUntil([this] { return !Requests("ILobbyService/GetMyWallet").empty(); }));
+    driver_.Tick(3);
+    EXPECT_EQ(Requests(kProcess).size(), 1u);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(rt::ToString(c.code)), std::string::npos) << boxes_[0];
+    const auto& held = Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Get();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->cash, rt::Decimal(25));
+    EXPECT_EQ(Withdrawal().Status(), S::WITHDRAWAL_STATUS::FAILED);
+    wizard->Remove();
+    TickUntil([] { return !Open(); }, 3.0);
+  }
+}
+
+// An amount the step's checks refuse leaves the confirm button dead: a tap on it moves nowhere
+// and the preparation call that the next step would send never leaves the client.
+TEST_F(WithdrawWizardTest, AnAmountTheChecksRefuseNeverReachesTheServer) {
+  Information("100");
+  S::MemberInfo member;
+  Answer("IAccountService/GetMemberInfo", member);
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  HoldEmailLogin("a@b.co", "a@b.co");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(rt::New<S::Currency_Info>());
+  Withdraw_UI_Common* wizard = Open({{kAmount, false, true}, {kMethod, false, true}, {kComplete}});
+  ASSERT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+  Tick(3);
+  auto* step = dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
+  ASSERT_NE(step, nullptr);
+  for (const char* typed : {"4", "abc", "101", ""}) {
+    SCOPED_TRACE(typed);
+    step->OnEndEditWithdrawalAmount(typed, 0);
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        wizard->buttonConfirm->GetSceneObject(), [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    TickUntil([] { return false; }, 0.3);
+    EXPECT_EQ(Current(wizard), kAmount);
+  }
+  EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty());
+  EXPECT_EQ(Withdrawal().Cash, rt::Decimal::Zero);
 }
 
 }  // namespace withdraw_wizard_test
