@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,49 @@ TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAg
     }
     popup->Remove();
     driver_.TickFor(0.5);
+  }
+}
+
+// A nickname the word filter forbids sends nothing; one the server refuses is not taken: in every
+// case the stored nickname, the one the profile and the top bar show, stays the old one.
+TEST_F(ChangeProfileTest, ANicknameTheFilterOrTheServerRefusesLeavesTheOldNicknameStored) {
+  const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Data_Bundle";
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / "WordData.json") << R"({"NicknameFilter":["*darn*"]})";
+  auto& words = Corvel::Data::Manager_Table_Data::Instance().Container_Word_Data();
+  words->Unload();
+  words->Load();
+  struct Case {
+    const char* nickname;
+    S::ErrorCode answer;  // SUCCESS: the filter refuses it before any call
+    std::size_t calls;
+  };
+  const Case cases[] = {
+      {"Darnit", S::ErrorCode::SUCCESS, 0},
+      {"Taken1", S::ErrorCode::EXIST_NICKNAME, 1},
+      {"Rude1", S::ErrorCode::INVALID_NICKNAME_CHAR, 1},
+      {"Long1", S::ErrorCode::INVALID_NICKNAME_LENGTH, 1},
+  };
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    ClearRequests();
+    boxes_.clear();
+    S::Base_Response refused;
+    refused.errorCode = c.answer == S::ErrorCode::SUCCESS ? S::ErrorCode::UNKNOWN : c.answer;
+    Answer("IAccountService/ChangeProfile", refused);
+    held->UserNameInput.SetText(c.nickname);
+    held->OnClicked_Apply();
+    ASSERT_TRUE(TickUntil([&] { return !boxes_.empty() && !held->IsSaving(); }));
+    EXPECT_EQ(boxes_.size(), 1u);
+    if (c.answer == S::ErrorCode::SUCCESS) {
+      EXPECT_EQ(boxes_[0], "<error_popup_bad_nickname_text>");
+    }
+    EXPECT_EQ(Requests("IAccountService/ChangeProfile").size(), c.calls);
+    EXPECT_TRUE(held->IsOpened());
+    EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
   }
 }
 
