@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/lounge/lounge_templates.h"
@@ -24,6 +25,8 @@ void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder)
 using namespace outgame_road_templates;
 
 void RegisterOutgameRoadTemplates() {
+  // The withdrawal wizard, opened from the top bar's cash button.
+  Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
