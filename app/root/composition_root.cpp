@@ -321,6 +321,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     if (!target || !composition_root_detail::WithinReach(*target)) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
     ++tapsMade;
+    outcome.taps.push_back(name);
     eng::Log::Info("client: tap " + name);
     const eng::ObjPtr<eng::SceneObject> live(target);
     eng::PointerEventData data;

@@ -74,6 +74,7 @@ struct RunOutcome {
   std::vector<std::string> states;          // every state entered, in order
   std::vector<std::string> open_box_keys;   // title keys of the boxes open at the end
   std::vector<std::string> shown_box_keys;  // title keys of every box shown, in order
+  std::vector<std::string> taps;            // the scripted taps made so far, in order
   long frames = 0;
   // The leagues of each lobby the client holds at the end.
   std::size_t cash_leagues = 0;

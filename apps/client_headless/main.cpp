@@ -6,7 +6,7 @@
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
-//                   [--quiet]
+//                   [--show] [--quiet]
 //
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
 // with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
@@ -19,6 +19,10 @@
 // matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
 // change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
+//
+// --show prints the screen's text picture at each state entered, after each tap and at the
+// end: the windows open on each layer from the top, then the scenes, each with its visible
+// texts and tappable objects ("[Name]", a name --tap takes), indented by depth (screen_show.h).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "app/root/composition_root.h"
+#include "apps/client_headless/screen_show.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
@@ -60,7 +65,7 @@ void Usage() {
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
                "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
                "                       [--gateway URL] [--init-log URL]\n"
-               "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
+               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--quiet]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -226,7 +231,12 @@ bool Number(const std::string& text, double& out) {
   return !text.empty() && *end == '\0' && out > 0.0;
 }
 
-bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet) {
+struct Flags {
+  bool quiet = false;
+  bool show = false;
+};
+
+bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flags) {
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&](std::string& out) {
@@ -273,7 +283,9 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
     } else if (flag == "--game-server") {
       if (!value(text) || !servers().SetGameServer(text)) return false;
     } else if (flag == "--quiet") {
-      quiet = true;
+      flags.quiet = true;
+    } else if (flag == "--show") {
+      flags.show = true;
     } else if (flag == "--help" || flag == "-h") {
       Usage();
       std::exit(0);
@@ -284,7 +296,7 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
   return true;
 }
 
-int Run(const Corvel::App::RootOptions& options) {
+int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   const std::string mode = options.fixed_dt > 0.0 ? "fixed step " + std::to_string(options.fixed_dt) + " s"
@@ -301,7 +313,11 @@ int Run(const Corvel::App::RootOptions& options) {
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;
-  const Corvel::App::RunOutcome outcome = root.Run([&lobby] { lobby.Look(); });
+  ScreenShow screen;
+  const Corvel::App::RunOutcome outcome = root.Run([&] {
+    lobby.Look();
+    if (flags.show) screen.AfterFrame(root.Outcome(), root.Finished());
+  });
   if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());
   std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
   std::fflush(stdout);
@@ -315,11 +331,11 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::setvbuf(stderr, nullptr, _IOLBF, 0);
   Corvel::App::RootOptions options;
-  bool quiet = false;
-  if (!client_headless::Parse(argc, argv, options, quiet)) {
+  client_headless::Flags flags;
+  if (!client_headless::Parse(argc, argv, options, flags)) {
     client_headless::Usage();
     return 2;
   }
-  if (quiet) eng::Log::SetConsoleEnabled(false);
-  return client_headless::Run(options);
+  if (flags.quiet) eng::Log::SetConsoleEnabled(false);
+  return client_headless::Run(options, flags);
 }

@@ -386,6 +386,17 @@ int32_t UIManager::GetUIStackCount(eUILayer layer) {
   return stack ? static_cast<int32_t>(stack->size()) : -1;
 }
 
+std::vector<UIBase*> UIManager::Windows(eUILayer layer) {
+  DropDestroyed();
+  std::vector<UIBase*> windows;
+  if (const std::vector<eng::ObjPtr<UIBase>>* stack = Stack(layer)) {
+    for (const auto& window : *stack) {
+      if (window) windows.push_back(window.Get());
+    }
+  }
+  return windows;
+}
+
 bool UIManager::IsOpenedPopup() { return !GetOpenedPopup().empty(); }
 
 std::vector<UIBase*> UIManager::GetOpenedPopup() {

@@ -102,6 +102,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
     return nullptr;
   }
   int32_t GetUIStackCount(eUILayer layer = eUILayer::BASE);
+  // The open windows of the layer, bottom of the stack first; none for an unknown layer.
+  std::vector<UIBase*> Windows(eUILayer layer);
   bool IsClear() const { return _layers.empty(); }
   bool IsOpenedPopup();
   std::vector<UIBase*> GetOpenedPopup();

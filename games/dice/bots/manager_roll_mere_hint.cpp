@@ -191,6 +191,21 @@ bool Manager_Roll_Mere_Hint::HintAllDiceToBeHeld(const Move_Roll_Mere_Game& move
   return !differing.empty();
 }
 
+bool Manager_Roll_Mere_Hint::HintUnHeldDice(const Move_Roll_Mere_Game& move) {
+  Model_Roll_Mere_Game* human = driver_->humanGameModel();
+  if (human == nullptr) return false;
+  std::vector<int32_t> toHold;
+  for (std::size_t i = 0; i < human->hand.dice.size() && i < move.diceToHold.size(); ++i) {
+    if (move.diceToHold[i] && !human->hand.dice[i].held) toHold.push_back(static_cast<int32_t>(i));
+  }
+  const auto alive = life().Watch();
+  for (int32_t index : toHold) {
+    driver_->HintDie(index, 0, true);
+    if (alive.expired()) break;
+  }
+  return !toHold.empty();
+}
+
 void Manager_Roll_Mere_Hint::DisplayHint(const Move_Roll_Mere_Hint* hint) {
   if (hint == nullptr || !hint->move) return;
   // The board calls below may end the match and its hint manager with it.

@@ -97,12 +97,18 @@ class Manager_Roll_Mere_Hint : public ZVM::Shell::Manager_ZVM_Hint {
   std::shared_ptr<Base_Roll_Mere_Bot> hintBot;
   std::set<std::string> scriptedSituationalHintsShownThisGame;
 
+  // The dice marks of a roll move on the human's dice; each answers whether any die was hinted.
+  // Every die whose held state differs from the move's (step 3 of a roll hint).
+  bool HintAllDiceToBeHeld(const Move_Roll_Mere_Game& move);
+  // The same marks.
+  bool HintDiceToSelect(const Move_Roll_Mere_Game& move) { return HintAllDiceToBeHeld(move); }
+  // Only the dice the move holds that are not held yet.
+  bool HintUnHeldDice(const Move_Roll_Mere_Game& move);
+
  private:
   void StartHintTimer(bool situational);
   void OnHintTimerComplete(KVX::KVXTimerBase* timer);
   bool TryShowScriptedSituationalHint(const Move_Roll_Mere_Hint& hint);
-  // Steps 3 of a roll hint: hints every die whose held state differs; whether any did.
-  bool HintAllDiceToBeHeld(const Move_Roll_Mere_Game& move);
   std::optional<Move_Roll_Mere_Game> BotMoveWithRollIndex(Model_Roll_Mere_Game& model, std::optional<int32_t> rollIndex);
   int32_t DealtCountOfCurrentType();
   float GetAutoHintDelayFromFTUELibrary();

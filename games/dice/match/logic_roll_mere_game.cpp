@@ -1108,6 +1108,11 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
       if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleEndOfGameSequenceCompleted();
     });
     if (!self.IsAlive()) return;
+  } else if (!endOfGameSequenceQueue.IsSequencePlaying()) {
+    // Nothing to play at the end of this match: its end is complete at once, and the results
+    // screen opens as it would after the steps.
+    HandleEndOfGameSequenceCompleted();
+    if (!self.IsAlive()) return;
   }
   // Last: the platform's game may end the session (and this driver) from here. A replayed
   // match reports nothing.

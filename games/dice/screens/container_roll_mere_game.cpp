@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/image.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
@@ -274,6 +275,11 @@ void Container_Roll_Mere_Game::SetUpperBonusProgressForPlayer(int32_t playerInde
   if (auto* card = Scorecard()) {
     playerIndex == 0 ? card->SetPlayerUpperBonusProgress(score) : card->SetOpponentUpperBonusProgress(score);
   }
+}
+
+eng::Vector3 Container_Roll_Mere_Game::GetScoreCardPosition() const {
+  Controller_Roll_Mere_Scorecard* card = Scorecard();
+  return card != nullptr ? card->GetTransform()->Position() : eng::Vector3(0, 0, 0);
 }
 
 void Container_Roll_Mere_Game::RefreshPlayerScoreCardCells() {

@@ -174,9 +174,8 @@ class Container_Roll_Mere_Game {
   void SetCountdownText(std::string text);
   const std::string& countdownText() const { return countdownText_; }
 
-  // The world position of the score card (the origin while the board shows none).
-  eng::Vector3 GetScoreCardPosition() const { return scoreCardPosition; }
-  eng::Vector3 scoreCardPosition;
+  // The world position of the score card's view (the origin while the board shows none).
+  eng::Vector3 GetScoreCardPosition() const;
 
   // The board's own rectangle (set with the scene); the board controllers are made under it.
   eng::ObjPtr<eng::LayoutRect> rectTransform;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -34,6 +35,8 @@
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
@@ -96,13 +99,16 @@ void Manager_Roll_Mere_UI::ShowWarningPopup(Slot_Roll_Mere_ScoreType kind) {
   if (warningPopupController) ShowView(box, nullptr, nullptr, true, true);
 }
 
-void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
-  skipDecline_ = std::move(onDecline);
-  skipAccept_ = std::move(onAccept);
-  Record("ShowSkipTutorialPopup");
-}
-
 void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
+  if (Controller_Roll_Mere_Simple_Popup* popup = skipTutorialPopup()) {
+    // The popup's own buttons: they play their sounds, answer and close it.
+    if (accept) {
+      popup->RightButtonClicked();
+    } else {
+      popup->LeftButtonClicked();
+    }
+    return;
+  }
   auto decline = std::move(skipDecline_);
   auto acceptAction = std::move(skipAccept_);
   skipDecline_ = nullptr;
@@ -126,6 +132,42 @@ void PlayDiceSound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Aud
 }
 
 }  // namespace manager_ui_cpp
+
+Controller_Roll_Mere_Simple_Popup* Manager_Roll_Mere_UI::skipTutorialPopup() {
+  Controller_Roll_Mere_Simple_Popup* popup = skipTutorialPopup_.Get();
+  return popup != nullptr && IsViewDisplayed(popup) ? popup : nullptr;
+}
+
+bool Manager_Roll_Mere_UI::IsSkipTutorialPopupOpen() {
+  return skipTutorialPopup() != nullptr || static_cast<bool>(skipAccept_) || static_cast<bool>(skipDecline_);
+}
+
+void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("ShowSkipTutorialPopup");
+  if (!self) return;
+  if (!_prefabDefs || !_prefabDefs->skipTutorialPopupPath.IsSet()) {
+    KVX::KVXLogger::LogWarning("No skip-tutorial popup template: the question waits for an answer.");
+    skipDecline_ = std::move(onDecline);
+    skipAccept_ = std::move(onAccept);
+    return;
+  }
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Simple_Popup>(&_prefabDefs->skipTutorialPopupPath);
+  if (popup == nullptr || !self) return;
+  skipDecline_ = nullptr;
+  skipAccept_ = nullptr;
+  skipTutorialPopup_ = popup;
+  popup->SetOnLeftButtonClicked([decline = std::move(onDecline)] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::skipTutorialKeepPracticingSound);
+    if (const auto run = decline) run();
+  });
+  popup->SetOnRightButtonClicked([accept = std::move(onAccept)] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::skipTutorialPlaySound);
+    if (const auto run = accept) run();
+  });
+  manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::skipTutorialShowSound);
+  if (self && skipTutorialPopup_) ShowView(popup, nullptr, nullptr, true, false);
+}
 
 void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
                                             std::function<void()> onClose) {
@@ -222,6 +264,14 @@ void Manager_Roll_Mere_UI::ShowHowToCustomizationPopup() {
   ShowView(popup, nullptr, nullptr, true, true);
 }
 
+void Manager_Roll_Mere_UI::ShowKeepBothInfoPopup() {
+  Record("ShowKeepBothInfoPopup");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  popup->SetUpKeepBothInfoPopup();
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
 void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
   auto dismissed = std::move(unlockedDismissed_);
   unlockedDismissed_ = nullptr;
@@ -240,16 +290,69 @@ void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
   ShowView(popup, nullptr, nullptr, true, true);
 }
 
+ZVM::Shell::Controller_UI_Settings_Popup* Manager_Roll_Mere_UI::settingsPopupController() {
+  ZVM::Shell::Controller_UI_Settings_Popup* popup = settingsPopup_.Get();
+  return popup != nullptr && IsViewDisplayed(popup) ? popup : nullptr;
+}
+
 void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onEndGame) {
-  settingsEndGame_ = std::move(onEndGame);
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Record("ShowSettingsPopupController");
+  if (!self || settingsPopupController() != nullptr) return;
+  settingsEndGame_ = std::move(onEndGame);
+  if (!_prefabDefs || !_prefabDefs->controllerUISettingsPopup.IsSet()) {
+    KVX::KVXLogger::LogWarning("No in-game settings popup template.");
+    return;
+  }
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_UI_Settings_Popup>(&_prefabDefs->controllerUISettingsPopup);
+  if (popup == nullptr || !self) return;
+  settingsPopup_ = popup;
+  const eng::ObjPtr<ZVM::Shell::Controller_UI_Settings_Popup> handle(popup);
+  popup->SetOnCloseButtonPressed([self, handle] {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    ZVM::Shell::Controller_UI_Settings_Popup* shown = handle.Get();
+    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown)) ui->DismissView(shown, nullptr, nullptr, true, true, true);
+  });
+  ShowView(popup, nullptr, nullptr, true, true);
+  if (!self || !handle) return;
+  popup->Show();
+  if (!self || !handle) return;
+  if (settingsEndGame_) {
+    popup->SetEndGame([self] {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) ui->EndGameFromSettingsPopup();
+    });
+  }
+}
+
+void Manager_Roll_Mere_UI::CloseSettingsPopup() {
+  settingsEndGame_ = nullptr;
+  if (ZVM::Shell::Controller_UI_Settings_Popup* popup = settingsPopupController()) {
+    Record("CloseSettingsPopup");
+    DismissView(popup, nullptr, nullptr, true, true, true);
+  }
 }
 
 void Manager_Roll_Mere_UI::EndGameFromSettingsPopup() {
   // The end of the game may destroy this manager: the callback was moved out first.
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   auto endGame = std::move(settingsEndGame_);
   settingsEndGame_ = nullptr;
+  if (ZVM::Shell::Controller_UI_Settings_Popup* popup = settingsPopupController()) {
+    DismissView(popup, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
   if (endGame) endGame();
+}
+
+void Manager_Roll_Mere_UI::ShowSpinButton(bool animate) {
+  Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")");
+  if (Controller_Roll_Mere_Action_Button* buttons = actionButtonController.Get()) buttons->ShowSpinButton(animate);
+}
+
+void Manager_Roll_Mere_UI::PositionHintBannerOnScorecard() {
+  Record("PositionHintBannerOnScorecard");
+  const eng::Vector3 scorecard = container_.GetScoreCardPosition();
+  hintBanner.SetCanvasPosition(eng::Vector2(scorecard.x * 0.5f, hintBanner.GetCanvasPosition().y));
 }
 
 void Manager_Roll_Mere_UI::ExitGame() {
@@ -296,17 +399,6 @@ void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
 }  // namespace Rollmere
 
 namespace Rollmere {
-
-void Manager_Roll_Mere_UI::OpenSettingsPopup() {
-  settingsPopupOpen_ = true;
-  Record("OpenSettingsPopup");
-}
-
-void Manager_Roll_Mere_UI::CloseSettingsPopup() {
-  if (!settingsPopupOpen_) return;
-  settingsPopupOpen_ = false;
-  Record("CloseSettingsPopup");
-}
 
 void Manager_Roll_Mere_UI::ShowDisplayScorePopup(int32_t score, int32_t timeBonus, int32_t coachScore,
                                                  std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
@@ -794,6 +886,41 @@ void Manager_Roll_Mere_UI::DismissPlayMenu() {
   HideProgressionUI();
 }
 
+void Manager_Roll_Mere_UI::DismissPlayMenuImmediately() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
+  if (menu != nullptr && IsViewDisplayed(menu)) DismissViewImmediately(menu);
+  if (!self) return;
+  HideProgressionUI();
+}
+
+void Manager_Roll_Mere_UI::SendToBack(eng::Transform* view) {
+  if (view != nullptr) view->SetAsFirstSibling();
+}
+
+ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::CreateAndShowSettingsMenu(const std::string& title,
+                                                                                   ZVM::Shell::ListViewEntries entries,
+                                                                                   std::function<void()> onClose) {
+  return CreateAndShowListView(title, std::move(entries), std::move(onClose), std::string(), false);
+}
+
+ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::ShowListView(const std::string& title,
+                                                                      ZVM::Shell::ListViewEntries entries,
+                                                                      bool destroyOnDismiss) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  ZVM::Shell::Controller_ZVM_List_View* list =
+      CreateASettingsMenu(title, std::move(entries), nullptr, std::string(), destroyOnDismiss);
+  if (list == nullptr || !self) return nullptr;
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_List_View> handle(list);
+  list->delOnDoneButtonPressed = [self, handle] {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    ZVM::Shell::Controller_ZVM_List_View* shown = handle.Get();
+    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown)) ui->DismissView(shown, nullptr, nullptr, true, true, true);
+  };
+  ShowView(list, nullptr, nullptr, true, true);
+  return handle ? list : nullptr;
+}
+
 void Manager_Roll_Mere_UI::UpdateGameContainerSize() {
   eng::LayoutRect* rect = container_.rectTransform.Get();
   if (rect == nullptr) return;
@@ -1244,6 +1371,13 @@ void Manager_Roll_Mere_UI::ShowScorecardPopup() {
   popup->SetScores(*logic->activeGameState());
   if (!self || !scorecardPopupController) return;
   ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::OpenGameResultsScreen() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("OpenGameResultsScreen");
+  if (!self) return;
+  ShowGameResultsPopup(true, nullptr);
 }
 
 void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete) {

@@ -33,6 +33,8 @@ namespace KVX {
 class KVXBadge;
 }
 namespace ZVM::Shell {
+class Controller_UI_Settings_Popup;
+class Controller_ZVM_List_View;
 class Controller_ZVM_Paginated_Popup;
 class Sequence_ZVM_Victory_Animation;
 }
@@ -61,6 +63,7 @@ class Controller_Roll_Mere_Unlock_Popup;
 class Controller_Roll_Mere_Handheld_FTUE;
 class Controller_Roll_Mere_Onboarding_Popup;
 class Controller_Roll_Mere_FTUE_Flush;
+class Controller_Roll_Mere_Simple_Popup;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -184,6 +187,18 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // hub shown) and the new game's type and tutorial flag set.
   void DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
   void DismissPlayMenu() override;
+  // The play menu goes at once (no tween) and the progression bar hides.
+  void DismissPlayMenuImmediately();
+  // The view becomes the first child of its parent, behind its siblings; nothing without one.
+  static void SendToBack(eng::Transform* view);
+  // A list view from the shell's list template titled title with a ZVM_DONE button, the
+  // entries added, onClose run by its done button; shown with the default sound.
+  ZVM::Shell::Controller_ZVM_List_View* CreateAndShowSettingsMenu(const std::string& title,
+                                                                   ZVM::Shell::ListViewEntries entries,
+                                                                   std::function<void()> onClose);
+  // The same list whose done button dismisses it (destroyed on dismissal when asked).
+  ZVM::Shell::Controller_ZVM_List_View* ShowListView(const std::string& title, ZVM::Shell::ListViewEntries entries,
+                                                     bool destroyOnDismiss);
 
   // ---- Info popups, warnings and the checkpoint -------------------------------------------------
 
@@ -203,10 +218,16 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Popups.
   // The warning box for the score type from its template (its ticked box stops further ones).
   void ShowWarningPopup(Slot_Roll_Mere_ScoreType kind);
+  // The simple two-button popup from its template: the left button plays the keep-practising
+  // sound and declines, the right one the play sound and accepts; it comes in with its own
+  // show sound. Without a template (logged) the answer waits for AnswerSkipTutorial.
   void ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept);
-  // The player's answer to the open skip-tutorial popup; nothing when none is open.
+  // The player's answer: the shown popup's button of that side, else the waiting answer;
+  // nothing when the question is not open.
   void AnswerSkipTutorial(bool accept);
-  bool IsSkipTutorialPopupOpen() const { return static_cast<bool>(skipAccept_) || static_cast<bool>(skipDecline_); }
+  bool IsSkipTutorialPopupOpen();
+  // The skip-tutorial popup while it shows, else null.
+  Controller_Roll_Mere_Simple_Popup* skipTutorialPopup();
   // The paged welcome popup for a game type; the close is kept for CloseWelcomePopup.
   void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> onClose);
   void CloseWelcomePopup();
@@ -232,8 +253,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // wheel and shown unless it shows already; the spin button stops taking taps.
   void ShowWheelPopup();
   eng::ObjPtr<Controller_Roll_Mere_Wheel_Page> wheelPageController;
-  // The action button's spin button.
-  void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
+  // The action button's spin button (nothing without the action buttons).
+  void ShowSpinButton(bool animate);
   // The wheel page as after a spin to wheelIndex (a resumed game with a result pending).
   void SetWheelAlreadySpun(int32_t wheelIndex);
   // The customisation screen (made at the first update from its template) for the player's
@@ -250,6 +271,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Unlock_Popup> unlockPopupController;
   // The customisation how-to on the unlock popup, unless it shows already.
   void ShowHowToCustomizationPopup();
+  // The keep-both-faces how-to on the unlock popup, unless it shows already.
+  void ShowKeepBothInfoPopup();
   void DismissNewlyUnlockedFaceInfoPopup();
   // The preview button was used; without a valid game state the request is logged and ends.
   // Otherwise, unless it shows already, the preview popup (made at the first update from its
@@ -261,8 +284,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // The popup that explains the face wheel (the unlock popup's wheel how-to, whose dismissal
   // runs onDone); without the popup onDone is kept.
   void ShowHowToWheelPopup(std::function<void()> onDone);
-  // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).
+  // The in-game settings popup from its template, unless it shows already: its close button
+  // dismisses it, its switches show the options, and its end-game button runs onEndGame
+  // (EndGameFromSettingsPopup). Without a template (logged) only onEndGame is kept.
   void ShowSettingsPopupController(std::function<void()> onEndGame);
+  // The popup goes (when it shows), then the kept end-game action runs.
   void EndGameFromSettingsPopup();
   // Leaves the game being played (the platform's exit, which the session installs as
   // exitGameAction); nothing else without one.
@@ -273,7 +299,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleToolbarHintButtonPressed();
   // The banner over the scorecard for the hint texts.
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
-  void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
+  // The banner's canvas x becomes half the scorecard's world x; its y stays.
+  void PositionHintBannerOnScorecard();
 
   // Toolbar, HUD and layouts.
   // The hint button as wanted; the toolbar's hint slot takes it unless a wheel spin waits, and
@@ -296,7 +323,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> CreateVictorySequence(const std::string& headerText,
                                                                                     const std::string& subheaderText,
                                                                                     bool gotNewRecord);
-  void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
+  // The end of a match: the results screen opens in the end-of-game flow, with no completion.
+  void OpenGameResultsScreen();
   // Unless it shows already: the score card fades, the results screen is made from its
   // template (its prompt is AttemptToDisplayEndGamePrompt, its dimmer the shared one, dimming),
   // set for the end-of-game flow or not and shown; onComplete runs when it has come in. The
@@ -358,8 +386,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 
   // The screens of an on-screen session. The settings popup, when open, is closed before the
   // score popup opens.
-  bool settingsPopupController() const { return settingsPopupOpen_; }
-  void OpenSettingsPopup();
+  // The in-game settings popup while it shows, else null.
+  ZVM::Shell::Controller_UI_Settings_Popup* settingsPopupController();
+  // Dismisses the settings popup when it shows; its end-game action is dropped.
   void CloseSettingsPopup();
   // Opens the score popup of a finished match (replacing one still open).
   void ShowDisplayScorePopup(int32_t score, int32_t timeBonus, int32_t coachScore,
@@ -440,7 +469,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> skipAccept_;
   std::function<void()> howToWheelDone_;
   std::function<void()> settingsEndGame_;
-  bool settingsPopupOpen_ = false;
+  eng::ObjPtr<ZVM::Shell::Controller_UI_Settings_Popup> settingsPopup_;
+  eng::ObjPtr<Controller_Roll_Mere_Simple_Popup> skipTutorialPopup_;
   bool toolbarHintSlotInteractable_ = false;
   std::array<bool, 5> badgedButtons_{};
   std::shared_ptr<Popup_Roll_Mere_Display_Score> displayScorePopup_;

@@ -12,7 +12,9 @@
 #include "engine/core/transform.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "engine/ui/layout_rect.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "testing/frame_driver.h"
 
@@ -228,6 +230,29 @@ TEST_F(ActionButtonTest, TheFirstSpinEverDimsTheScreenAndTheNextStateClearsItAtO
   buttons_->RefreshRollCounter(true);
   EXPECT_FALSE(View()->hintContainer->ActiveSelf());
   EXPECT_FALSE(View()->isHintBannerActive);
+}
+
+TEST_F(ActionButtonTest, TheUIManagerShowsTheSpinButtonOfItsActionButtons) {
+  ui_->actionButtonController = buttons_;
+  state_ = Turn(3);
+  buttons_->RefreshRollCounter(false);
+  ASSERT_FALSE(Shown(View()->spinButton.Get()));
+  ui_->ShowSpinButton(false);
+  EXPECT_TRUE(Shown(View()->spinButton.Get()));
+  EXPECT_FALSE(Shown(View()->rollButtonSmall.Get()));
+}
+
+TEST_F(ActionButtonTest, TheHintBannerMovesToHalfTheScorecardsWorldXAndKeepsItsHeight) {
+  eng::SceneObject* card = eng::SceneObject::Create("Scorecard");
+  card->GetTransform()->SetPosition(eng::Vector3(400.0f, 50.0f, 0.0f));
+  ui_->scoreCardController = card->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  eng::SceneObject* banner = eng::SceneObject::Create("HintBanner");
+  auto* rect = banner->AddComponent<eng::LayoutRect>();
+  rect->SetAnchoredPosition(eng::Vector2(10.0f, 300.0f));
+  ui_->hintBanner.layouts.emplace_back(banner->AddComponent<ZVM::Shell::Elements_ZVM_Hints_Banner>());
+  ui_->PositionHintBannerOnScorecard();
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 200.0f);
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 300.0f);
 }
 
 TEST_F(ActionButtonTest, LeftHandedPhoneLandscapeSendsRollScoreAndSpinOffToTheLeft) {

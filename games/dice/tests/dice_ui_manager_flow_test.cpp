@@ -31,6 +31,8 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -109,6 +111,15 @@ eng::SceneObject* BuildResultsTemplate() {
   return results->GetSceneObject();
 }
 
+eng::SceneObject* BuildSkipTutorialTemplate() {
+  auto [popup, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Simple_Popup>("SkipTutorial");
+  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Simple_Popup>();
+  layout->leftButton = eng::SceneObject::Create("KeepPractising", object)->AddComponent<eng::Button>();
+  layout->rightButton = eng::SceneObject::Create("Play", object)->AddComponent<eng::Button>();
+  popup->layoutPrefabs.emplace_back(layout);
+  return popup->GetSceneObject();
+}
+
 eng::SceneObject* BuildInfoTemplate() {
   auto [info, object] = ScreenRoot<Controller_Roll_Mere_Upper_Bonus_Info_Popup>("Info");
   auto* layout = object->AddComponent<Rollmere::Popupelements_Roll_Mere_Upper_Bonus_Info>();
@@ -178,6 +189,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     MatchRun::SetUp();
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Results", [] { return BuildResultsTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/SkipTutorial", [] { return BuildSkipTutorialTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips", [] { return BuildTooltipsTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
@@ -197,6 +209,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
     defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
     defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
+    defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");
     defs->bonusQuintzoInfoPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
     defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
     defs->tooltipsPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Tooltips.prefab");
@@ -204,12 +217,13 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
     defs->youWinVictoryAnim.SetAssetPath("Assets/Game/Resources/UI/Dice/Victory.prefab");
     ui->_prefabDefs = defs;
+    match_test_support::UseSettingsPopupTemplate(*ui);
     qualities = std::make_shared<Rollmere::RollmereScoreQualityDefinitions>();
     ui->scoreQualityDefinitions = qualities;
     ui->DoFirstUpdate();
   }
   void TearDown() override {
-    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
+    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
                              "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
       eng::AssetRegistry::Unregister(name);
     }
@@ -291,6 +305,109 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   EXPECT_FALSE(handle && ui->IsViewDisplayed(handle.Get()));
   managers.crossPromo = keptPromo;
   KVX::KVXAppSessionInfo::freshInstallDateTime = keptInstall;
+}
+
+TEST_F(DiceUIManagerFlowTest, AMatchPlayedToItsEndOpensTheResultsScreenWithBothScoreBoxes) {
+  Deal();
+  for (int turn = 0; turn < 13 && !driver->IsGameComplete(); ++turn) {
+    PlayHumanTurn();
+    ASSERT_TRUE(frames->TickUntil([this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); }, 3000));
+  }
+  ASSERT_TRUE(driver->IsGameComplete());
+  ASSERT_TRUE(frames->TickUntil([this] { return Top<Controller_Game_Results>() != nullptr; }, 3000))
+      << "the results screen follows the end of the match";
+  auto* results = Top<Controller_Game_Results>();
+  EXPECT_EQ(results, ui->gameResultsController.Get());
+  EXPECT_TRUE(results->displayedInEndGameFlow);
+  eng::SceneObject* screen = results->GetSceneObject();
+  EXPECT_TRUE(screen->ActiveInHierarchy());
+  for (const char* name : {"PlayerBox", "OpponentBox", "Next"}) {
+    SCOPED_TRACE(name);
+    eng::SceneObject* child = eng::SceneObject::FindInWorld(name);
+    ASSERT_NE(child, nullptr) << "shown";
+    EXPECT_TRUE(child->IsChildOf(screen));
+  }
+  // The trophy comes in, and the boxes end on the match's totals.
+  frames->TickFor(6.0);
+  eng::SceneObject* trophy = eng::SceneObject::FindInWorld("Trophy");
+  ASSERT_NE(trophy, nullptr);
+  EXPECT_TRUE(trophy->IsChildOf(screen));
+  auto* shown = dynamic_cast<Rollmere::Elements_Game_Results*>(results->currentlyDisplayedElement());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->playerScoreBox->totalScoreText->Text(),
+            std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())));
+}
+
+TEST_F(DiceUIManagerFlowTest, TheSkipTutorialQuestionOpensItsPopupAndEachButtonAnswersWithItsSound) {
+  ASSERT_TRUE(audioHooks && audioHooks->skipTutorialShowSound);
+  Deal();
+  struct Case {
+    const char* button;
+    const char* answer;
+    Rollmere::HookPtr sound;
+  };
+  for (const Case& c : {Case{"Play", "accept", audioHooks->skipTutorialPlaySound},
+                        Case{"KeepPractising", "decline", audioHooks->skipTutorialKeepPracticingSound}}) {
+    SCOPED_TRACE(c.button);
+    Played();
+    std::vector<std::string> answers;
+    ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); }, [&answers] { answers.push_back("accept"); });
+    auto* popup = Top<Rollmere::Controller_Roll_Mere_Simple_Popup>();
+    ASSERT_NE(popup, nullptr) << "the popup is on screen";
+    EXPECT_TRUE(ui->IsSkipTutorialPopupOpen());
+    EXPECT_EQ(Played(), (std::vector<Rollmere::HookPtr>{audioHooks->skipTutorialShowSound}));
+    frames->TickFor(0.5);
+    eng::SceneObject* button = eng::SceneObject::FindInWorld(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsChildOf(popup->GetSceneObject()));
+    button->GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(answers, (std::vector<std::string>{c.answer}));
+    const auto played = Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), c.sound), 1);
+    frames->TickFor(1.0);
+    EXPECT_EQ(Top<Rollmere::Controller_Roll_Mere_Simple_Popup>(), nullptr);
+    EXPECT_FALSE(ui->IsSkipTutorialPopupOpen());
+  }
+  // The answer given through the manager presses the popup's own button.
+  std::vector<std::string> answers;
+  ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); }, [&answers] { answers.push_back("accept"); });
+  frames->TickFor(0.5);
+  ui->AnswerSkipTutorial(true);
+  frames->TickFor(1.0);
+  EXPECT_EQ(answers, (std::vector<std::string>{"accept"}));
+  EXPECT_FALSE(ui->IsSkipTutorialPopupOpen());
+}
+
+TEST_F(DiceUIManagerFlowTest, TheInGameSettingsPopupOpensOnceAndItsEndGameButtonEndsTheGame) {
+  Deal();
+  int endings = 0;
+  ui->ShowSettingsPopupController([&endings] { ++endings; });
+  ui->ShowSettingsPopupController([&endings] { endings += 10; });  // showing already: nothing
+  auto* popup = Top<ZVM::Shell::Controller_UI_Settings_Popup>();
+  ASSERT_NE(popup, nullptr) << "the popup is on screen";
+  EXPECT_EQ(ui->settingsPopupController(), popup);
+  frames->TickFor(0.5);
+  ZVM::Shell::Elements_UI_Settings_Popup* shown = popup->elementsUISettingsPopup();
+  ASSERT_NE(shown, nullptr);
+  shown->_btnEndGame->OnClick().Invoke();
+  EXPECT_EQ(endings, 1);
+  frames->TickFor(1.0);
+  EXPECT_EQ(ui->settingsPopupController(), nullptr) << "the popup goes with the game";
+  // Opened again: its close button closes it.
+  ui->ShowSettingsPopupController([&endings] { ++endings; });
+  popup = Top<ZVM::Shell::Controller_UI_Settings_Popup>();
+  ASSERT_NE(popup, nullptr);
+  frames->TickFor(0.5);
+  popup->elementsUISettingsPopup()->closeButton->OnClick().Invoke();
+  frames->TickFor(1.0);
+  EXPECT_EQ(ui->settingsPopupController(), nullptr);
+  // The session's score popup closes an open settings popup first.
+  ui->ShowSettingsPopupController(nullptr);
+  ASSERT_NE(ui->settingsPopupController(), nullptr);
+  ui->CloseSettingsPopup();
+  frames->TickFor(1.0);
+  EXPECT_EQ(ui->settingsPopupController(), nullptr);
+  EXPECT_EQ(endings, 1);
 }
 
 TEST_F(DiceUIManagerFlowTest, TheResultsTrayOpensByBounceOrScrollNeverWithout) {

@@ -28,6 +28,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
@@ -120,11 +121,18 @@ struct Scene {
       return object;
     });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Welcome", [] { return PagedTemplate()->GetSceneObject(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/PlayMenu", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("PlayMenu");
+      object->AddComponent<eng::LayoutRect>();
+      object->AddComponent<ZVM::Shell::Controller_ZVM_Play_Menu>();
+      return object;
+    });
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
     defs->badgePath.SetAssetPath("Assets/Game/Resources/UI/Dice/Badge.prefab");
     defs->ftuePopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
     defs->howToPlayPlusPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
     defs->toastSystem.SetAssetPath("Assets/Game/Resources/UI/Dice/Toasts.prefab");
+    defs->defaultPlayMenuPath.SetAssetPath("Assets/Game/Resources/UI/Dice/PlayMenu.prefab");
     ui = scene.ui;
     scene.ui->_prefabDefs = defs;
     scene.ui->ready = true;
@@ -134,6 +142,7 @@ struct Scene {
     eng::AssetRegistry::Unregister("UI/Dice/Badge");
     eng::AssetRegistry::Unregister("UI/Dice/Toasts");
     eng::AssetRegistry::Unregister("UI/Dice/Welcome");
+    eng::AssetRegistry::Unregister("UI/Dice/PlayMenu");
   }
 
   // A settings menu with a support row under the information header, low on the list.
@@ -180,6 +189,61 @@ struct Scene {
 
 Controller_ZVM_Message_Box* ShownBox() {
   return dynamic_cast<Controller_ZVM_Message_Box*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+}
+
+ZVM::Shell::ListViewEntries OneRow() {
+  ZVM::Shell::ListViewEntries entries;
+  entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("Row", "Row", [] {}));
+  return entries;
+}
+
+TEST(DiceUIManagerMenusTest, TheListViewsShowTheirTitleAndTheirDoneButtonsCloseOrCallBack) {
+  Scene s;
+  // A list whose done button dismisses it, destroyed on its dismissal.
+  Controller_ZVM_List_View* list = s.ui->ShowListView("Records", OneRow(), true);
+  ASSERT_NE(list, nullptr);
+  const eng::ObjPtr<Controller_ZVM_List_View> shownList(list);
+  s.Settle();
+  EXPECT_EQ(KVX::KVXUIManager::instance()->GetTopDisplayedView(), list);
+  ZVM::Shell::Elements_ZVM_List_View* layout = list->currentlyDisplayedElement();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->titleLabel->Text(), "Records");
+  EXPECT_EQ(layout->entryViews().size(), 1u);
+  layout->doneButton->Press();
+  s.Settle();
+  EXPECT_FALSE(shownList) << "dismissed and destroyed";
+  // The settings-menu list hands its done button to the caller's close.
+  int closes = 0;
+  Controller_ZVM_List_View* menu = s.ui->CreateAndShowSettingsMenu("Options", OneRow(), [&closes] { ++closes; });
+  ASSERT_NE(menu, nullptr);
+  s.Settle();
+  EXPECT_EQ(KVX::KVXUIManager::instance()->GetTopDisplayedView(), menu);
+  EXPECT_EQ(menu->currentlyDisplayedElement()->titleLabel->Text(), "Options");
+  menu->currentlyDisplayedElement()->doneButton->Press();
+  EXPECT_EQ(closes, 1);
+}
+
+TEST(DiceUIManagerMenusTest, SendToBackPutsAViewBehindItsSiblings) {
+  Scene s;
+  eng::SceneObject* parent = Child(s.scene.canvas, "Parent");
+  Child(parent, "First");
+  Child(parent, "Second");
+  eng::SceneObject* last = Child(parent, "Last");
+  Manager_Roll_Mere_UI::SendToBack(last->GetTransform());
+  EXPECT_EQ(last->GetTransform()->SiblingIndex(), 0);
+  EXPECT_EQ(parent->GetTransform()->GetChild(1)->GetSceneObject()->Name(), "First");
+  Manager_Roll_Mere_UI::SendToBack(nullptr);
+}
+
+TEST(DiceUIManagerMenusTest, ThePlayMenuGoesAtOnceWhenDismissedImmediately) {
+  Scene s;
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = s.ui->playMenu();
+  ASSERT_NE(menu, nullptr);
+  s.ui->ShowPlayMenu();
+  s.Settle();
+  ASSERT_TRUE(s.ui->IsViewDisplayed(menu));
+  s.ui->DismissPlayMenuImmediately();
+  EXPECT_FALSE(s.ui->IsViewDisplayed(menu)) << "no tween, no frame";
 }
 
 TEST(DiceUIManagerMenusTest, TheTextBoxTakesTenCharactersAndOkHandsOverTheText) {

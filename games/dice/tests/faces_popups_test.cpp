@@ -237,10 +237,8 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->diceBodyImage->GetSceneObject()->ActiveSelf());
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_FALSE(ui->OnAndroidBackButtonPressed()) << "the back key is left to the app";
-  frames->Tick(3);
-  EXPECT_TRUE(Displayed());
-  Close();
+  EXPECT_TRUE(ui->OnAndroidBackButtonPressed()) << "the back key closes it, as its close button does";
+  frames->TickFor(1.0);
   EXPECT_FALSE(Displayed());
   EXPECT_EQ(wheelDone, 1);
 
@@ -258,13 +256,28 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->howToPlayAnim->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(UnlockPopupTest, TheManagerShowsTheKeepBothHowToOnTheUnlockPopupOnce) {
+  ui->unlockPopupController = popup;
+  ui->ShowKeepBothInfoPopup();
+  frames->Tick(3);
+  ASSERT_TRUE(Displayed());
+  EXPECT_EQ(Shown()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_KEEP_BOTH_TITLE"));
+  EXPECT_EQ(Shown()->descriptionText->Text(), Loc("ROLLMERE_HOW_TO_KEEP_BOTH_DESC"));
+  EXPECT_TRUE(Shown()->infoImage->GetSceneObject()->ActiveSelf());
+  // Asked again while it shows: nothing changes.
+  Shown()->titleTMP->SetText("kept");
+  ui->ShowKeepBothInfoPopup();
+  EXPECT_EQ(Shown()->titleTMP->Text(), "kept");
+  Close();
+  EXPECT_FALSE(Displayed());
+}
+
 TEST_F(UnlockPopupTest, ANewlyUnlockedFacesCallbackRunsOnceWhenThatShowingEnds) {
   int unlocked = 0;
   popup->SetUpNewlyUnlockedInfoPopup(Face_Yacht_Die({S::Wild}));
   popup->SetOnDismissed([&] { ++unlocked; });
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_FALSE(ui->OnAndroidBackButtonPressed());
   EXPECT_EQ(unlocked, 0);
   Close();
   EXPECT_EQ(unlocked, 1);

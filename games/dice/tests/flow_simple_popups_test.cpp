@@ -84,11 +84,23 @@ TEST(SimplePopupTest, EachButtonRunsItsSidesActionThenClosesThePopup) {
     if (!c.destroyInAction) expected.push_back("dismissed");
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(popup && scene.ui->IsViewDisplayed(popup.Get()));
-    // The back button is left to whatever lies below.
-    if (popup) {
-      EXPECT_FALSE(popup->HandleBackButtonPressed());
-    }
   }
+}
+
+TEST(SimplePopupTest, TheBackKeyAnswersAsTheLeftButtonAndClosesThePopup) {
+  view_test::Scene scene;
+  eng::ObjPtr<Controller_Roll_Mere_Simple_Popup> popup(MakeSimplePopup(scene.canvas, true));
+  std::vector<std::string> calls;
+  popup->SetOnLeftButtonClicked([&] { calls.push_back("left"); });
+  popup->SetOnRightButtonClicked([&] { calls.push_back("right"); });
+  popup->SetOnViewWasDismissed([&] { calls.push_back("dismissed"); });
+  scene.ui->ShowView(popup.Get());
+  scene.Settle();
+  EXPECT_TRUE(scene.ui->OnAndroidBackButtonPressed()) << "consumed: the app stays in front";
+  scene.Settle();
+  scene.Frames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"left", "dismissed"}));
+  EXPECT_FALSE(scene.ui->IsViewDisplayed(popup.Get()));
 }
 
 TEST(InfoPopupTest, APagesTextIsWrittenInEveryLayout) {

@@ -97,7 +97,7 @@ class OnboardingPopupTest : public match_test_support::MatchRun {
   }
 };
 
-TEST_F(OnboardingPopupTest, ThePlusOnboardingShowsOnlyItsBodyAndNameAndLeavesTheBackKey) {
+TEST_F(OnboardingPopupTest, ThePlusOnboardingShowsOnlyItsBodyAndName) {
   struct Case {
     GameType type;
     const char* title;
@@ -118,13 +118,27 @@ TEST_F(OnboardingPopupTest, ThePlusOnboardingShowsOnlyItsBodyAndNameAndLeavesThe
     EXPECT_EQ(shown->titleTMP->Text(), Loc(c.title));
     EXPECT_EQ(shown->gameTypeBodyContainers[1].container->ActiveSelf(), c.type == GameType::Plus);
     EXPECT_EQ(shown->gameTypeBodyContainers[0].container->ActiveSelf(), c.type == GameType::Standard);
-    EXPECT_FALSE(ui->OnAndroidBackButtonPressed());
     (c.deal ? shown->dealButton : shown->closeButton)->Press();
     frames->TickFor(1.0);
     EXPECT_EQ(dealt, c.deal ? 1 : 0);
     EXPECT_EQ(closed, c.deal ? 0 : 1);
     EXPECT_FALSE(popup) << "a dismissed onboarding popup is destroyed";
   }
+}
+
+TEST_F(OnboardingPopupTest, TheBackKeyClosesThePopupAsItsCloseButtonDoes) {
+  const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Onboarding_Popup> popup(MakePopup());
+  int closed = 0;
+  int dealt = 0;
+  popup->SetOnCloseButtonPressed([&] { ++closed; });
+  popup->SetOnDealButtonPressed([&] { ++dealt; });
+  ui->ShowView(popup.Get(), nullptr, nullptr, true, false);
+  frames->Tick(3);
+  EXPECT_TRUE(ui->OnAndroidBackButtonPressed()) << "consumed: the app stays in front";
+  frames->TickFor(1.0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(dealt, 0);
+  EXPECT_FALSE(popup) << "dismissed and destroyed";
 }
 
 TEST_F(OnboardingPopupTest, ADealCallbackThatDestroysThePopupEndsThere) {

@@ -1,6 +1,8 @@
 // The dice hint engine driven by a match-driver stand-in that records the board hints.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -288,6 +290,43 @@ TEST_F(DiceHintsTest, ATouchThatBeganOnTheHintButtonKeepsItsHint) {
   EXPECT_EQ(board_.calls.back(), "end hints");
   hints_.reset();
   EXPECT_NO_FATAL_FAILURE(input->onTouchStarted.Trigger(eng::Vector2(5, 5))) << "a gone manager hears nothing";
+}
+
+TEST_F(DiceHintsTest, TheDiceMarksOfARollMoveHintTheDiceTheirVariantNames) {
+  enum class Variant { AllToBeHeld, ToSelect, UnHeld };
+  struct Case {
+    const char* name;
+    Variant variant;
+    std::array<bool, 5> held, toHold;
+    std::vector<std::string> marks;
+  };
+  const Case cases[] = {
+      {"all: every differing die", Variant::AllToBeHeld, {true, false, false, true, false}, {true, true, false, false, false},
+       {"die 1 player 0 hold", "die 3 player 0 release"}},
+      {"to select: the same marks", Variant::ToSelect, {true, false, false, true, false}, {true, true, false, false, false},
+       {"die 1 player 0 hold", "die 3 player 0 release"}},
+      {"unheld: only dice to hold not held yet", Variant::UnHeld, {true, false, false, true, false},
+       {true, true, false, false, true}, {"die 1 player 0 hold", "die 4 player 0 hold"}},
+      {"unheld: nothing left to hold", Variant::UnHeld, {true, true, false, false, false}, {true, true, false, false, false}, {}},
+      {"all: an empty hold list on unheld dice", Variant::AllToBeHeld, {false, false, false, false, false}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowHand({1, 2, 3, 4, 5});
+    for (std::size_t i = 0; i < 5; ++i) board_.model->hand.dice[i].held = c.held[i];
+    Rollmere::Move_Roll_Mere_Game move;
+    move.moveType = Rollmere::RollmereMoveType::Roll;
+    move.diceToHold = c.toHold;
+    board_.calls.clear();
+    bool any = false;
+    switch (c.variant) {
+      case Variant::AllToBeHeld: any = hints_->HintAllDiceToBeHeld(move); break;
+      case Variant::ToSelect: any = hints_->HintDiceToSelect(move); break;
+      case Variant::UnHeld: any = hints_->HintUnHeldDice(move); break;
+    }
+    EXPECT_EQ(board_.Shown(), c.marks);
+    EXPECT_EQ(any, !c.marks.empty());
+  }
 }
 
 TEST_F(DiceHintsTest, HandAndHoldStringsMatchOnlyWhatTheyList) {

@@ -114,6 +114,9 @@ void Elements_UI_Settings_Popup::RemapReferences(const eng::ObjectRemap& remap) 
 }
 
 Elements_UI_Settings_Popup* Controller_UI_Settings_Popup::elementsUISettingsPopup() {
+  // A popup made from a multi-layout template shows one of its made layouts; the template's
+  // own layouts among its children are never on screen.
+  if (auto* shown = dynamic_cast<Elements_UI_Settings_Popup*>(currentlyDisplayedElement())) return shown;
   if (!_elementsUISettingsPopup) {
     _elementsUISettingsPopup =
         GetSceneObject()->GetComponentInChildren<Elements_UI_Settings_Popup>(true);
@@ -121,28 +124,42 @@ Elements_UI_Settings_Popup* Controller_UI_Settings_Popup::elementsUISettingsPopu
   return _elementsUISettingsPopup.Get();
 }
 
+std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>> Controller_UI_Settings_Popup::SettingsLayouts() {
+  std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>> layouts;
+  for (const auto& made : GetInstancedLayouts()) {
+    if (auto* layout = dynamic_cast<Elements_UI_Settings_Popup*>(made.Get())) layouts.emplace_back(layout);
+  }
+  if (layouts.empty()) {
+    if (Elements_UI_Settings_Popup* elements = elementsUISettingsPopup()) layouts.emplace_back(elements);
+  }
+  return layouts;
+}
+
 void Controller_UI_Settings_Popup::Show() {
-  Elements_UI_Settings_Popup* elements = elementsUISettingsPopup();
-  if (elements == nullptr) return;
-  elements->SetToggles();
-  if (KVX::KVXTMPButton* playOn = elements->_btnPlayOn.Get()) {
-    const eng::ObjPtr<Elements_UI_Settings_Popup> layout(elements);
-    playOn->OnClick().RemoveAllListeners();
-    playOn->OnClick().AddListener(rt::Delegate<void()>([layout] {
-      if (Elements_UI_Settings_Popup* shown = layout.Get()) {
-        if (KVX::KVXTMPButton* close = shown->GetCloseButton()) close->OnClick().Invoke();
-      }
-    }));
+  for (const eng::ObjPtr<Elements_UI_Settings_Popup>& layout : SettingsLayouts()) {
+    Elements_UI_Settings_Popup* elements = layout.Get();
+    if (elements == nullptr) continue;
+    elements->SetToggles();
+    if (KVX::KVXTMPButton* playOn = elements->_btnPlayOn.Get()) {
+      playOn->OnClick().RemoveAllListeners();
+      playOn->OnClick().AddListener(rt::Delegate<void()>([layout] {
+        if (Elements_UI_Settings_Popup* shown = layout.Get()) {
+          if (KVX::KVXTMPButton* close = shown->GetCloseButton()) close->OnClick().Invoke();
+        }
+      }));
+    }
   }
 }
 
 void Controller_UI_Settings_Popup::SetEndGame(Action action) {
-  Elements_UI_Settings_Popup* elements = elementsUISettingsPopup();
-  if (elements == nullptr || !elements->_btnEndGame) return;
-  elements->_btnEndGame->OnClick().RemoveAllListeners();
-  elements->_btnEndGame->OnClick().AddListener(rt::Delegate<void()>([action = std::move(action)] {
-    if (action) action();
-  }));
+  for (const eng::ObjPtr<Elements_UI_Settings_Popup>& layout : SettingsLayouts()) {
+    Elements_UI_Settings_Popup* elements = layout.Get();
+    if (elements == nullptr || !elements->_btnEndGame) continue;
+    elements->_btnEndGame->OnClick().RemoveAllListeners();
+    elements->_btnEndGame->OnClick().AddListener(rt::Delegate<void()>([action] {
+      if (action) action();
+    }));
+  }
 }
 
 }  // namespace ZVM::Shell

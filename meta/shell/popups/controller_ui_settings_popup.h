@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -56,10 +57,14 @@ class Controller_UI_Settings_Popup
   void Show();
   // End game runs the action.
   void SetEndGame(Action action);
-  // The elements view among this popup's children (inactive ones too), found once.
+  // The layout on screen; without one, the elements view among this popup's children
+  // (inactive ones too), found once.
   Elements_UI_Settings_Popup* elementsUISettingsPopup();
 
  private:
+  // Every made layout (each is set up alike); without any, the elements view above.
+  std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>> SettingsLayouts();
+
   eng::ObjPtr<Elements_UI_Settings_Popup> _elementsUISettingsPopup;
 };
 

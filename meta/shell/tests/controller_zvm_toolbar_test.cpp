@@ -25,6 +25,8 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
+#include "meta/leagues/events/controller_zvm_events_playfield_button.h"
+#include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace controller_zvm_toolbar_test {
@@ -591,16 +593,58 @@ TEST(ControllerZVMToolbarTest, AToolbarMadeFromItsTemplateKeepsItsEditorValuesAn
   EXPECT_EQ(toggles, 0);
 }
 
-TEST(ControllerZVMToolbarTest, EachSlideShowsTheEventsPlayfieldButtonAgain) {
+// The events hub with its playfield button on one layout; the button shows whenever asked.
+class ShowingHub : public ZVM::Events::Manager_ZVM_Events_Hub {
+ public:
+  bool ShouldShowPlayfieldButton() override { return true; }
+};
+
+// Runs its action when its object is switched on.
+class OnEnabled : public eng::Cloneable<OnEnabled, eng::Behaviour> {
+ public:
+  void OnEnable() override {
+    if (const auto run = action) run();
+  }
+  std::function<void()> action;
+};
+
+struct PlayfieldButtonScene {
+  PlayfieldButtonScene() {
+    hub = eng::SceneObject::Create("Hub")->AddComponent<ShowingHub>();
+    button = eng::SceneObject::Create("Button")->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
+    eng::SceneObject* holder = eng::SceneObject::Create("Layouts", button->GetSceneObject());
+    holder->SetActive(false);
+    eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", holder);
+    layoutObject->AddComponent<eng::LayoutRect>();
+    auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+    layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
+    button->layoutPrefabs.emplace_back(layout);
+    button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
+    hub->eventsPlayfieldButton = button;
+  }
+  ~PlayfieldButtonScene() {
+    if (hub) eng::DestroyImmediate(hub->GetSceneObject());
+    if (button) eng::DestroyImmediate(button->GetSceneObject());
+  }
+  eng::SceneObject* Root() const { return button->GetInstancedLayouts().front()->buttonRoot->GetSceneObject(); }
+  eng::ObjPtr<ShowingHub> hub;
+  eng::ObjPtr<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button> button;
+};
+
+TEST(ControllerZVMToolbarTest, EachSlideShowsTheEventsHubsPlayfieldButtonAgain) {
   ToolbarScene<> s;
-  int reveals = 0;
-  Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [&] { ++reveals; };
+  PlayfieldButtonScene events;
+  for (int slide = 0; slide < 2; ++slide) {
+    SCOPED_TRACE(slide);
+    events.Root()->SetActive(false);
+    s.toolbar->ToggleToolbar();
+    EXPECT_TRUE(events.Root()->ActiveSelf());
+  }
+  // Without the events feature the button is left as it is.
+  eng::DestroyImmediate(events.hub->GetSceneObject());
+  events.Root()->SetActive(false);
   s.toolbar->ToggleToolbar();
-  s.toolbar->ToggleToolbar();
-  EXPECT_EQ(reveals, 2);
-  Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = nullptr;
-  s.toolbar->ToggleToolbar();
-  EXPECT_EQ(reveals, 2);
+  EXPECT_FALSE(events.Root()->ActiveSelf());
 }
 
 // Owners destroyed from inside the toolbar's own call-outs: the toolbar stops where it is.
@@ -613,7 +657,13 @@ TEST(ControllerZVMToolbarTest, ACallbackMayDestroyTheToolbar) {
     const std::string what = moment;
     const eng::ObjPtr<Controller_ZVM_Toolbar> toolbar(s.toolbar);
     auto destroy = [&s] { eng::DestroyImmediate(s.toolbar->GetSceneObject()); };
-    if (what == "playfield button") Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = destroy;
+    // The playfield button's root, shown again by the slide, takes the toolbar away as it comes on.
+    std::unique_ptr<PlayfieldButtonScene> events;
+    if (what == "playfield button") {
+      events = std::make_unique<PlayfieldButtonScene>();
+      events->Root()->SetActive(false);
+      events->Root()->AddComponent<OnEnabled>()->action = destroy;
+    }
     if (what == "button press") {
       s.toolbar->SetButtonCallback(Slot::Center, destroy);
       s.Shown()->GetButton(Slot::Center)->Press();
@@ -626,7 +676,6 @@ TEST(ControllerZVMToolbarTest, ACallbackMayDestroyTheToolbar) {
     }
     s.Run(0.4f);
     EXPECT_FALSE(toolbar.IsAlive());
-    Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = nullptr;
   }
   // A toolbar destroyed during its slide drops the completion.
   ToolbarScene<> s;

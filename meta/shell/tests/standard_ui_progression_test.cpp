@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
@@ -21,6 +22,8 @@
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "meta/shell/ui/port_zvm_progression_bar.h"
 #include "testing/frame_driver.h"
@@ -439,6 +442,29 @@ TEST_F(StandardUIProgressionTest, TheBarIsMadeFromItsTemplateOnlyWithAProgressio
   ui->SetProgressionBarController(nullptr);
   ui->PrecacheProgressionUI();
   EXPECT_EQ(ui->progressionBarController(), nullptr);
+}
+
+class BonusAudio : public eng::Cloneable<BonusAudio, ZVM::Shell::Manager_ZVM_Audio> {
+ public:
+  const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
+  ZVM::Shell::Hooks_ZVM_Audio hooks;
+};
+
+TEST_F(StandardUIProgressionTest, OnlyTheLongBonusClipPlaysTheBankBonusMessageSound) {
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<BonusAudio>();
+  const auto clip = std::make_shared<eng::AudioClip>("bonus", 2205, 1, 44100);
+  audio->hooks.bonusXPMessageSound = std::make_shared<KVX::Audio::KVXAudioHook>(clip, false);
+  const auto requests = [audio] { return audio->requestsToAdd().size() + audio->activeRequests().size(); };
+  for (ClipType type : {ClipType::Standard, ClipType::BonusLong}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const std::size_t before = requests();
+    KVX::KVXSequenceQueue queue;
+    queue.Enqueue({ui->CreateExperienceAnimationSequence(10, type, true, Result(10, {B::FirstWinOfTheDay}))});
+    queue.BeginSequences(nullptr);
+    EXPECT_EQ(requests() - before, type == ClipType::BonusLong ? 1u : 0u);
+    queue.CancelAllSequences(false);
+  }
+  eng::DestroyImmediate(audio->GetSceneObject());
 }
 
 }  // namespace standard_ui_progression_test

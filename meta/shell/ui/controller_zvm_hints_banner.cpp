@@ -109,6 +109,13 @@ void Controller_ZVM_Hints_Banner::SetCanvasPosition(const eng::Vector2& position
   }
 }
 
+eng::Vector2 Controller_ZVM_Hints_Banner::GetCanvasPosition() const {
+  Elements_ZVM_Hints_Banner* shown = Displayed();
+  if (shown == nullptr) return eng::Vector2(0, 0);
+  auto* rect = shown->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  return rect != nullptr ? rect->AnchoredPosition() : eng::Vector2(0, 0);
+}
+
 void Controller_ZVM_Hints_Banner::SetWidth(float width) {
   Elements_ZVM_Hints_Banner* shown = Displayed();
   if (shown == nullptr || !shown->hintBanner) return;

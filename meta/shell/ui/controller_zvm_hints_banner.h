@@ -62,6 +62,9 @@ class Controller_ZVM_Hints_Banner {
   void SetHintText(const std::string& text);
   // Every layout's anchored position.
   void SetCanvasPosition(const eng::Vector2& position);
+  // The anchored position of the layout on screen (the first made one while none is on
+  // screen); the origin without one.
+  eng::Vector2 GetCanvasPosition() const;
   // The strip of the layout on screen takes the width and keeps its height.
   void SetWidth(float width);
   // The height of the strip on screen; 0 without one.

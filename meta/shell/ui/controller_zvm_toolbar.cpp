@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/scene_object.h"
-#include "engine/runtime/static_reset.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_utility.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
@@ -17,6 +16,8 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
+#include "meta/leagues/events/controller_zvm_events_playfield_button.h"
+#include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace ZVM::Shell {
@@ -264,13 +265,6 @@ void Elements_ZVM_Vertical_Toolbar::HandleHandednessChanged(KVX::KVXHandedness u
 
 // Controller -------------------------------------------------------------------------------
 
-std::function<void()>& Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() {
-  static std::function<void()> hook;
-  static const bool registered = rt::StaticReset::Register([] { hook = nullptr; });
-  (void)registered;
-  return hook;
-}
-
 Controller_ZVM_Toolbar::Controller_ZVM_Toolbar(const Controller_ZVM_Toolbar& other)
     : KVX::KVXIUpdatable(other),
       Cloneable(other),
@@ -344,9 +338,13 @@ eng::Vector2 Controller_ZVM_Toolbar::GetOffsetForOrientation(KVX::KVXLayout::Lay
 
 void Controller_ZVM_Toolbar::ToggleToolbar(Action argOnComplete) {
   const eng::ObjPtr<Controller_ZVM_Toolbar> self(this);
-  if (const std::function<void()> reveal = eventsPlayfieldButtonReveal()) {
-    reveal();
-    if (!self) return;
+  // Every slide shows the events playfield button again, while the events feature runs.
+  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable()) {
+    ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
+    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = hub->eventsPlayfieldButton.Get()) {
+      button->SetButtonVisible(true);
+      if (!self) return;
+    }
   }
   eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
   const eng::Vector2 start = rect != nullptr ? rect->AnchoredPosition() : eng::Vector2::Zero();

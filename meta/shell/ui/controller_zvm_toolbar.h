@@ -164,10 +164,6 @@ class Controller_ZVM_Toolbar
   // A copy keeps the editor-set values; it starts shown, still, and with no listeners.
   Controller_ZVM_Toolbar(const Controller_ZVM_Toolbar& other);
 
-  // Shows the timed-events feature's playfield button again at the start of every slide; set
-  // by the events hub while its feature runs and its button exists. Cleared between tests.
-  static std::function<void()>& eventsPlayfieldButtonReveal();
-
   // The base's handling, then the orientation's offset on the displayed bar.
   void HandleLayoutChanged(KVX::KVXLayout currentLayout) override;
   void HandleHandednessChanged(KVX::KVXHandedness updatedHandedness) override;

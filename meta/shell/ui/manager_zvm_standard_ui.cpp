@@ -102,12 +102,6 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   if (!progressionHosts_.host) progressionHosts_.host = std::make_unique<Host_ZVM_Progression_Screens>(this);
   progressionHosts_.host->InstallAll();
   InstallProgressionAssets();
-  // Every toolbar slide shows the events playfield button again, while the feature runs.
-  Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
-    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
-      button->SetButtonVisible(true);
-    }
-  };
 }
 
 void Manager_ZVM_Standard_UI::OnDestroy() {
@@ -262,6 +256,15 @@ const KVX::KVXStringBackedAsset* Manager_ZVM_Standard_UI::GetLazyPath(LazyPath w
       break;
   }
   return path != nullptr && path->IsSet() ? path : nullptr;
+}
+
+void Manager_ZVM_Standard_UI::PlayBonusXPMessageSound() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("bonusXPMessageSound");
+  if (!self) return;
+  Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
+  const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
+  if (hooks != nullptr && hooks->bonusXPMessageSound) audio->PlayAudioHook(hooks->bonusXPMessageSound);
 }
 
 void Manager_ZVM_Standard_UI::PlayAudioHook(AudioHook which) {

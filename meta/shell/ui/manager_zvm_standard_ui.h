@@ -489,7 +489,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) override;
   void HideExperienceHeader() override;
   float GetExperienceClipLength(ClipType clip) override;
-  void PlayBonusXPMessageSound() override { RecordShell("bonusXPMessageSound"); }
+  // The audio bank's bonusXPMessageSound (nothing without a bank or the hook).
+  void PlayBonusXPMessageSound() override;
   // The experience bar, driven through the bar's port (no bar while none is held or the port
   // is empty). Show: the bar's show for the current layout; without a bar argShownCallback
   // runs at once. Hide: the bar's hide; without a bar nothing, and argHiddenCallback does not

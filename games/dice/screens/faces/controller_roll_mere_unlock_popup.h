@@ -94,7 +94,11 @@ class Controller_Roll_Mere_Unlock_Popup
   void ViewWasShown() override {}
   void ViewWillBeDismissed() override;
   void ViewWasDismissed() override;
-  bool HandleBackButtonPressed() override { return false; }
+  // The back key closes the popup, as its close button does.
+  bool HandleBackButtonPressed() override {
+    OnCloseButtonPressed();
+    return true;
+  }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 

@@ -69,7 +69,11 @@ class Controller_Roll_Mere_Onboarding_Popup
   void ViewWillBeDismissed() override {}
   // The popup's object goes.
   void ViewWasDismissed() override;
-  bool HandleBackButtonPressed() override { return false; }
+  // The back key closes the popup, as its close button does.
+  bool HandleBackButtonPressed() override {
+    OnCloseButtonClicked();
+    return true;
+  }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 

@@ -87,8 +87,11 @@ class Controller_Roll_Mere_Scorecard_Popup
   void ViewWasShown() override {}
   void ViewWillBeDismissed() override {}
   void ViewWasDismissed() override {}
-  // Left to whatever lies below: the popup stays open.
-  bool HandleBackButtonPressed() override { return false; }
+  // The back key closes the popup, as its close button does.
+  bool HandleBackButtonPressed() override {
+    OnCloseButtonClicked();
+    return true;
+  }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 };

@@ -78,7 +78,11 @@ class Controller_Roll_Mere_Simple_Popup
   void ViewWasShown() override { Run(OnViewWasShown); }
   void ViewWillBeDismissed() override { Run(OnViewWillBeDismissed); }
   void ViewWasDismissed() override { Run(OnViewWasDismissed); }
-  bool HandleBackButtonPressed() override { return false; }
+  // The back key answers as the left (declining) button does, and the popup closes.
+  bool HandleBackButtonPressed() override {
+    LeftButtonClicked();
+    return true;
+  }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
   bool onlyDimTablet() const override { return _onlyDimTablet; }

@@ -111,8 +111,12 @@ TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNever
     EXPECT_EQ(ScorePopup()->CoachScore(), c.coach) << c.name;
   }
   // The settings popup gives way to the score popup.
-  ui->OpenSettingsPopup();
+  match_test_support::UseSettingsPopupTemplate(*ui);
+  ui->ShowSettingsPopupController(nullptr);
+  ASSERT_TRUE(ui->settingsPopupController());
+  frames->TickFor(0.5);
   EndWith(150, 200);
+  frames->TickFor(1.0);
   EXPECT_FALSE(ui->settingsPopupController());
   ASSERT_TRUE(ScorePopup()->CanPlayAgain());
   ASSERT_TRUE(Exists("YachtDataCache"));

@@ -1,0 +1,104 @@
+#include "engine/ui/ui_picture.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/selectable.h"
+
+namespace eng {
+
+namespace ui_picture_detail {
+
+// A text on one line, quoted: line breaks and quotes shown escaped, so a line stays a line.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      continue;
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string ShownText(const SceneObject& object) {
+  const Label* label = object.GetComponent<Label>();
+  if (!label || !label->IsActiveAndEnabled() || label->Text().empty()) return "";
+  return Quoted(label->Text());
+}
+
+bool SwitchedOff(const SceneObject& object) {
+  for (const Selectable* control : object.GetComponents<Selectable>()) {
+    if (control->IsActiveAndEnabled() && !control->IsInteractable()) return true;
+  }
+  return !CanvasGroup::AllowsInteraction(&object);
+}
+
+class Walk {
+ public:
+  explicit Walk(const UiPicture::LeaveOut& leave_out) : leave_out_(leave_out) {}
+
+  void Visit(const SceneObject& object, int depth, std::string* owner_texts) {
+    if (!UiPicture::Visible(object) || (leave_out_ && leave_out_(object))) return;
+    const std::string text = ShownText(object);
+    if (UiPicture::Tappable(object)) {
+      std::string texts;
+      if (!text.empty()) texts += " " + text;
+      const std::size_t at = lines_.size();
+      lines_.emplace_back();
+      for (const SceneObject* child : object.Children()) Visit(*child, depth + 1, &texts);
+      lines_[at] = Indent(depth) + "[" + object.Name() + (SwitchedOff(object) ? " off]" : "]") + texts;
+      return;
+    }
+    if (!text.empty()) {
+      if (owner_texts) {
+        *owner_texts += " " + text;
+      } else {
+        lines_.push_back(Indent(depth) + text);
+      }
+    }
+    for (const SceneObject* child : object.Children()) Visit(*child, depth, owner_texts);
+  }
+
+  std::string Text() const {
+    std::string out;
+    for (const std::string& line : lines_) out += line + "\n";
+    return out;
+  }
+
+ private:
+  static std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 0 ? depth : 0) * 2, ' '); }
+
+  const UiPicture::LeaveOut& leave_out_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace ui_picture_detail
+
+std::string UiPicture::Of(const SceneObject& object, int depth, const LeaveOut& leaveOut) {
+  ui_picture_detail::Walk walk(leaveOut);
+  walk.Visit(object, depth, nullptr);
+  return walk.Text();
+}
+
+bool UiPicture::Tappable(const SceneObject& object) {
+  auto* live = const_cast<SceneObject*>(&object);
+  return ExecuteEvents::HasHandler<IPointerClickHandler>(live) || ExecuteEvents::HasHandler<IPointerDownHandler>(live);
+}
+
+bool UiPicture::Visible(const SceneObject& object) {
+  return object.IsAlive() && object.ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(&object) > 0.0f;
+}
+
+}  // namespace eng
