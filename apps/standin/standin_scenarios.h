@@ -1,7 +1,7 @@
 // The named scenarios of the stand-in beyond the league game, each in a file of its own: it
 // takes the default answers and lays the answers of the road it serves over them.
 //
-//   account    a guest who signs up with an e-mail login (code 123456), signs in again and
+//   account    a guest who signs up with an e-mail login (any code verifies), signs in again and
 //              edits the profile (nickname, avatar, decoration)
 //   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
 //              calls up to a processed request, the cash missions and the cash mine
