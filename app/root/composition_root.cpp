@@ -18,6 +18,7 @@
 #include "app/root/charge_offer_port.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
+#include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
@@ -555,6 +556,8 @@ void FillPorts() {
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
   detail::RegisterLobbyEventPopupPorts();
+  // The mini-game offer opens the mini-game it advertises.
+  RegisterMiniGamePorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
   // The quest screens' flows (claims, tutorial, withdrawal tab, lobby tab) and the mini-game
   // strip's openers.

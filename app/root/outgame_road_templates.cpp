@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
 #include "shop/vip/exchange/exchange_templates.h"
@@ -27,6 +28,8 @@ using namespace outgame_road_templates;
 void RegisterOutgameRoadTemplates() {
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
+  // The mini-game offer the lobby shows after a few games.
+  Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
