@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "account/profile/editors/change_profile_template.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
@@ -26,6 +27,8 @@ void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder)
 using namespace outgame_road_templates;
 
 void RegisterOutgameRoadTemplates() {
+  // The profile editor, opened from the top bar's avatar.
+  Prefab(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
   // The mini-game offer the lobby shows after a few games.

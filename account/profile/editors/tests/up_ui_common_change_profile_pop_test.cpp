@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/editors/change_profile_template.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
@@ -74,6 +75,7 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
       popup->Level->Reward_Level_UpText = rewards->AddComponent<Corvel::UIKit::Text_UI_Currency>();
       return root;
     });
+    Template("g-shipped", "Shipped_Up_UI_Common_Change_Profile_Pop", &Corvel::UI::Templates::ChangeProfilePopup);
     Start();
     Connect();
     // No level-up rewards are waiting unless a test says so.
@@ -245,6 +247,27 @@ TEST_F(ChangeProfileTest, ANicknameTheFilterOrTheServerRefusesLeavesTheOldNickna
     EXPECT_TRUE(held->IsOpened());
     EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
   }
+}
+
+// The popup the client ships: it opens with the stored nickname in its field, and a new nickname
+// typed there and applied with its button is sent once and stored, and the popup closes.
+TEST_F(ChangeProfileTest, TheShippedPopupAppliesANewNicknameFromItsFieldAndButton) {
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>("g-shipped", eUILayer::BASE, nullptr);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  eng::SceneObject* field = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::NicknameInputName);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetComponent<eng::InputField>()->text(), "Nick");
+  field->GetComponent<eng::InputField>()->SetText("Player7");
+  eng::SceneObject* apply = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::ApplyButtonName);
+  ASSERT_NE(apply, nullptr);
+  apply->GetComponent<eng::Button>()->OnClick().Invoke();
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  ASSERT_EQ(Requests("IAccountService/ChangeProfile").size(), 1u);
+  EXPECT_NE(Requests("IAccountService/ChangeProfile")[0].find("Player7"), std::string::npos);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Player7");
 }
 
 }  // namespace up_ui_common_change_profile_pop_test
