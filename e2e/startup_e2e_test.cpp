@@ -414,6 +414,62 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GetWinnersTip"), 0);
 }
 
+// A game end the server never received: the first run plays the versus league's room R7 while
+// the stand-in refuses every game end, so the client sends it once, shows the network box, goes
+// back to the lobby and keeps the end reserved on disk. A second run on the same data folder,
+// against a new stand-in that knows R7 is still in progress (as a real server would), resends the
+// reserved end on the enter-game check's road (game in progress, resume, reserved end) exactly
+// once, with the same arguments, and the reserve file goes once the server accepted it.
+TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndThenForgotten) {
+  const fs::path rooms = folder_.Path() / "rooms.txt";
+  const fs::path reserve = Data() / "Message_LocalData" / "ReserveData";
+  StartStandin({"--scenario", "league-game", "--status", "/ILobbyService/GameEnd=14", "--rooms", rooms.string()});
+  const ClientRun first = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                                     "Button_Rozed_Result_OK", "--frames", "20000", "--timeout", "300"});
+  ASSERT_EQ(first.code, 0) << first.LastLine();
+  EXPECT_NE(first.log.find("client: box \"System_Network_Error_Title\""), std::string::npos);
+  std::vector<std::string> firstEnds;
+  for (const std::string& call : Calls()) {
+    if (Method(call) == "/ILobbyService/GameEnd") firstEnds.push_back(call);
+  }
+  ASSERT_EQ(firstEnds.size(), 1u) << ReadText(StandinLog());
+  EXPECT_NE(firstEnds[0].find("args=[\"R7\", "), std::string::npos) << firstEnds[0];
+  ASSERT_TRUE(fs::exists(reserve)) << "the refused end stays reserved";
+
+  standin_.reset();
+  StartStandin({"--scenario", "league-game", "--rooms", rooms.string()});
+  const ClientRun second = RunClient();
+  ASSERT_EQ(second.code, 0) << second.LastLine();
+  std::vector<std::string> methods;
+  std::vector<std::string> ends;
+  for (const std::string& call : Calls()) {
+    methods.push_back(Method(call));
+    if (methods.back() == "/ILobbyService/GameEnd") ends.push_back(call);
+  }
+  ASSERT_EQ(ends.size(), 1u) << ReadText(StandinLog());
+  // The same end, now answered: only the stand-in's status suffix told the two apart.
+  const std::string refused = firstEnds[0].substr(0, firstEnds[0].rfind(" -> status 14"));
+  EXPECT_EQ(ends[0], refused);
+  const auto progress = std::find(methods.begin(), methods.end(), "/ILobbyService/GetGame_In_Progress");
+  const auto resume = std::find(methods.begin(), methods.end(), "/ILobbyService/GameResume");
+  const auto end = std::find(methods.begin(), methods.end(), "/ILobbyService/GameEnd");
+  const auto lobby = std::find(methods.begin(), methods.end(), "/ILobbyService/LobbyEnter");
+  EXPECT_LT(progress, resume);
+  EXPECT_LT(resume, end);
+  EXPECT_LT(end, lobby);
+  EXPECT_FALSE(fs::exists(reserve)) << "an accepted end leaves nothing reserved";
+  EXPECT_EQ(ReadText(rooms), "") << "the room is over for the server too";
+  EXPECT_EQ(second.States().back(), "AppState_Lobby");
+  for (const std::string& line : Lines(second.log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+
+  // A third start finds nothing in progress and sends no end.
+  standin_.reset();
+  StartStandin({"--scenario", "league-game", "--rooms", rooms.string()});
+  const ClientRun third = RunClient();
+  ASSERT_EQ(third.code, 0) << third.LastLine();
+  for (const std::string& call : Calls()) EXPECT_NE(Method(call), "/ILobbyService/GameEnd") << call;
+}
+
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
 // the run in the quit state.
 TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {

@@ -1,5 +1,6 @@
 #include "lobby/manager_lobby_event_popup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -275,6 +276,9 @@ void Manager_Lobby_Event_Popup::SaveTodayOpenedPopup(const std::string& popupTyp
   const std::string today = today_opened_detail::DateText(today_opened_detail::TodayPST());
   const auto parts = GetLocalSaveOpenedPopupInfo();
   if (parts && today_opened_detail::IsToday((*parts)[0]) && !today_opened_detail::SplitKeys((*parts)[1]).empty()) {
+    // A key recorded today already stays once: the list would otherwise grow with every opening.
+    const std::vector<std::string> keys = today_opened_detail::SplitKeys((*parts)[1]);
+    if (std::find(keys.begin(), keys.end(), popupTypeKey) != keys.end()) return;
     Util::Util::SetLocalSaveValue(LocalSaveTodayOpenedPopup, today + ";" + (*parts)[1] + "_" + popupTypeKey);
   } else {
     Util::Util::SetLocalSaveValue(LocalSaveTodayOpenedPopup, today + ";" + popupTypeKey);

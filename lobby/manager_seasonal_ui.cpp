@@ -166,13 +166,12 @@ void Manager_In_Game_Notice::ShowVIP(const std::string& body) {
   std::shared_ptr<const UIKit::Setting_Top_Notice> settings = _topNotice;
   if (!settings) settings = UIKit::Setting_Top_Notice::Instance();
   if (!settings) return;
-  for (const UIKit::TopNotice* entry : settings->Matches(body, UIKit::eNoticeType::VIP)) {
-    (void)entry;
-    UIKit::Base_UI_Top_Notice* banner = _uiVIPNotice.Get();
-    if (!banner) return;
-    UIKit::Manager_Sound::Instance().PlaySound("S_VIP_ALARMRANK", 1.0f);
-    banner->OnShow({std::any(body)});
-  }
+  // One push is one notice, however many of the VIP patterns it matches.
+  if (settings->Matches(body, UIKit::eNoticeType::VIP).empty()) return;
+  UIKit::Base_UI_Top_Notice* banner = _uiVIPNotice.Get();
+  if (!banner) return;
+  UIKit::Manager_Sound::Instance().PlaySound("S_VIP_ALARMRANK", 1.0f);
+  banner->OnShow({std::any(body)});
 }
 
 }  // namespace Corvel::Lobby

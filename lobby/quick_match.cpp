@@ -282,7 +282,7 @@ void Matching_Show::OnEnter() {
   auto self = std::static_pointer_cast<Matching_Show>(shared_from_this());
   const eng::task::CancellationToken token = _cancellationTokenSource.Token();
   const bool withSpinAndGo =
-      Data::ClientPorts::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType::CashSpinGo, true);
+      Data::ClientPorts::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType::CashSpinGo, false);
   auto routine = [](std::shared_ptr<Matching_Show> self, bool withSpinAndGo,
                     eng::task::CancellationToken token) -> eng::task::Task<void> {
     auto answer = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetQuickResultCashLeague(withSpinAndGo);

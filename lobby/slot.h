@@ -913,7 +913,8 @@ class Slot<T>::SlotState_Spin : public SlotState {
   void OnUpdate() override {
     if (this->Slot_->IsReeling()) {
       _spinDelayEnd = true;
-    } else if (_spinDelayEnd) {
+    } else if (_spinDelayEnd || this->Slot_->Reels().empty()) {
+      // Without reels nothing ever spins: the spin ends with no result to wait for.
       this->SetComplete();
     }
     SlotState::OnUpdate();

@@ -391,8 +391,11 @@ eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<
   }
   bool rewardDeny = false;
   if (const auto cash = GetCashRewardSum(collectableRewards)) rewardDeny = !co_await Instance().CanGetRewardProcess(*cash);
-  // The server holds the ban and decides; the request names the tour alone.
-  (void)rewardDeny;
+  // The request names the tour alone and cannot carry the give-up, so a denied cash prize is not asked for.
+  if (rewardDeny) {
+    if (popup) popup->Remove();
+    co_return;
+  }
   co_await GetReward_Corvel_Tour(completeEventIndex);
   LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, nullptr);
   if (popup) popup->Remove();

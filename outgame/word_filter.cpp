@@ -1,5 +1,8 @@
 #include "outgame/word_filter.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
 #include "engine/runtime/culture_compare.h"
 #include "engine/runtime/regex.h"
 #include "engine/runtime/utf16.h"
@@ -71,7 +74,14 @@ void WordFilter::Init(const std::vector<std::string>& forbiddenWords) {
   _forbiddenWordContainer.push_back(std::make_unique<ContainsContainer_Forbidden_Word>());
   for (const auto& container : _forbiddenWordContainer) {
     for (const std::string& pattern : forbiddenWords) {
-      if (container->IsMatchType(pattern)) container->WordList.push_back(word_filter_detail::Prepared(pattern));
+      if (!container->IsMatchType(pattern)) continue;
+      std::string word = word_filter_detail::Prepared(pattern);
+      // Wildcards alone leave no word: kept, the empty word would forbid every nickname.
+      if (word.empty()) {
+        eng::Log::Warning("WordFilter: the pattern \"" + pattern + "\" names no word and forbids nothing");
+        continue;
+      }
+      container->WordList.push_back(std::move(word));
     }
   }
 }

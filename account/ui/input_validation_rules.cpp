@@ -4,6 +4,7 @@
 
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/runtime/regex.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/runtime/utf16.h"
@@ -35,8 +36,8 @@ int64_t Length(const std::string& text) { return static_cast<int64_t>(rt::u16::L
 
 const rt::Regex& EmailPattern() {
   // \w of any script; the dot and the hyphen before the at sign are written as a class of
-  // their own members.
-  static const rt::Regex pattern(R"(^[\w.\-]+@([\w-]+\.)+[\w-]{2,4}$)");
+  // their own members. The top-level domain is two or more letters of any length ("info", "museum").
+  static const rt::Regex pattern(R"(^[\w.\-]+@([\w-]+\.)+\p{L}{2,}$)");
   return pattern;
 }
 
@@ -81,7 +82,11 @@ Check_Nickname_Validation::Check_Nickname_Validation() {
   if (filter) return;
   const auto& words = Data::Manager_Table_Data::Instance().Container_Word_Data();
   const std::vector<std::string>* list = words ? words->GetData("NicknameFilter") : nullptr;
-  if (list) filter.emplace(*list);
+  if (!list) {
+    eng::Log::Warning("Check_Nickname_Validation: no \"NicknameFilter\" word list is loaded; no nickname is filtered");
+    return;
+  }
+  filter.emplace(*list);
 }
 
 InputValidationResult Check_Nickname_Validation::GetResult(const std::string& value) {

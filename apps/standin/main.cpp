@@ -13,8 +13,10 @@
 // "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
 // from its settings.
 //
+// With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h).
+//
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
-//                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]...
+//                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
 //
 // NAME is league-game, account, cash-out, vip or minigames (standin_scenarios.h). A --status
 // with a number answers the method with that gRPC status; with an error code's name
@@ -36,9 +38,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/standin/standin_answers.h"
+#include "apps/standin/standin_rooms.h"
 #include "engine/runtime/json.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -58,6 +62,7 @@ struct Options {
   std::map<std::string, int> statuses;
   // Methods answered with a refusal record carrying an error code.
   std::map<std::string, std::vector<uint8_t>> refusals;
+  std::string rooms;
 };
 
 int Usage(const std::string& problem) {
@@ -65,7 +70,7 @@ int Usage(const std::string& problem) {
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
                "                      [--gateway-status N] [--scenario NAME]\n"
-               "                      [--status /Service/Method=CODE|ERROR_NAME]...\n",
+               "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n",
                problem.c_str());
   return 1;
 }
@@ -164,7 +169,9 @@ int Run(const Options& options) {
   const std::map<std::string, std::vector<uint8_t>> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered](const testing_support::RpcRequest& request) {
+  auto rooms = std::make_shared<RoomLedger>(options.rooms);
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered,
+                          rooms](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
@@ -181,6 +188,8 @@ int Run(const Options& options) {
     } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
       reply.body = refusal->second;
       line += " -> refused " + DescribeMessagePack(refusal->second);
+    } else if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) {
+      reply.body = std::move(*inProgress);
     } else {
       auto found = answers.find(request.method);
       if (found == answers.end() || found->second.empty()) {
@@ -191,6 +200,7 @@ int Run(const Options& options) {
         reply.body = found->second[std::min(nth, found->second.size() - 1)];
       }
     }
+    rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);
     return reply;
   });
@@ -252,6 +262,8 @@ int main(int argc, char** argv) {
       options.gateway_status = *status;
     } else if (flag == "--scenario") {
       options.scenario = value;
+    } else if (flag == "--rooms") {
+      options.rooms = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
       if (at == std::string::npos || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);

@@ -149,13 +149,6 @@ void Popup_UI_Cash_Mine_Event::OnExit() {
   UI::Popup::Popup_UI_Base_Event::OnExit();
 }
 
-bool Popup_UI_Cash_Mine_Event::OnBackButton() {
-  const eng::ObjPtr<Popup_UI_Cash_Mine_Event> self(this);
-  OnClickCollect();
-  if (!self) return true;
-  return UI::Popup::Popup_UI_Base_Event::OnBackButton();
-}
-
 void Popup_UI_Cash_Mine_Event::OnClickCollect() {
   if (!_cashMineEventInfo) {
     Remove();

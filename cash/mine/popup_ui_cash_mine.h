@@ -66,7 +66,7 @@ class Popup_UI_Cash_Mine_Event : public eng::Cloneable<Popup_UI_Cash_Mine_Event,
 
   void Init(int32_t eventIndex) override;
   void OnExit() override;
-  bool OnBackButton() override;
+  // The back key keeps the base popup's close: mining spends pickaxes, which takes the player's own tap.
   void OnClickCollect() override;
   void OnClickGotoGame();
   void OnClickClose();

@@ -282,7 +282,7 @@ TEST_F(CashMinePopupsTest, TheStartSoundPlaysOncePerMineAndAccount) {
   EXPECT_EQ(Heard("S_POPUP_CASHMINE_START"), 3);
 }
 
-TEST_F(CashMinePopupsTest, MiningAndTheBackKeyQueueTheRequestAtTheFrontOnceThePopupIsGone) {
+TEST_F(CashMinePopupsTest, MiningQueuesTheRequestAtTheFrontOnceThePopupIsGoneAndTheBackKeyOnlyCloses) {
   Mine(2, 3);
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey);
@@ -296,9 +296,11 @@ TEST_F(CashMinePopupsTest, MiningAndTheBackKeyQueueTheRequestAtTheFrontOnceThePo
     driver_.TickFor(1.0);
     EXPECT_EQ(Shown<Popup_UI_Cash_Mine_Event>(), nullptr);
     const std::vector<std::string> queue = Queue();
-    ASSERT_FALSE(queue.empty());
-    EXPECT_EQ(queue.front(), "mining 2 12 3 40");
-    EXPECT_EQ(std::count(queue.begin(), queue.end(), "mining 2 12 3 40"), 1);
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "mining 2 12 3 40"), backKey ? 0 : 1);
+    if (!backKey) {
+      ASSERT_FALSE(queue.empty());
+      EXPECT_EQ(queue.front(), "mining 2 12 3 40");
+    }
     Events().CancelAll();
   }
 }

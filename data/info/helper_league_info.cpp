@@ -123,8 +123,9 @@ std::shared_ptr<LeagueInfo> Helper_League_Info::GetLeagueInfo(int32_t leagueId) 
 bool Helper_League_Info::CanShowLeagueInfo(const LeagueInfo* league) {
   if (!league) return false;
   if (league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) return true;
-  return ClientPorts::CanUseLocationCheckContentsUI(
-      league->IsCashLeague() ? AllowLocationContentsType::CashSpinGo : AllowLocationContentsType::GemSpinGo, true);
+  // Cash content needs a location known to allow it; gem content is shown where the location is unknown.
+  if (league->IsCashLeague()) return ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType::CashSpinGo, false);
+  return ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType::GemSpinGo, true);
 }
 
 }  // namespace Corvel::Data

@@ -92,11 +92,19 @@ void AssetBundleCache::BuiltInBundle() {
 
 void AssetBundleCache::ClearCache() {
   const std::string root = eng::Application::persistentDataPath() + "/" + std::string(DIR_NAME);
-  if (std::filesystem::is_directory(root)) {
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-      if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+  // What cannot be removed is reported and left: the new build's start-up still seeds its manifest.
+  std::error_code error;
+  if (std::filesystem::is_directory(root, error)) {
+    std::filesystem::directory_iterator entry(root, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+      std::error_code kind;
+      if (!entry->is_regular_file(kind)) continue;
+      std::error_code removal;
+      std::filesystem::remove(entry->path(), removal);
+      if (removal) eng::Log::Warning("Cannot remove the cached bundle " + entry->path().string() + ": " + removal.message());
     }
   }
+  if (error) eng::Log::Warning("Cannot clear the bundle cache " + root + ": " + error.message());
   Save_Message_Pack_LocalManager::Instance().Delete(LOCAL_CACHE_FILE_MP, true);
 }
 

@@ -161,6 +161,26 @@ TEST_F(AssetBundleManagerTest, ANewBuildEmptiesTheCacheAndSeedsItFromThePackage)
   }
 }
 
+TEST_F(AssetBundleManagerTest, ACacheFolderThatCannotBeClearedIsReportedAndTheNewBuildIsStillSeeded) {
+  // A cache folder that names itself cannot be read, even by a privileged user.
+  fs::remove_all(CacheFolder());
+  fs::create_symlink(CacheFolder(), CacheFolder());
+  AssetBundleMPManifest builtIn;
+  builtIn.Datas.Add("remote.bundle", Record("remote.bundle", Pack("remote.bundle")));
+  const Bytes manifestBytes = Encode(builtIn);
+  WriteFile(PackageFolder() / "bundles" / "assetbundledata-mp.data", manifestBytes);
+  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "0.9.0");
+  eng::LogCapture log;
+  Manager().Initialized();
+  EXPECT_TRUE(Manager().Init());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Cannot clear the bundle cache"));
+  EXPECT_EQ(ReadFile(LocalData() / "assetbundledata-mp.data"), manifestBytes) << "the built-in manifest is seeded";
+  EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBytes);
+  EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).GetString("BUILD_VERSION"), "1.0.0");
+  ASSERT_NE(Manager().AssetBundleMpData(), nullptr);
+  fs::remove(CacheFolder());
+}
+
 TEST_F(AssetBundleManagerTest, ADownloadIsCheckedBeforeItReplacesTheCachedFile) {
   const Bytes old = Pack("ui.bundle", {"Assets/UI/A", "Assets/UI/B", "Assets/UI/C"}, 1);
   const Bytes fresh = Pack("ui.bundle", {}, 2);

@@ -267,10 +267,12 @@ void KVXNetworkAppToken::GetTokenAsync(rt::DateTime argCurTime, TokenCallback ar
 }
 
 void KVXNetworkAppToken::HandleTokenRefreshResonse(const KVXRESTResponse& argResponse) {
-  if (argResponse.statusCode == KVXHttpStatusCode::OK) InitializeFromJson(argResponse.content);
+  const bool refreshed = argResponse.statusCode == KVXHttpStatusCode::OK;
+  if (refreshed) InitializeFromJson(argResponse.content);
   std::vector<TokenCallback> callbacks = std::move(pendingRefreshCallbacks);
   pendingRefreshCallbacks.clear();
-  const std::string token = currentToken;
+  // After a failed refresh the waiting calls fail as without a token: the previous one has expired.
+  const std::string token = refreshed ? currentToken : std::string();
   // The request wrapper is held by the client's completion while this runs, and this token
   // by the caller; a callback may destroy the manager owning it, so nothing of it is read
   // after the first one runs.

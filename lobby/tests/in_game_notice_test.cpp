@@ -2,7 +2,7 @@
 // one victory banner for several wins with its slide timings and the tour refresh, collect
 // handing the results tab to the lobby, the common banner asking the server first and showing
 // the alarm text, and push messages matching VIP patterns showing the VIP notice once per
-// match; banners destroyed while their sequence waits.
+// push; banners destroyed while their sequence waits.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -208,7 +208,7 @@ TEST_F(InGameNoticeTest, TheCommonBannerAsksTheServerThenShowsTheAlarmText) {
   EXPECT_FALSE(Common()->IsShowing());
 }
 
-TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeTwice) {
+TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeOnce) {
   auto settings = std::make_shared<Corvel::UIKit::Setting_Top_Notice>();
   settings->notices = {{Corvel::UIKit::eNoticeType::VIP, "reached"}, {Corvel::UIKit::eNoticeType::NONE, "Gold"},
                        {Corvel::UIKit::eNoticeType::VIP, "G.ld"}};
@@ -222,19 +222,19 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeTwice) 
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Success"));
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Notification Body : Ace7 reached Gold"));
   driver_.Tick(3);
-  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 2);
+  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
   auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(L::Manager_In_Game_Notice::Instance().VIPNotice());
   ASSERT_NE(vip, nullptr);
   EXPECT_EQ(vip->_text->Text(), "Ace7 reached Gold");
   // Without a notification part: only the log lines.
   push->ReceiveMessage({"data", "server", std::nullopt});
   driver_.Tick(3);
-  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 2);
+  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
   // Init again: still heard once.
   L::Manager_In_Game_Notice::Instance().Init();
   push->ReceiveMessage({"data", "server", eng::sdk::NotificationSdk::Notification{"VIP", "reached"}});
   driver_.Tick(3);
-  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 3);
+  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 2);
 }
 
 // Nothing given at start-up: the patterns come from the settings asset.

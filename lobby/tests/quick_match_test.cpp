@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/client/client_ports.h"
 #include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
@@ -46,6 +48,14 @@ struct Clock final : Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
 };
 
+// Where the player is: allowed, refused, or not known (the caller's default stands).
+struct Allowance final : Corvel::Data::ILocationAllowance {
+  std::optional<bool> allowed;
+  bool CanUseLocationCheckContentsUI(Corvel::Data::AllowLocationContentsType, bool allowUnknown) override {
+    return allowed.value_or(allowUnknown);
+  }
+};
+
 // Plays the quick-start handler: records each start and answers it from the script (no
 // answer at all once the script has run out, when `silent`).
 class FakeQuickStart final : public Ev::Base_Handler<Ev::Game_Quick_Start> {
@@ -76,6 +86,8 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
     Template("g-match", L::Templates::MatchPanelName, &L::Templates::MatchPanel);
     Corvel::UI::LeagueList::RegisterLeagueBannerControllers();
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    allowance_->allowed = true;
+    Corvel::Data::ClientPorts::SetLocationAllowance(allowance_);
     Start();
     Connect();
     handler_ = std::make_shared<FakeQuickStart>();
@@ -135,8 +147,27 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
   std::size_t Asked() { return Requests(kAsk).size(); }
 
   std::shared_ptr<FakeQuickStart> handler_;
+  std::shared_ptr<Allowance> allowance_ = std::make_shared<Allowance>();
   L::League_UI_LobbyMatch* panel_ = nullptr;
 };
+
+TEST_F(QuickMatchTest, TheOfferIncludesCashSpinAndGoOnlyWhereTheLocationIsKnownToAllowIt) {
+  const struct {
+    std::optional<bool> allowed;
+    const char* asked;
+  } cases[] = {{true, "true"}, {false, "false"}, {std::nullopt, "false"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    allowance_->allowed = c.allowed;
+    Offer({"a"});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(TickUntil([&] { return Asked() > 0; }, 30.0));
+    EXPECT_EQ(Requests(kAsk).back(), c.asked);
+    UIManager::Instance()->Clear(true);
+    panel_ = nullptr;
+    ClearRequests();
+  }
+}
 
 TEST_F(QuickMatchTest, WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSecondsAfterTheLeagueTabShows) {
   Offer({"a"});

@@ -343,14 +343,21 @@ TEST_F(SlotReelTest, FrozenTimeMovesNoReel) {
   EXPECT_EQ(Shown(reel), Expected(strip, 4, 1, 5));
 }
 
-TEST_F(SlotReelTest, ASlotWithoutReelsStaysInItsSpin) {
+TEST_F(SlotReelTest, ASlotWithoutReelsEndsItsSpinAtOnceAndIsReadyAgain) {
   TestSlot* slot = MakeSlot({});
   driver_.Tick(3);
   EXPECT_TRUE(slot->IsSpinState());
   EXPECT_FALSE(slot->IsReeling());
   slot->SpinStart();
-  driver_.Tick(60);
-  EXPECT_EQ(slot->GetStateName(), "SlotState_Spin");
+  // Nothing spins, so nothing waits for a result: the spin ends and the slot comes round again.
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 10 && (seen.empty() || seen.back() != "SlotState_Ready"); ++frame) {
+    driver_.Tick();
+    seen.push_back(slot->GetStateName());
+  }
+  ASSERT_EQ(seen.back(), "SlotState_Ready") << "the spin ended";
+  EXPECT_TRUE(slot->CanSpinStart());
+  slot->SetResult({0});
 }
 
 TEST_F(SlotReelTest, OwnersDestroyedFromInsideTheirCallsOrWhileTheirRoutinesWait) {

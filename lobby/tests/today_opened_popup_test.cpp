@@ -69,6 +69,14 @@ TEST_F(TodayOpenedPopupTest, TheDaysKeysAreStoredUnderThePacificDateForTheAccoun
   EXPECT_FALSE(Popups().IsTodayOpenedCashMinePopup(3)) << "another account has its own list";
 }
 
+TEST_F(TodayOpenedPopupTest, AKeyOpenedAgainTheSameDayIsRecordedOnce) {
+  Popups().SaveTodayOpenedCashMinePopup(3);
+  Popups().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3);
+  Popups().SaveTodayOpenedCashMinePopup(3);
+  Popups().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3);
+  EXPECT_EQ(Stored("01ACC"), "12-30-2026;CashMine|3_7|GEM|Entry");
+}
+
 TEST_F(TodayOpenedPopupTest, ANewPacificDayStartsTheListOverWithOnlyTheNewKey) {
   Popups().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3);
   clock_->pst = clock_->pst.AddHours(1);  // 00:30 Pacific on the 31st; still the 31st's morning in UTC
@@ -86,7 +94,7 @@ TEST_F(TodayOpenedPopupTest, AnUnreadableValueCountsAsEmptyAndIsOverwritten) {
     EXPECT_EQ(Stored("01ACC"), "12-30-2026;CashMine|3") << value;
   }
   Popups().SaveTodayOpenedCashMinePopup(3);
-  EXPECT_EQ(Stored("01ACC"), "12-30-2026;CashMine|3_CashMine|3") << "a key already listed is added again";
+  EXPECT_EQ(Stored("01ACC"), "12-30-2026;CashMine|3") << "a key already listed is not added again";
 }
 
 }  // namespace today_opened_popup_test

@@ -133,7 +133,14 @@ std::shared_ptr<ISupplier_Money> Supplier_Money::Create(const std::string& key) 
 std::vector<std::shared_ptr<ISupplier_Money>> Supplier_Money::Create(const std::vector<std::string>& keys) {
   std::vector<std::shared_ptr<ISupplier_Money>> suppliers;
   suppliers.reserve(keys.size());
-  for (const std::string& key : keys) suppliers.push_back(Create(key));
+  for (const std::string& key : keys) {
+    // A key the template names but no supplier serves costs its row, not the popup.
+    try {
+      suppliers.push_back(Create(key));
+    } catch (const TypeAccessException& failure) {
+      eng::Log::Error(std::string("Supplier_Money: row skipped: ") + failure.what());
+    }
+  }
   return suppliers;
 }
 

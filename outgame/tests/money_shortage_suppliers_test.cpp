@@ -12,6 +12,7 @@
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
+#include "engine/core/log.h"
 #include "data/info/league_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/product_offer_containers.h"
@@ -134,6 +135,13 @@ TEST_F(MoneyShortageSuppliersTest, EachKeyMakesItsClassWithItsOwnRecordAndAnUnkn
   }
   EXPECT_THROW(Supplier_Money::Create("NoSuchSupplier"), TypeAccessException);
   EXPECT_EQ(Supplier_Money::Create(std::vector<std::string>{"TimeGift", "WatchAds"}).size(), 2u);
+  // A template's unknown key is reported and its row left out; the others are made.
+  eng::LogCapture log;
+  const auto rows = Supplier_Money::Create(std::vector<std::string>{"TimeGift", "NoSuchSupplier", "WatchAds"});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->DataKey(), "TimeGift");
+  EXPECT_EQ(rows[1]->DataKey(), "WatchAds");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "No money-shortage supplier serves the key NoSuchSupplier"));
 }
 
 TEST_F(MoneyShortageSuppliersTest, LeagueKindsSkipWhatCannotBeEnteredAndPreferTheLaterOfEquals) {

@@ -412,7 +412,7 @@ TEST_F(TourPrizeFlowsTest, ARefusedPrizeShowsItsBoxBeforeThePopupCloses) {
   EXPECT_TRUE(Queued().empty()) << "nothing of a refused prize is shown";
 }
 
-TEST_F(TourPrizeFlowsTest, ACashPrizeShowsABannedPlayerTheBanBoxBeforeTheServerDecides) {
+TEST_F(TourPrizeFlowsTest, ACashPrizeShowsABannedPlayerTheBanBoxAndIsNotAskedFor) {
   S::Reward_Corvel_Tour answer;
   script_->Answer(kTourReward, answer);
   auto* popup = OpenPopup();
@@ -426,8 +426,9 @@ TEST_F(TourPrizeFlowsTest, ACashPrizeShowsABannedPlayerTheBanBoxBeforeTheServerD
   EXPECT_TRUE(script_->Calls().empty()) << "nothing is asked for while the ban box is up";
   answerBoxes_ = true;
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(script_->CallsOf("CorvelTourGetReward"), std::vector<std::string>{"31"});
+  EXPECT_TRUE(script_->CallsOf("CorvelTourGetReward").empty()) << "a denied player's cash prize is not requested";
   Settle(3);
+  EXPECT_TRUE(Queued().empty());
   EXPECT_FALSE(watched && watched->IsOpened());
 }
 

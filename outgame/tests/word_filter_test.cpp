@@ -24,7 +24,8 @@ TEST(WordFilterTest, EachPatternForbidsTheNicknamesOfItsKind) {
       {{"*bad*"}, {"bad", "xbadx", "badge", "mybad"}, {"bda", "ba"}},
       {{"BaD"}, {"bad", "bAd"}, {"badx"}},
       {{"b"}, {}, {"b", "bad", "abc"}},
-      {{"**"}, {"anyone", "x"}, {}},
+      {{"**"}, {}, {"anyone", "x"}},
+      {{"***", "bad"}, {"bad"}, {"anyone", "badly"}},
       {{"(bad)"}, {"x(bad)y", "(bad)"}, {"bad", "xbadx"}},
       {{}, {}, {"bad", "anything"}},
       {{"bad", "*worse*"}, {"bad", "noworseyet"}, {"badly"}},
@@ -37,9 +38,9 @@ TEST(WordFilterTest, EachPatternForbidsTheNicknamesOfItsKind) {
     for (const auto& nickname : c.forbidden) EXPECT_TRUE(filter.IsForbiddenWord(nickname)) << nickname;
     for (const auto& nickname : c.allowed) EXPECT_FALSE(filter.IsForbiddenWord(nickname)) << nickname;
   }
-  // A one-character pattern lands in no kind; "**" becomes the empty word of the contains kind.
+  // A one-character pattern lands in no kind; wildcards alone name no word and are left out.
   EXPECT_EQ(WordFilter({"b"}).Count(), 0u);
-  EXPECT_EQ(WordFilter({"**", "bad", "bad*"}).Count(), 3u);
+  EXPECT_EQ(WordFilter({"**", "bad", "bad*"}).Count(), 2u);
 }
 
 }  // namespace word_filter_test

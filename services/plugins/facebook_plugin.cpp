@@ -134,6 +134,8 @@ ResultPtr FacebookImpl::Logout_Internal() {
     fbp::FacebookSdk::Shared().LogOut();
   } catch (const std::exception& failure) {
     eng::Log::Write(eng::LogLevel::Error, std::string("# FB.LogOut, ") + failure.what());
+    // The SDK may still hold its session: the caller hears the failure (the local user is cleared all the same).
+    return MakeResult(ResultCode::PluginError, std::make_shared<PluginValue<std::string>>(failure.what()));
   }
   return MakeResult(ResultCode::Success);
 }

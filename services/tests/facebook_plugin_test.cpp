@@ -113,7 +113,7 @@ TEST_F(FacebookPluginTest, ASuccessWithOnlyAProfileGivesItsFieldsAndEmptyTokens)
   EXPECT_EQ(user->AuthToken(), "");
 }
 
-TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAndStillAnswersSuccessAndClearsTheUser) {
+TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAnsweredAsAFailureAndStillClearsTheUser) {
   Settings().SupportAutoLogin = Settings().SupportAutoLoginWithLocalData = true;
   FacebookPlugin plugin;
   Initialize(plugin);
@@ -124,7 +124,10 @@ TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAndStillAnswersSuccessAndClear
   EXPECT_TRUE(eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
   Sdk().ThrowOnLogOut("session lost");
   eng::LogCapture log;
-  EXPECT_TRUE(plugin.LogoutAsync().GetResult()->IsSuccess());
+  const auto result = plugin.LogoutAsync().GetResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->IsSuccess());
+  EXPECT_EQ(result->ResultCode(), ResultCode::PluginError);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "# FB.LogOut, session lost"));
   EXPECT_EQ(plugin.LoginUser(), nullptr);
   EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));

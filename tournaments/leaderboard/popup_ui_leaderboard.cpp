@@ -912,7 +912,8 @@ eng::task::Task<void> Popup_UI_Leaderboard::CollectTask(eng::ObjPtr<Popup_UI_Lea
   self->_skipCollect = skipCollect;
   Data::Info_User_Local& local = info.Info_User_Local();
   local.SetLeagueCollectCount(local.LeagueCollectCount() + 1);
-  if (detail->lastRewardRank <= 1) {
+  // A win is the player's own first place: the room's last rewarded rank says nothing of it.
+  if (detail->myRoomResult && detail->myRoomResult->rank == 1) {
     if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
       missions->UpdateCashMission(CashMissionType::ClaimWinReward, 1, false);
       missions->UpdateCashMission(CashMissionType::ClaimWinRewardDaily, 1, false);

@@ -270,15 +270,18 @@ void Component_UI_Tournaments_Result::OnClickReward_Collect() {
   eng::task::Forget(OnClickReward_CollectTask(eng::ObjPtr<Component_UI_Tournaments_Result>(this)));
 }
 
-void Component_UI_Tournaments_Result::CountCollect() {
-  Data::Info_User_Local& keys = Data::Manager_Client_Info::Instance().Info_User_Local();
-  keys.SetLeagueCollectCount(keys.LeagueCollectCount() + 1);
-  if (_info && _info->rank <= 1) {
+std::function<void(bool)> Component_UI_Tournaments_Result::CountCollectOnSuccess(int32_t rank) {
+  return [rank](bool collected) {
+    if (!collected) return;
+    Data::Info_User_Local& keys = Data::Manager_Client_Info::Instance().Info_User_Local();
+    keys.SetLeagueCollectCount(keys.LeagueCollectCount() + 1);
+    // Rank 0 and below mark a room without a ranking: only first place is a win.
+    if (rank != 1) return;
     if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
       missions->UpdateCashMission(CashMissionType::ClaimWinReward, 1, false);
       missions->UpdateCashMission(CashMissionType::ClaimWinRewardDaily, 1, false);
     }
-  }
+  };
 }
 
 eng::task::Task<void> Component_UI_Tournaments_Result::OnClickReward_CollectTask(
@@ -288,10 +291,9 @@ eng::task::Task<void> Component_UI_Tournaments_Result::OnClickReward_CollectTask
   const std::shared_ptr<Data::LeagueExtensionInfo> adsInfo = Data::Helper_League_Info::GetLeagueAdsInfo(roomLeagueId);
   if (!adsInfo) {
     if (auto listener = self->_listener.lock()) {
-      listener->OnClickReward_Collect(roomLeagueId, self->_roomId, self->_checkLocation, self->_tutorialType, false);
+      listener->OnClickReward_Collect(roomLeagueId, self->_roomId, self->_checkLocation, self->_tutorialType, false,
+                                      CountCollectOnSuccess(self->_info->rank));
     }
-    // The listener may have destroyed the row.
-    if (self) self->CountCollect();
     co_return;
   }
   const bool freeEntry = static_cast<Shared::LEAGUE_CATEGORY>(self->_info->category) == Shared::LEAGUE_CATEGORY::FREE_ENTRY;
@@ -300,9 +302,9 @@ eng::task::Task<void> Component_UI_Tournaments_Result::OnClickReward_CollectTask
         co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(tournaments_result::kCollectAdPlacement);
     if (!watched || !self) co_return;
   }
-  self->CountCollect();
   if (auto listener = self->_listener.lock()) {
-    listener->OnClickReward_Collect(adsInfo->Id(), self->_roomId, self->_checkLocation, self->_tutorialType, false);
+    listener->OnClickReward_Collect(adsInfo->Id(), self->_roomId, self->_checkLocation, self->_tutorialType, false,
+                                    CountCollectOnSuccess(self->_info->rank));
   }
 }
 

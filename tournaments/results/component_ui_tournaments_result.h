@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,10 @@ class Component_UI_Tournaments_Result : public Component_UI_Base_Result, public 
    public:
     virtual ~IListener() = default;
     virtual void OnClickReward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType) = 0;
+    // onCollected hears whether the server granted the collect.
     virtual void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                                       Shared::TUTORIAL_TYPE tutorialType, bool watchedAds) = 0;
+                                       Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
+                                       std::function<void(bool)> onCollected) = 0;
     virtual void OnClickOpenLeaderboard(std::string roomId) = 0;
     virtual void OnClickRefund(std::string roomId, bool checkLocation) = 0;
     virtual void OnClickAdRefund(std::string roomId, bool checkLocation) = 0;
@@ -91,7 +94,8 @@ class Component_UI_Tournaments_Result : public Component_UI_Base_Result, public 
  private:
   static eng::task::Task<void> OnClickReward_CollectTask(eng::ObjPtr<Component_UI_Tournaments_Result> self);
   // The collect count and the win missions of a collect.
-  void CountCollect();
+  // Counts a granted collect for the account; the row may be gone by the time the server answers.
+  static std::function<void(bool)> CountCollectOnSuccess(int32_t rank);
   void PauseAnimations();
 
   ResultRef _info;

@@ -218,8 +218,12 @@ class List_UI_Tournaments_Result::Forwarder final
     if (list_) list_->OnClickReward_Collect(std::move(roomId), checkLocation, tutorialType);
   }
   void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds) override {
-    if (list_) list_->OnClickReward_Collect(leagueId, std::move(roomId), checkLocation, tutorialType, watchedAds);
+                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
+                             std::function<void(bool)> onCollected) override {
+    if (list_) {
+      list_->OnClickReward_Collect(leagueId, std::move(roomId), checkLocation, tutorialType, watchedAds,
+                                   std::move(onCollected));
+    }
   }
   void OnClickOpenLeaderboard(std::string roomId) override {
     if (list_) list_->OnClickOpenLeaderboard(std::move(roomId));
@@ -248,12 +252,17 @@ List_UI_Tournaments_Result::List_UI_Tournaments_Result() {
 
 List_UI_Tournaments_Result::~List_UI_Tournaments_Result() = default;
 
-void List_UI_Tournaments_Result::Init(eng::ScrollView* parentScrollRect) {
+void List_UI_Tournaments_Result::StartObserving() {
+  if (_observing) return;
   if (!_forwarder) _forwarder = std::make_shared<Forwarder>(this);
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   if (info.Container_Game_Room_Result_Info()) info.Container_Game_Room_Result_Info()->AddObserver(_forwarder);
   if (info.Container_Alarm_Info()) info.Container_Alarm_Info()->AddObserver(_forwarder);
   _observing = true;
+}
+
+void List_UI_Tournaments_Result::Init(eng::ScrollView* parentScrollRect) {
+  StartObserving();
   _parentScrollRect = parentScrollRect;
   if (::Corvel::UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get()) conflict->SetParentScrollRect(parentScrollRect);
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
@@ -434,10 +443,16 @@ void List_UI_Tournaments_Result::OnClickReward_Collect(std::string roomId, bool 
 }
 
 void List_UI_Tournaments_Result::OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                                                       Shared::TUTORIAL_TYPE tutorialType, bool watchedAds) {
+                                                       Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
+                                                       std::function<void(bool)> onCollected) {
   if (_isScrolling) return;
+  std::function<void(bool)> refresh = RefreshOnComplete();
+  std::function<void(bool)> onComplete = [refresh, onCollected = std::move(onCollected)](bool collected) {
+    if (onCollected) onCollected(collected);
+    refresh(collected);
+  };
   eng::task::Forget(Outgame::Process_Outgame::Instance().Reward_Collect(
-      std::move(roomId), checkLocation, tutorialType, RefreshOnComplete(), false, watchedAds, leagueId));
+      std::move(roomId), checkLocation, tutorialType, std::move(onComplete), false, watchedAds, leagueId));
 }
 
 void List_UI_Tournaments_Result::OnClickRefund(std::string roomId, bool checkLocation) {
@@ -509,9 +524,16 @@ void List_UI_Tournaments_Result::Update() {
   UpdateReserveStopScrolling(eng::Time::DeltaTime());
 }
 
-void List_UI_Tournaments_Result::OnSelecting() { results_list::SetActive(CollectAllRoot, false); }
+// The release stops the observing; a tab shown again follows the containers again.
+void List_UI_Tournaments_Result::OnSelecting() {
+  StartObserving();
+  results_list::SetActive(CollectAllRoot, false);
+}
 
-void List_UI_Tournaments_Result::OnSelected() { Refresh(); }
+void List_UI_Tournaments_Result::OnSelected() {
+  StartObserving();
+  Refresh();
+}
 
 void List_UI_Tournaments_Result::OnReleased() {
   if (_observing && _forwarder) {

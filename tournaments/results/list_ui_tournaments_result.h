@@ -119,7 +119,7 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
 
   void OnClickReward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType);
   void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds);
+                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds, std::function<void(bool)> onCollected);
   void OnClickOpenLeaderboard(std::string roomId);
   void OnClickRefund(std::string roomId, bool checkLocation);
   void OnClickAdRefund(std::string roomId, bool checkLocation);
@@ -150,6 +150,8 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
   void OnAppendScroll();
   void OnRefreshReady();
   void FillLists();
+  // Registers with the result and alarm containers, once while observing.
+  void StartObserving();
   void StartAfterGestureDelay(bool append);
   std::function<void(bool)> RefreshOnComplete();
   static eng::task::Task<void> CoAfterGesture(eng::ObjPtr<List_UI_Tournaments_Result> self, bool append);

@@ -12,6 +12,7 @@
 #include "account/ui/account_input_fields.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -111,7 +112,7 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
       {nickname, "Jos\xC3\xA9", R::InvalidChar, false},
       {email, "", R::Empty, false},
       {email, "a@b.c", R::InvalidFormat, false},
-      {email, "x@y.abcde", R::InvalidFormat, false},
+      {email, "x@y.abcde", R::Valid, true},  // a top-level domain of any length
       {email, "a.b-c@d.e.co", R::Valid, true},
       {email, "\xC3\xA9l\xC3\xA8ve@\xC3\xA9" "cole.fr", R::Valid, true},  // \w of any script
       {email, "a b@c.de", R::InvalidFormat, false},
@@ -145,9 +146,25 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
   EXPECT_FALSE(Check_Email_Validation::IsValidEmail("a@b.c"));
 }
 
+TEST_F(InputValidationTest, AnyTopLevelDomainOfTwoOrMoreLettersIsAnAddress) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"pat@mail.info", true},      {"pat@corvel.games", true},   {"pat@art.museum", true},
+      {"pat@x.technology", true},   {"pat@mail.co.uk", true},     {"pat@b.c", false},
+      {"pat@mail", false},          {"pat@mail.12", false},       {"pat@mail.c0m", false},
+      {"@mail.com", false},         {"pat@.com", false},          {"pat mail@x.com", false},
+      {"pat@mail.com.", false},     {"pat@@mail.com", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Check_Email_Validation::IsValidEmail(c.text), c.valid) << c.text;
+}
+
 TEST_F(InputValidationTest, TheWordFilterIsBuiltByTheFirstNicknameCheckThatFindsTheList) {
-  Check_Nickname_Validation before;  // no word list yet: nothing is forbidden
+  eng::LogCapture log;
+  Check_Nickname_Validation before;  // no word list yet: nothing is forbidden, and that is told
   EXPECT_EQ(before.GetResult("darnit"), R::Valid);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no \"NicknameFilter\" word list is loaded"));
   LoadWords(R"({"NicknameFilter":["darn*"]})");
   Check_Nickname_Validation after;
   EXPECT_EQ(after.GetResult("darnit"), R::InvalidFormat);

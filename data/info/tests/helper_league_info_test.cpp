@@ -145,6 +145,20 @@ TEST_F(HelperLeagueInfoTest, QuickMatchingLeagueIsFoundWhenNoContainerHoldsIt) {
   EXPECT_EQ(Helper_League_Info::GetLeagueInfo(5), nullptr);
 }
 
+TEST_F(HelperLeagueInfoTest, AnUnknownLocationShowsGemSpinAndGoButNoCashSpinAndGo) {
+  const auto gemSpin = LeagueInfo::Create(League(1, LEAGUE_CATEGORY::SPIN_N_GO), kServerNow);
+  auto cashRecord = League(2, LEAGUE_CATEGORY::SPIN_N_GO);
+  cashRecord->PrizeCash = rt::Decimal(5);
+  const auto cashSpin = LeagueInfo::Create(cashRecord, kServerNow);
+  auto allowance = std::make_shared<RecordingAllowance>();
+  allowance->locationKnown = false;
+  ClientPorts::SetLocationAllowance(allowance);
+  EXPECT_TRUE(Helper_League_Info::CanShowLeagueInfo(gemSpin.get()));
+  EXPECT_FALSE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get())) << "cash content needs a location that allows it";
+  allowance->locationKnown = true;
+  EXPECT_TRUE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get()));
+}
+
 TEST_F(HelperLeagueInfoTest, SpinAndGoLeaguesAskTheLocationAllowance) {
   auto allowance = std::make_shared<RecordingAllowance>();
   ClientPorts::SetLocationAllowance(allowance);

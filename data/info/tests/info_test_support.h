@@ -62,10 +62,12 @@ class FakeLeagueSettings : public ILeagueSettings {
 class RecordingAllowance : public ILocationAllowance {
  public:
   bool answer = true;
+  // Without a known location the caller's default stands, as the location manager answers.
+  bool locationKnown = true;
   std::vector<AllowLocationContentsType> asked;
-  bool CanUseLocationCheckContentsUI(AllowLocationContentsType type, bool) override {
+  bool CanUseLocationCheckContentsUI(AllowLocationContentsType type, bool allowUnknown) override {
     asked.push_back(type);
-    return answer;
+    return locationKnown ? answer : allowUnknown;
   }
 };
 

@@ -33,35 +33,39 @@ eng::task::Task<void> Handler_Reward_Fan_Page::HandleAsync(std::shared_ptr<Handl
     self->SetComplete(target);
     co_return;
   }
+  // A code the server never answered for stays open, so a later lobby entry of this run tries it again.
+  bool answered = true;
   if (IsValidRewardCode(link.Code)) {
     auto response = co_await fan_page_handlers::Wrapper::Instance()->CheckPromoCode(rt::NStr(link.Code));
-    if (response) {
-      if (response->errorCode == Shared::ErrorCode::SUCCESS) {
-        co_await ShowRewardPopup(link.Code,
-                                 std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()));
-      } else {
-        co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
-      }
+    if (!response) {
+      answered = false;
+    } else if (response->errorCode == Shared::ErrorCode::SUCCESS) {
+      answered = co_await ShowRewardPopup(link.Code,
+                                          std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()));
+    } else {
+      co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
     }
   }
-  // Sent to the server or empty: the same code is not handled again in this run.
-  Data::Manager_Client_Info::Instance().Info_Runtime_Static().VisitDeepLinkCode(key, link.Code);
+  if (answered) Data::Manager_Client_Info::Instance().Info_Runtime_Static().VisitDeepLinkCode(key, link.Code);
   self->SetComplete(target);
 }
 
-eng::task::Task<void> Handler_Reward_Fan_Page::ShowRewardPopup(std::string code, std::vector<Shared::ItemTypeValue> rewards) {
-  co_await Process_Outgame::Instance().FanpageBonusReward(rewards);
+eng::task::Task<bool> Handler_Reward_Fan_Page::ShowRewardPopup(std::string code, std::vector<Shared::ItemTypeValue> rewards) {
   const bool canGet = co_await Process_Outgame::Instance().CanGetRewardProcess(rewards);
   auto response = co_await fan_page_handlers::Wrapper::Instance()->UsePromoCode(rt::NStr(code), !canGet);
-  if (!response) co_return;
+  if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
     co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
-    co_return;
+    co_return true;
   }
-  if (response->rewards.empty()) co_return;
+  if (response->rewards.empty()) co_return true;
+  // The bonus shows what the redeem granted, never what the check merely offered.
+  co_await Process_Outgame::Instance().FanpageBonusReward(
+      std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()));
   UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT");
   Data::Manager_Client_Info::Instance().Apply(response);
   co_await Process_Outgame::Instance().Reward_Collect(UIKit::RewardData::Create(*response));
+  co_return true;
 }
 
 }  // namespace Corvel::Outgame::Event

@@ -49,7 +49,9 @@ TEST(KVXUtilDeviceTest, UrlParameters) {
                         {"abtest", "open?ABTEST=b/", "b"},
                         {"x", "open?abtest=B&x=1", "1"},
                         {"a", "x?ba=1", nullptr},
-                        {"a", "x?a=1#frag", nullptr},
+                        {"a", "x?a=1#frag", "1"},
+                        {"a", "x?a=1/#frag", "1"},
+                        {"b", "x?a=1#b=2", nullptr},
                         {"a", "x?a=&b=2", ""},
                         {"missing", "x?a=1", nullptr}};
   for (const Case& c : cases) {

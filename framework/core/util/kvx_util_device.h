@@ -18,15 +18,16 @@ inline constexpr std::string_view EU_COUNTRIES =
     "GP,MF,MQ,RE,YT,NC,WF,PM,BL,FO,GL,AX,BQ,AW,SX,CW,IM,JE,GG,AI,BM,IO,VG,KY,FK,GI,MS,PN,SH,GS,TC,"
     "IS,LI,NO,AC,TA,SJ,BV";
 inline constexpr std::string_view JAPAN_COUNTRY_CODE = "JP";
-// The value is matched lazily, so that a trailing "/" before the end is not part of it.
-inline constexpr std::string_view URL_PARAM_REGEX_FORMAT = "[?&]{0}=([^&#]*?)(?:&|\\/?$)";
+// The value is matched lazily, so that a trailing "/" before the end or the fragment is not part
+// of it; a fragment ("#...") ends the value as "&" does.
+inline constexpr std::string_view URL_PARAM_REGEX_FORMAT = "[?&]{0}=([^&#]*?)(?:&|\\/?(?:#|$))";
 inline constexpr std::string_view DEFAULT_DEVICE_ID = "0000-0000-0000-0000";
 
 // The application's version; "0.0.0" when the engine reports "0". Cached.
 const std::string& versionFull();
 
 // The value of parameter paramName (a pattern piece, matched ignoring case) in url, or
-// null. The value must end at "&" or at the end (after an optional "/").
+// null. The value must end at "&", at a "#" or at the end (after an optional "/").
 rt::NStr GetUrlParamByName(const std::string& paramName, const std::string& url);
 
 // Replaces "[appVersion]", "[appLanguage]", "[deviceRegion]", "[deviceOsVersion]",

@@ -384,7 +384,7 @@ TEST_F(NetworkingTest, CallsDuringARefreshShareIt) {
   EXPECT_EQ(contents, (std::vector<std::string>(3, "data for tok-1")));
 }
 
-TEST_F(NetworkingTest, AFailedRefreshKeepsTheOldTokenOrFailsTheCall) {
+TEST_F(NetworkingTest, AFailedRefreshFailsTheCallWithTheInvalidTokenErrorAndSendsNoStaleToken) {
   struct Case {
     const char* name;
     std::string previous;
@@ -393,7 +393,7 @@ TEST_F(NetworkingTest, AFailedRefreshKeepsTheOldTokenOrFailsTheCall) {
     KVXHttpStatusCode code;
   };
   const Case cases[] = {
-      {"stale token", "old", "data for old", KVXResponseStatus::Completed, KVXHttpStatusCode::OK},
+      {"expired token", "old", "", KVXResponseStatus::Error, KVXHttpStatusCode::Unauthorized},
       {"no token", "", "", KVXResponseStatus::Error, KVXHttpStatusCode::Unauthorized},
   };
   for (const Case& c : cases) {
@@ -408,9 +408,8 @@ TEST_F(NetworkingTest, AFailedRefreshKeepsTheOldTokenOrFailsTheCall) {
     EXPECT_EQ(got->content, c.content);
     EXPECT_EQ(got->responseStatus, c.status);
     EXPECT_EQ(got->statusCode, c.code);
-    if (c.previous.empty()) {
-      EXPECT_EQ(got->errorMessage.Value(), "Corvelgames AppToken is invalid and cannot be refreshed");
-    }
+    EXPECT_EQ(got->errorMessage.Value(), "Corvelgames AppToken is invalid and cannot be refreshed");
+    EXPECT_EQ(server.RequestCount(), TokenRequests().size()) << "only the token was asked for";
     eng::DestroyImmediate(manager->GetSceneObject());
   }
 }

@@ -1,6 +1,7 @@
 #include "games/session/common/context_game.h"
 
 #include <exception>
+#include <utility>
 
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
@@ -110,6 +111,7 @@ GameEndAnswer Tutorial::ReqGameEnd(GameEndData data) {
 void Info_Game_End::Reserve(const std::string& roomId, int32_t score, rt::Ref<Shared::GameData> gameData,
                             ResultAttrMap resultAttrs, MissionAttrMap missionAttrs, int32_t continueCount) {
   IsSent = false;
+  ++Serial;
   auto record = std::make_shared<Param_End_Game>();
   record->RoomId = roomId;
   record->Score = score;
@@ -285,9 +287,13 @@ void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameD
   _gameEnd.Reserve(RoomId(), score, std::move(gameData), std::move(resultAttrs), std::move(missionAttrs),
                    _gameStart.ContinueCount);
   if (_sending) {
-    // The end under way decides; this one stays in the reserve file for the start-up check.
-    _gameEnd.IsSent = true;
-    eng::Log::Warning("RequestGameEnd: a game end is being sent; this request is kept reserved and not sent");
+    // Each request hears its own answer: this end goes out once the one under way is answered.
+    // An end still waiting is superseded by this newer one and told so.
+    eng::Log::Warning("RequestGameEnd: a game end is being sent; this one is sent after its answer");
+    std::optional<PendingGameEnd> superseded = std::exchange(
+        _pendingEnd, PendingGameEnd{std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
+                                    showGuidePopup});
+    if (superseded && superseded->onFail) superseded->onFail();
     return;
   }
   eng::task::Forget(ReqGameEndInternal(std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
@@ -296,6 +302,16 @@ void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameD
 
 eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComplete, RecordCallback onRecord,
                                                        FailCallback onFail, bool isSkipTutorial, bool showGuidePopup) {
+  co_await SendReservedGameEnd(std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
+                               showGuidePopup);
+  std::optional<PendingGameEnd> pending = std::exchange(Instance()._pendingEnd, std::nullopt);
+  if (!pending) co_return;
+  eng::task::Forget(ReqGameEndInternal(std::move(pending->onComplete), std::move(pending->onRecord),
+                                       std::move(pending->onFail), pending->isSkipTutorial, pending->showGuidePopup));
+}
+
+eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onComplete, RecordCallback onRecord,
+                                                        FailCallback onFail, bool isSkipTutorial, bool showGuidePopup) {
   Context_Game& context = Instance();
   const std::shared_ptr<IMode> mode = context._mode;
   if (!WrapperReady() || !context._gameEnd.CanSend() || !mode) {
@@ -306,6 +322,7 @@ eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComple
   const Client::Network::IndicatorEntry indicator(Client::Network::IndicatorOption::Clean, "ReqGameEndInternal");
   context._gameEnd.IsSent = true;
   context._sending = true;
+  const uint64_t sentSerial = context._gameEnd.Serial;
   GameEndData data{*context._gameEnd.EndGameData, isSkipTutorial};
   ModeResponse response;
   std::exception_ptr failure;
@@ -331,8 +348,11 @@ eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComple
   ApplyGameEnd(gameEnd);
   if (onRecord) onRecord(Info_World_Record::From(*gameEnd), Info_Personal_Record::From(*gameEnd));
   Plugins::Manager_Analytics::LogEvent_GameEnd(*gameEnd);
-  File_Game_Reserve::Delete();
-  File_Game_Continue::Delete();
+  // A newer end reserved during the send holds the files now: it is still to be delivered.
+  if (Instance()._gameEnd.Serial == sentSerial) {
+    File_Game_Reserve::Delete();
+    File_Game_Continue::Delete();
+  }
   auto event = std::make_shared<Outgame::Event::Event_End_Game>();
   event->GameEnd = gameEnd;
   event->IsTutorialLeague = Instance().IsTutorialLeague();

@@ -143,6 +143,8 @@ struct Info_Game_Start {
 
 struct Info_Game_End {
   bool IsSent = false;
+  // Counts the reservations, so that an accepted send knows whether a newer end took the file.
+  uint64_t Serial = 0;
   // The reserved end, or none.
   std::shared_ptr<Param_End_Game> EndGameData;
 
@@ -255,6 +257,16 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
 
   static eng::task::Task<void> ReqGameEndInternal(CompleteCallback onComplete, RecordCallback onRecord,
                                                   FailCallback onFail, bool isSkipTutorial, bool showGuidePopup);
+  static eng::task::Task<void> SendReservedGameEnd(CompleteCallback onComplete, RecordCallback onRecord,
+                                                   FailCallback onFail, bool isSkipTutorial, bool showGuidePopup);
+  // A game end requested while another was being sent: it goes out once that one is answered.
+  struct PendingGameEnd {
+    CompleteCallback onComplete;
+    RecordCallback onRecord;
+    FailCallback onFail;
+    bool isSkipTutorial = false;
+    bool showGuidePopup = false;
+  };
   static eng::task::Task<void> ShowGameEndInterstitial(std::function<void()> callback);
   void Queue(std::shared_ptr<Outgame::Event::IEvent> event);
   void EnterGame();
@@ -266,6 +278,7 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   std::shared_ptr<IGameImpl> _gameImpl;
   std::deque<std::shared_ptr<Outgame::Event::IEvent>> _gameContextEventQueue;
   bool _sending = false;
+  std::optional<PendingGameEnd> _pendingEnd;
 };
 
 }  // namespace Corvel::Game

@@ -38,12 +38,9 @@ std::optional<Local_Game_Save_Record> Local_Game_Save::GetLocalGameData(std::str
   if (!IsValidRoomId(roomId)) return std::nullopt;
   auto record = Save_Game_Data::Load<Local_Game_Save_Record>(FileName(roomId), PrefKey(), roomId);
   // A file of another room under this name (renamed by hand) is not this room's game.
-  if (!record || record->RoomId != roomId) {
-    // The one file of a single-file store serves only the room in progress: anything else in
-    // it is gone once read.
-    if (IsSingleFile()) Save_Game_Data::Delete(_fileName);
-    return std::nullopt;
-  }
+  // A look-up never deletes: the file may hold another room's game the player can still continue,
+  // and it goes when that room's end is accepted or the next game's save replaces it.
+  if (!record || record->RoomId != roomId) return std::nullopt;
   return record;
 }
 

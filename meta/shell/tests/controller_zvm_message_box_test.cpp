@@ -164,6 +164,18 @@ TEST(ControllerZVMMessageBoxTest, ImagesByNameComeFromTheImageFolderAndATextureW
   // The cases that load nothing come first: nothing is loaded yet.
   const Case cases[] = {
       {"a texture and a name", "Wifi_img_messagebox", given, "", given, {}},
+      {"a name climbing out of the folder",
+       "../MessageBox_Images/Wifi_img_messagebox",
+       nullptr,
+       "",
+       nullptr,
+       {"Messagebox image \"../MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside the image folder"}},
+      {"a rooted name",
+       "/MessageBox_Images/Wifi_img_messagebox",
+       nullptr,
+       "",
+       nullptr,
+       {"Messagebox image \"/MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside the image folder"}},
       {"a missing name",
        "Nothing_img_messagebox",
        nullptr,

@@ -235,7 +235,28 @@ Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(std::shared_ptr
   return *this;
 }
 
+namespace {
+// A name inside the image folder: not rooted, and no part of it climbs out with "..".
+bool IsInsideImageFolder(const std::string& imageName) {
+  if (imageName.empty() || imageName.front() == '/' || imageName.front() == '\\') return false;
+  if (std::filesystem::path(imageName).has_root_path()) return false;
+  std::size_t start = 0;
+  while (start <= imageName.size()) {
+    const std::size_t end = imageName.find_first_of("/\\", start);
+    const std::size_t stop = end == std::string::npos ? imageName.size() : end;
+    if (imageName.compare(start, stop - start, "..") == 0) return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
 Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(const std::string& imageName) {
+  if (!IsInsideImageFolder(imageName)) {
+    KVX::KVXLogger::LogErrorFormat("Messagebox image \"{0}\" refused: not a name inside the image folder", imageName);
+    return *this;
+  }
   std::filesystem::path joined = std::filesystem::path(imageFilePath) / imageName;
   std::string path = joined.generic_string();
   if (!joined.has_extension()) path += ".png";

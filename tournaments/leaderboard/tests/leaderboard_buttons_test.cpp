@@ -222,7 +222,7 @@ TEST_F(LeaderboardButtonsTest, PressesWhileTheCollectAdvertShowsCollectOnceAndAn
   EXPECT_EQ(collects, 2) << "the popup stays usable after an advert not watched";
 }
 
-TEST_F(LeaderboardButtonsTest, ACollectOfTheWinningRankAdvancesTheWinMissions) {
+TEST_F(LeaderboardButtonsTest, ACollectAdvancesTheWinMissionsOnlyForThePlayersOwnFirstPlace) {
   using Corvel::CashMissionType;
   ApplyLobby(false);
   League(S::LEAGUE_CATEGORY::BASIC);
@@ -236,13 +236,18 @@ TEST_F(LeaderboardButtonsTest, ACollectOfTheWinningRankAdvancesTheWinMissions) {
     record.cash = 10;
     return record;
   };
-  for (int32_t lastRewardRank : {1, 0, 3}) {
-    SCOPED_TRACE(lastRewardRank);
+  struct Case {
+    int32_t myRank;
+    int32_t lastRewardRank;
+    int32_t progress;
+  };
+  for (const Case& c : {Case{1, 3, 1}, Case{1, 1, 1}, Case{2, 1, 0}, Case{3, 0, 0}, Case{0, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.myRank) + " of " + std::to_string(c.lastRewardRank));
     Corvel::CashExchangeManager::GetExchangeList() = {mission(1, CashMissionType::ClaimWinReward),
                                                       mission(2, CashMissionType::ClaimWinRewardDaily)};
     Corvel::CashExchangeManager::SaveData();
-    auto room = Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)});
-    room->lastRewardRank = lastRewardRank;
+    auto room = Room(S::GameRoomStatus::COLLECT, {Result(kMe, c.myRank, 10)});
+    room->lastRewardRank = c.lastRewardRank;
     Popup_UI_Leaderboard* popup = Open(room, false, [](Corvel::UIKit::UICorvelPopup*) {});
     ASSERT_NE(popup, nullptr);
     Press(popup->CollectButton);
@@ -250,9 +255,8 @@ TEST_F(LeaderboardButtonsTest, ACollectOfTheWinningRankAdvancesTheWinMissions) {
     Corvel::CashExchangeListWrapper stored;
     FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
     ASSERT_EQ(stored.cashExchanges.size(), 2u);
-    const int32_t progress = lastRewardRank <= 1 ? 1 : 0;
-    EXPECT_EQ(stored.cashExchanges[0].progress, progress);
-    EXPECT_EQ(stored.cashExchanges[1].progress, progress);
+    EXPECT_EQ(stored.cashExchanges[0].progress, c.progress);
+    EXPECT_EQ(stored.cashExchanges[1].progress, c.progress);
     Close(popup);
   }
 }

@@ -41,10 +41,19 @@ struct RecordingListener final : Component_UI_Tournaments_Result::IListener {
     if (onCall) onCall();
   }
   void OnClickReward_Collect(std::string roomId, bool, S::TUTORIAL_TYPE) override { Note("collect " + roomId); }
+  // The server's answer to a collect: granted at once unless held for the test to give.
+  bool granted = true;
+  bool hold = false;
+  std::vector<std::function<void(bool)>> held;
   void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation, S::TUTORIAL_TYPE,
-                             bool watchedAds) override {
+                             bool watchedAds, std::function<void(bool)> onCollected) override {
     Note("collect " + std::to_string(leagueId) + " " + roomId + (checkLocation ? " cash" : "") +
          (watchedAds ? " ads" : ""));
+    if (hold) {
+      held.push_back(std::move(onCollected));
+    } else if (onCollected) {
+      onCollected(granted);
+    }
   }
   void OnClickOpenLeaderboard(std::string roomId) override { Note("leaderboard " + roomId); }
   void OnClickRefund(std::string roomId, bool) override { Note("refund " + roomId); }
@@ -353,7 +362,27 @@ TEST_F(ResultRowsTest, ARoomOfALeagueWithoutAdSettingsCollectsAtOnceWithItsOwnLe
   EXPECT_EQ(Keys().LeagueCollectCount(), 10);
 }
 
-TEST_F(ResultRowsTest, ACollectAtRankOneOrBelowAdvancesTheWinMissions) {
+TEST_F(ResultRowsTest, ACollectCountsOnlyOnceTheServerGrantedIt) {
+  ApplyLobby({});
+  Keys().SetLeagueCollectCount(3);
+  Component_UI_Tournaments_Result* row = Show(Room("c", S::GameRoomStatus::COLLECT));
+  listener_->hold = true;
+  row->Reward_CollectButton->Press();
+  driver_.Tick();
+  ASSERT_EQ(listener_->held.size(), 1u);
+  EXPECT_EQ(Keys().LeagueCollectCount(), 3) << "nothing is counted before the answer";
+  eng::DestroyImmediate(row->GetSceneObject());
+  listener_->held[0](true);
+  EXPECT_EQ(Keys().LeagueCollectCount(), 4) << "a granted collect counts though its row is gone";
+  listener_->hold = false;
+  listener_->granted = false;
+  row = Show(Room("c", S::GameRoomStatus::COLLECT));
+  row->Reward_CollectButton->Press();
+  driver_.Tick();
+  EXPECT_EQ(Keys().LeagueCollectCount(), 4) << "a refused collect is not counted";
+}
+
+TEST_F(ResultRowsTest, ACollectAtRankOneAloneAdvancesTheWinMissions) {
   using Corvel::CashMissionType;
   using Corvel::Data_CashExchange;
   auto mission = [](int id, CashMissionType type) {
@@ -369,7 +398,7 @@ TEST_F(ResultRowsTest, ACollectAtRankOneOrBelowAdvancesTheWinMissions) {
     int32_t rank;
     int32_t progress;
   };
-  for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{2, 0}}) {
+  for (const Case& c : {Case{1, 1}, Case{0, 0}, Case{-1, 0}, Case{2, 0}}) {
     SCOPED_TRACE(c.rank);
     Corvel::CashExchangeManager::GetExchangeList() = {mission(1, CashMissionType::ClaimWinReward),
                                                       mission(2, CashMissionType::ClaimWinRewardDaily),

@@ -286,7 +286,7 @@ TEST_F(ResultsListTest, TheAdRefundWatchesAdvertThirteenFirst) {
   EXPECT_EQ(Count("GetRefund"), 1) << "no refund without the advert";
 }
 
-TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItself) {
+TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItselfUntilTheTabIsBack) {
   ApplyLobby({Room("a", S::GameRoomStatus::CLOSE)});
   List_UI_Tournaments_Result* list = MakeList();
   ApplyLobby({Room("a", S::GameRoomStatus::CLOSE), Room("b", S::GameRoomStatus::CLOSE)});
@@ -299,6 +299,18 @@ TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItself) {
   list->OnSelected();
   driver_.Tick(2);
   EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c"})) << "the selection reloads";
+  // Selected again, the list follows the rooms again.
+  ApplyLobby({Room("c", S::GameRoomStatus::CLOSE), Room("d", S::GameRoomStatus::CLOSE)});
+  driver_.Tick(2);
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c", "d"}));
+  // A second release and selection observe once: one change, one rebuild.
+  list->OnReleased();
+  list->OnSelecting();
+  list->OnSelected();
+  driver_.Tick(2);
+  ApplyLobby({Room("e", S::GameRoomStatus::CLOSE)});
+  driver_.Tick(2);
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "e"}));
 }
 
 TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {

@@ -4,6 +4,9 @@
 // handling are in context_game_start_test.cpp.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "data/client/info_user_login.h"
 #include "games/session/common/tests/context_game_end_fixture.h"
 
@@ -132,7 +135,59 @@ TEST_F(ContextGameEndTest, WithoutAConnectionTheEndStaysReservedAndTheFailureRun
   EXPECT_EQ(reserved->Score, 120);
 }
 
-TEST_F(ContextGameEndTest, ASecondRequestDuringASendStartsNoSecondSendAndTheFirstAnswerDecides) {
+TEST_F(ContextGameEndTest, ASecondRequestDuringASendGoesOutAfterTheFirstAnswerAndNoUnsentEndIsDeleted) {
+  struct Case {
+    const char* name;
+    int secondStatus;  // the second send's status: 0 answers success
+  };
+  Connected();
+  for (const Case& c : {Case{"second accepted", 0}, Case{"second failed", 14}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = Received("ILobbyService/GameEnd").size();
+    auto sends = std::make_shared<std::atomic<int>>(0);
+    server.Handle("/ILobbyService/GameEnd", [sends, c](const testing_support::RpcRequest&) {
+      testing_support::RpcReply reply;
+      if ((*sends)++ == 1 && c.secondStatus != 0) {
+        reply.status_code = c.secondStatus;
+        return reply;
+      }
+      reply.body = Body<S::GameEnd>(S::ErrorCode::SUCCESS);
+      reply.delay_ms = 200;
+      return reply;
+    });
+    StartMatchIn(LEAGUE_CATEGORY::BASIC);
+    Outcome first, second;
+    RequestEnd(first, 120);
+    ASSERT_TRUE(Context().IsSendingGameEnd());
+    RequestEnd(second, 150);
+    // The newest reservation is the one on disk while the first is under way.
+    ASSERT_TRUE(G::File_Game_Reserve::Load(kRoom));
+    EXPECT_EQ(G::File_Game_Reserve::Load(kRoom)->Score, 150);
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return second.completed + second.failed > 0; }, 20.0));
+    Settle();
+    const auto got = Received("ILobbyService/GameEnd");
+    ASSERT_EQ(got.size(), before + 2);
+    EXPECT_EQ(Render(got[before].body).substr(0, 10), "[\"R1\",120,");
+    EXPECT_EQ(Render(got[before + 1].body).substr(0, 10), "[\"R1\",150,");
+    EXPECT_EQ(first.completed, 1);
+    EXPECT_EQ(first.failed, 0);
+    if (c.secondStatus == 0) {
+      EXPECT_EQ(second.completed, 1);
+      EXPECT_FALSE(Exists("ReserveData"));
+    } else {
+      EXPECT_EQ(second.failed, 1);
+      const auto reserved = G::File_Game_Reserve::Load(kRoom);
+      ASSERT_TRUE(reserved) << "the first answer does not delete the second, unsent end";
+      EXPECT_EQ(reserved->Score, 150);
+    }
+    // Drained for the next case.
+    auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+    events->Init();
+    Context().FlushEventQueue();
+  }
+}
+
+TEST_F(ContextGameEndTest, AThirdRequestDuringASendSupersedesTheWaitingOneWhichIsToldItFailed) {
   Connected();
   server.Handle("/ILobbyService/GameEnd", [](const testing_support::RpcRequest&) {
     testing_support::RpcReply reply;
@@ -141,21 +196,20 @@ TEST_F(ContextGameEndTest, ASecondRequestDuringASendStartsNoSecondSendAndTheFirs
     return reply;
   });
   StartMatchIn(LEAGUE_CATEGORY::BASIC);
-  Outcome first, second;
+  Outcome first, second, third;
   RequestEnd(first, 120);
-  ASSERT_TRUE(Context().IsSendingGameEnd());
-  eng::LogCapture log;
   RequestEnd(second, 150);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "a game end is being sent"));
-  // The newest reservation is the one on disk while the first is under way.
-  ASSERT_TRUE(G::File_Game_Reserve::Load(kRoom));
-  EXPECT_EQ(G::File_Game_Reserve::Load(kRoom)->Score, 150);
+  RequestEnd(third, 180);
+  EXPECT_EQ(second.failed, 1) << "the superseded request is answered at once";
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return third.completed + third.failed > 0; }, 20.0));
   Settle();
-  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u);
+  const auto got = Received("ILobbyService/GameEnd");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(Render(got[1].body).substr(0, 10), "[\"R1\",180,");
   EXPECT_EQ(first.completed, 1);
-  EXPECT_EQ(second.completed + second.failed + second.records, 0);
+  EXPECT_EQ(second.completed, 0);
+  EXPECT_EQ(third.completed, 1);
   EXPECT_FALSE(Exists("ReserveData"));
-  EXPECT_EQ(Context().QueuedEventCount(), 1u);
 }
 
 TEST_F(ContextGameEndTest, AFailureCallbackMayRequestTheEndAgain) {

@@ -46,14 +46,14 @@ TEST_F(MatchGameTest, StartingAMatchSavesTheRoomInOneFileWithItsTextUnderTheRoze
   EXPECT_TRUE(data.GameLogList.empty());
 }
 
-TEST_F(MatchGameTest, ASaveOfAnotherRoomIsAbsentAndGoneAndOneOfAnotherVersionIsNotOffered) {
+TEST_F(MatchGameTest, ASaveOfAnotherRoomIsAbsentAndKeptAndOneOfAnotherVersionIsNotOffered) {
   const auto& store = G::RozedSave_Game_Data::Store();
   R::GameData data;
   data.Initializer = std::make_shared<R::Initializer>(nullptr, R::GameDefine::Create(), 5, rt::NList<S::QUEST_GAME_ATTAIN>());
   ASSERT_TRUE(store.Save("roomA", R::EncodeGameData(data)));
   EXPECT_FALSE(store.IsExistLocalData("roomB"));
-  EXPECT_FALSE(Exists("RozedDataCache"));
-  EXPECT_FALSE(store.IsExistLocalData("roomA"));
+  EXPECT_TRUE(Exists("RozedDataCache")) << "a look-up with another room deletes nothing";
+  EXPECT_TRUE(store.IsExistLocalData("roomA")) << "room A's game can still be continued";
 
   data.Initializer->Version = 4;
   ASSERT_TRUE(store.Save("roomA", R::EncodeGameData(data)));
