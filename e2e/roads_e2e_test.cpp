@@ -57,14 +57,15 @@ class RoadsE2eTest : public ::testing::Test {
     FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
   }
 
-  // The client to the first lobby; its exit code and log.
+  // The client for 900 frames (15 s of game time: past the lobby's entry and its wallet's answer,
+  // which may land after the lobby state is entered); its exit code and log.
   std::pair<std::optional<int>, std::string> RunToTheLobby() {
     const fs::path log = folder_.Path() / "client.log";
     std::optional<int> code;
     {
       Process client({CLIENT_EXE, "--data", Data().string(), "--content", Content().string(), "--device",
-                      (Content() / "devices" / "phone_portrait.json").string(), "--dt", "0.0167", "--frames", "12000",
-                      "--timeout", "150", "--until", "AppState_Lobby", "--gateway", http_ + "/gateway", "--init-log",
+                      (Content() / "devices" / "phone_portrait.json").string(), "--dt", "0.0167", "--frames", "900",
+                      "--timeout", "150", "--gateway", http_ + "/gateway", "--init-log",
                       http_ + "/log/init", "--event-log", http_ + "/log/event", "--game-server", game_},
                      log);
       code = client.Wait(240);
@@ -117,6 +118,7 @@ TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
   StartStandin({"--scenario", road.scenario});
   const auto [code, log] = RunToTheLobby();
   ASSERT_EQ(code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  EXPECT_NE(log.find("last state AppState_Lobby"), std::string::npos);
   ExpectNoError(log);
   EXPECT_NE(LobbyLine(log).find(road.wallet), std::string::npos) << LobbyLine(log);
   EXPECT_TRUE(Called(road.call)) << road.call;
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
 TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheErrorBox) {
   StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
   const auto [code, log] = RunToTheLobby();
-  EXPECT_NE(code, 0);
+  EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos) << "the box holds the start-up";
   std::vector<std::string> refused;
   for (const std::string& call : Calls()) {
     if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0) refused.push_back(call.substr(call.find(" -> ")));
