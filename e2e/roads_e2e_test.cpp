@@ -65,7 +65,7 @@ class RoadsE2eTest : public ::testing::Test {
     {
       Process client({CLIENT_EXE, "--data", Data().string(), "--content", Content().string(), "--device",
                       (Content() / "devices" / "phone_portrait.json").string(), "--dt", "0.0167", "--frames", "900",
-                      "--timeout", "150", "--gateway", http_ + "/gateway", "--init-log",
+                      "--timeout", "150", "--show", "--gateway", http_ + "/gateway", "--init-log",
                       http_ + "/log/init", "--event-log", http_ + "/log/event", "--game-server", game_},
                      log);
       code = client.Wait(240);
@@ -90,6 +90,23 @@ class RoadsE2eTest : public ::testing::Test {
       if (line.rfind("client_headless: lobby ", 0) == 0) return line;
     }
     return {};
+  }
+  // The text picture printed at the end of the run (--show), its "| " taken off each line.
+  static std::vector<std::string> EndPicture(const std::string& log) {
+    std::vector<std::string> picture;
+    bool inEnd = false;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("screen: ", 0) == 0) {
+        inEnd = line == "screen: end of run";
+        picture.clear();
+      } else if (inEnd && line.rfind("| ", 0) == 0) {
+        picture.push_back(line.substr(2));
+      }
+    }
+    return picture;
+  }
+  static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
+    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
   static void ExpectNoError(const std::string& log) {
     for (const std::string& line : Lines(log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
@@ -123,6 +140,10 @@ TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
   EXPECT_NE(LobbyLine(log).find(road.wallet), std::string::npos) << LobbyLine(log);
   EXPECT_TRUE(Called(road.call)) << road.call;
   EXPECT_TRUE(Called("/ILobbyService/GetMyWallet"));
+  // The lobby stands on the screen at the end: its top bar and its tabs.
+  const auto picture = EndPicture(log);
+  EXPECT_TRUE(Shows(picture, "window Top_Common_Menu"));
+  EXPECT_TRUE(Shows(picture, "window Container_UI_Lobby_Tab"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
@@ -153,6 +174,12 @@ TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheE
   EXPECT_NE(log.find("client: box \"error_popup_title\": "), std::string::npos);
   EXPECT_NE(log.find("open boxes [error_popup_title]"), std::string::npos);
   EXPECT_TRUE(LobbyLine(log).empty()) << "no lobby was built";
+  // The screen at the end: the error box with its title and OK button over the start-up.
+  const auto picture = EndPicture(log);
+  EXPECT_TRUE(Shows(picture, "Box_UI_MessageOk2"));
+  EXPECT_TRUE(Shows(picture, "\"Error\""));
+  EXPECT_TRUE(Shows(picture, "[ButtonOk] \"OK\""));
+  EXPECT_FALSE(Shows(picture, "window Container_UI_Lobby_Tab"));
 
   Process wrong({STANDIN_EXE, "--status", "/ILobbyService/VipInfo=NO_SUCH_CODE"}, folder_.Path() / "wrong.log");
   EXPECT_EQ(wrong.Wait(20), 1);
