@@ -2,6 +2,7 @@
 // list at 10 % off (5.00 cash for 500 gems costs 450) applied by ExchangeReq, and an active
 // cash bounce-back with a free pot of 1.50.
 #include "apps/standin/standin_scenarios.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 
@@ -54,6 +55,22 @@ AnswerSequences VipScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal(5);
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
   sequences["/ILobbyService/VipInfo"] = {RecordBytes(Gold())};
+  // The lobby entry carries the player's tier and the benefit table the lounge's buttons read.
+  Sh::LobbyInfo lobby;
+  lobby.listLeagues = rt::NList<Sh::League>::Empty();
+  for (int32_t id : {2, 3}) {
+    Sh::League league;
+    league.Id = id;
+    league.Category = Sh::LEAGUE_CATEGORY::BASIC;
+    league.DisplayOrder = id;
+    lobby.listLeagues.Add(league);
+  }
+  lobby.userInfo = rt::New<Sh::UserInfo>();
+  lobby.userInfo->vipTier = Sh::VIP_TIER::GOLD;
+  lobby.dicBenefits.emplace();
+  lobby.dicBenefits->Set(Sh::VIP_TIER::GOLD, GoldBenefits());
+  lobby.dicBenefits->Set(Sh::VIP_TIER::PLATINUM, GoldBenefits());
+  sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
   sequences["/ILobbyService/VipTierDownWarning"] = {RecordBytes(Sh::Info_Vip_Tier_Down{})};
   sequences["/ILobbyService/GetInfo_Exchange"] = {RecordBytes(Exchanges())};
 
