@@ -19,6 +19,8 @@
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
@@ -583,6 +585,44 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
     return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(),
                        [](const RpcRequest& request) { return request.method == "/ICashService/GetInfo_Withdrawal"; });
   }));
+}
+
+// The mini-game offer the lobby raises after a few games, as the client ships it: its claim
+// button opens the advertised mini-game through the opener the composition root fills, here the
+// roulette, whose opening asks the server for its machines.
+TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniGame) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      if (!root.Step()) return false;
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&root] {
+    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
+           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
+  }, 6000));
+  Corvel::Mini_Game_Popup_Manager::Instance()->OpenMinGamePopup();
+  ASSERT_TRUE(until([] { return UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE) != nullptr; }));
+  auto* offer = UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE);
+  offer->SetBanner(Corvel::MiniGameType::Turntable);
+  EXPECT_TRUE(offer->TurntableBanner->ActiveSelf());
+  eng::SceneObject* claim = offer->GetSceneObject()->FindChild(Corvel::Templates::MiniGameClaimButtonName);
+  ASSERT_NE(claim, nullptr);
+  eng::PointerEventData data;
+  data.button = eng::PointerButton::Left;
+  eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(claim, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  EXPECT_TRUE(until([this] {
+    return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(), [](const RpcRequest& request) {
+      return request.method == "/ILobbyService/GetMinigameComponentRoulette";
+    });
+  }));
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE), nullptr);
 }
 
 }  // namespace
