@@ -12,6 +12,7 @@
 #include "events/queue/quest_events.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -26,14 +27,12 @@ template <class T>
 bool IsSuccess(const rt::Ref<T>& response) {
   return response && response->errorCode == Shared::ErrorCode::SUCCESS;
 }
-
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 }  // namespace
 
 eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::function<void()> onComplete) {
-  if (!Connected()) {
-    co_await RunFlow(_flows, "GetList_Game_Room_Result_Info", onComplete ? "callback" : "");
+  if (!flow_steps::Connected()) {
     if (onComplete) onComplete();
+    co_await flow_steps::ReportNoServer("GetList_Game_Room_Result_Info");
     co_return;
   }
   auto response = co_await Wrapper::Instance()->Result_Game_Room(0, rt::DateTime::MinValue());
@@ -49,11 +48,9 @@ eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::functi
 
 eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
     int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
-  if (!Connected()) {
-    const bool fetched = co_await RunFlow(_flows, "AppendList_Game_Room_Result_Info", std::to_string(lastFinType));
-    if (onComplete) {
-      onComplete(fetched ? Result_Game_RoomListAppendState::CanRequestNextPage : Result_Game_RoomListAppendState::EndOfPage);
-    }
+  if (!flow_steps::Connected()) {
+    if (onComplete) onComplete(Result_Game_RoomListAppendState::EndOfPage);
+    co_await flow_steps::ReportNoServer("AppendList_Game_Room_Result_Info");
     co_return;
   }
   auto response = co_await Wrapper::Instance()->Result_Game_Room(lastFinType, lastFinTime);

@@ -311,18 +311,14 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues the round completion of a multi-round lobby event at the head of the queue.
   static void ReserveComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
 
-  // Of the flows below, those without a description of their own open screens that come
-  // later. Until then each records its call in FlowCalls as "Name(arguments)" and answers
-  // through the answer set for its name: it waits for that answer, whose value is the flow's
-  // own result; without one it ends at once with true. Flows that record a popup as opened or
-  // raise events do so as their screens will.
-  using FlowAnswer = std::function<eng::task::Task<bool>()>;
-  void SetFlowAnswer(const std::string& name, FlowAnswer answer);
-  const std::vector<std::string>& FlowCalls() const { return _flows->calls; }
-
-  // Records the offer popup as opened; ends once it has closed.
+  // Without a connected game server the server-backed flows below send nothing: the player
+  // is shown the network error box and each flow takes its failure road (its failure callback,
+  // false, none). The popups open with or without a server.
+  //
+  // Records the offer popup as opened and opens it on the base layer ("EventIndex"); ends once
+  // it has closed.
   eng::task::Task<void> OpenReservedSpecialProductPopup(int32_t productId, std::string guid);
-  // The held event's popup (by its kind and resource) on the base layer, recorded as
+  // The held event's popup (by its kind and resource) on the base layer, marked as
   // opened; ends once it has closed, at once without a record or a template.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
   // The held tour's ranking popup of the template on the base layer ("EventIndex"), until it
@@ -330,8 +326,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
   // Reloads the list of the player's game room results: the first page from the server
   // (applied on success and on NOT_FOUND_ROOM, the error box for other codes after onComplete,
-  // which runs in every outcome). Without a connected server the call is recorded and answered
-  // as the flows above.
+  // which runs in every outcome). Without a connected server onComplete runs, then the network
+  // error box shows.
   eng::task::Task<void> GetList_Game_Room_Result_Info(std::function<void()> onComplete);
   // Completes a full round of the multi-event (the grand prize at the last round); true only
   // when the completion went through.
@@ -344,8 +340,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The lobby event list behind a touch blocker; true when it was fetched (a refusal shows
   // its error box).
   eng::task::Task<bool> GetLobbyEventListAsync();
-  // Tells the server, without waiting, that the room's result notice was seen.
+  // Tells the server, without waiting, that the room's result notice was seen; the answer is
+  // ignored. Without a connected server nothing is sent (a warning is logged).
   void SendResult_Game_RoomNoticeCompleted(std::string roomId);
+  // While the bottom menu shows the results tab: the results list below the lobby's selected
+  // tab reloads its first page (OnRefresh without the pull gesture). Missing pieces: nothing.
+  static void RefreshTournamentResultList();
   // After a run of lost games: unless the dashboard locks "WINNERS_TIP", when the newest
   // "WinnersTip_Consecutive_Losses_Count" decided rows are all lost and untipped (a count of 0
   // passes at once), queues the tip of the newest decided room at the back.
@@ -367,7 +367,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
   // The league lists: the lobby's league tab, when its container is up, refreshes its list
-  // (no completion awaited). Recorded always; an answer set for it stands in.
+  // (no completion awaited).
   eng::task::Task<void> UpdateLeague();
   // Before a game, every room's prize at once: with cash among the held results the ban check
   // first; an error code shows its box (false); a success applies the currency and items and,
@@ -375,14 +375,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<bool> TryCollectAllLeagueReward(bool showEffect);
   // Asks for an ad-entry ticket; hands its ad id (or 0) to onAdsId.
   eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId);
-  void SetFreeEntryAdsId(int64_t adsId) { _flows->freeEntryAdsId = adsId; }
   // The waiting-advert popup of the placement: onSuccess once the advert was watched, else
   // onFailed.
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
 
-  // The flows the lobby event handlers wait for. Those without a description here record
-  // their call and answer through the answer set for their name until their screens come.
+  // The flows the lobby event handlers wait for.
   //
   // The level-up road: one level (LevelUpOnce) while the record holds a full bar and a pass
   // gains a level; then the level-up events' check, the achievement check and the lobby's
@@ -408,8 +406,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
                                                                                      std::function<void()> onComplete);
   // The personal cash-back popups, each on the base layer from the cash-back group of the
-  // asset paths, until it closes (at once when it cannot open). Each is written down in
-  // FlowCalls as it starts. The event popup takes the payback under "EventIndex" and
+  // asset paths, until it closes (at once when it cannot open). The event popup takes the payback under "EventIndex" and
   // "SkipShortCut" (bool); the others take "PaybackId", the collect popup also "PopupType".
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
   eng::task::Task<void> OpenCashBackChooseBonusPopup(int32_t payBackId);
@@ -425,8 +422,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The personal cash-back draw: a success is applied, the drawing popup shown, then the
   // drawn mileage (or the installment now due, when one is received and it has an amount)
   // collected as one CASH entry; true when it was drawn. An error code shows its box
-  // (awaited). Without a connected server, or with an answer set for its name, the call is
-  // recorded and answered as the flows above.
+  // (awaited). Without a connected server: the network error box, false.
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
   // One CASH entry of the mileage.
   static std::vector<Shared::ItemTypeValue> CreateCashbackRewardData(const rt::Decimal& mileage);
@@ -441,15 +437,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // then onComplete runs (with the answer for the leaderboard); no answer ends quietly, an error
   // code shows its box; neither calls onComplete. The leaderboard's onEnd runs last in every
   // outcome (answered, refused, lost, no server), once, so that a caller can release its
-  // refreshing state; without a connected server its call is recorded (and answered) as a flow.
+  // refreshing state. Without a connected server the mines are not asked for, and the
+  // leaderboard ends after the network error box.
   void CashMineGetInfo(std::function<void()> onComplete);
   using CashMineLeaderBoard = std::function<void(const rt::Ref<Shared::Members_Cash_Mine>&)>;
   void CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onComplete,
                               std::function<void()> onEnd = {});
   // A dig in the mine: on success the answer is applied and the mining result (the pickaxes
   // used, the score gained over prevScore, never below 0) shows, then the mine's leaderboard;
-  // an error code shows its box; nothing opens after a failed dig. Without a connected server
-  // the call is recorded and answered as the flows above.
+  // an error code shows its box; nothing opens after a failed dig, nor without a connected
+  // server (the network error box).
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   // The mine's share: on success applied and shown, then onComplete; a failure (its box for an
   // error code) never calls onComplete.
@@ -463,13 +460,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void SetCashMinePopups(CashMinePopups popups);
   // The push recommendation popup without parameters, until it closes.
   eng::task::Task<void> OpenPopup_Recommend_Push();
-  // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
-  // server and reserves its event popups again.
-  eng::task::Task<void> AfterSaveAccountProcess();
   // The collection of an event popup's reward: sends the completion of its collectable
   // event (GetLobbyEventReward with the popup's rewards, those of the sub event from 1 up),
-  // then closes the popup; a popup with nothing to collect is only closed. Recorded without a
-  // connected server or while an answer is set for it.
+  // then closes the popup; a popup with nothing to collect is only closed. Without a connected
+  // server the network error box shows before the close.
   eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
                                              int32_t subEventIndex);
   // What an event popup offers to collect. The event popups live above the out-game flows:
@@ -489,13 +483,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The same for the held mine of the index (None for a mine not held).
   static CashMineState GetCashMineState(int32_t eventId);
 
-  // The flows behind the results tab's rows, recorded and answered as the flows above until
-  // their screens come. Each completion callback runs in every outcome.
+  // The flows behind the results tab's rows. Each completion callback runs in every outcome.
   enum class PreCollectAllState : int32_t { EmptyReward = 0, OnlyGemReward = 1, ContainCashReward = 2 };
   enum class Result_Game_RoomListAppendState : int32_t { CanRequestNextPage = 0, EndOfPage = 1 };
   // The page after the cursor of the last one, appended to the held results; CanRequestNextPage
   // when it was fetched, else EndOfPage (then the error box for codes other than
-  // NOT_FOUND_ROOM). Without a connected server the call is recorded and answered as above.
+  // NOT_FOUND_ROOM). Without a connected server: EndOfPage, then the network error box.
   eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
                                                          std::function<void(Result_Game_RoomListAppendState)> onComplete);
   // A room's prize. From a connected server: a location check (the ban box for a banned
@@ -546,12 +539,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // none for no rewards.
   static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
 
-  // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
+  // The tour flows of the prizes ranking popups.
   using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
   // The tour's ranking: from a connected server the answer's entries (the player's own
   // marked) and reward table are stored in the tour manager and passed on, none without an
   // answer, and an error box (onComplete not called) for an error code; without a connected
-  // server the call is recorded and onComplete gets the tour manager's entries when fetched.
+  // server none, after the network error box.
   eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                               std::function<void(TourRanking)> onComplete);
   eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
@@ -577,18 +570,6 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static eng::task::Task<void> RefreshWallet(std::shared_ptr<State> state);
   std::shared_ptr<State> _state = std::make_shared<State>();
 
-  struct Flows {
-    std::vector<std::string> calls;
-    std::map<std::string, FlowAnswer> answers;
-    int64_t freeEntryAdsId = 0;
-  };
-  // Records the call and waits for the answer set for the name (held by the flow, never
-  // reached through the driver).
-  static eng::task::Task<bool> RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments);
-  // Whether a flow with a screen of its own is recorded instead: without a connected server,
-  // or while an answer is set for its name.
-  bool RecordsFlow(const std::string& name) const;
-  std::shared_ptr<Flows> _flows = std::make_shared<Flows>();
 
   // --- The room leaderboard's flows ---
  public:
@@ -630,8 +611,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // with the answer; a refused completion shows its box (reloading the offers for a missing
   // product or a used-up limit) and calls back with it; "cancel" and "error" show a box (not
   // awaited) and call back with none; other words end quietly. A page closed before it
-  // answers calls back with none. Without a connected server the call is recorded and
-  // answered as the flows above.
+  // answers calls back with none, as does a purchase without a connected server (after the
+  // network error box).
   eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
                                         PurchaseComplete onComplete);
   // Starts the purchase of a product, not awaited: the web-view purchase when the payment
@@ -681,12 +662,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The time bonus: a 310 refusal still applies the answer (its remaining time) before its
   // box; a success plays "S_BONUSHIT", applies the answer and, with rewards, shows the daily
   // reward popup with the first one, then collects them; the achievement check follows.
-  // Without a connected server the call is recorded and answered as the flows above.
+  // Without a connected server only the network error box shows.
   eng::task::Task<void> CollectTimeBonus();
   // The reward of a watched advert: nothing is asked for when the player may not receive the
   // lobby record's advert reward; the answer is applied whatever its code (behind the
   // "CollectAdReward" blocker), then a success plays "S_BONUSHIT" and collects the rewards, a
-  // refusal shows its box. Recorded without a connected server, as the time bonus.
+  // refusal shows its box. Without a connected server, as the time bonus.
   eng::task::Task<void> CollectAdReward();
 };
 

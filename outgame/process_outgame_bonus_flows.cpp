@@ -42,10 +42,7 @@ eng::task::Task<void> ShowDailyReward(Shared::ItemTypeValue first) {
 }  // namespace bonus_flows
 
 eng::task::Task<void> Process_Outgame::CollectTimeBonus() {
-  if (RecordsFlow("CollectTimeBonus")) {
-    co_await RunFlow(_flows, "CollectTimeBonus", "");
-    co_return;
-  }
+  if (!co_await flow_steps::ServerReachable("CollectTimeBonus")) co_return;
   rt::Ref<Shared::Reward_Daily> response = co_await bonus_flows::Wrapper::Instance()->GetReward_Daily();
   if (!response) co_return;
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
@@ -67,10 +64,7 @@ eng::task::Task<void> Process_Outgame::CollectTimeBonus() {
 }
 
 eng::task::Task<void> Process_Outgame::CollectAdReward() {
-  if (RecordsFlow("CollectAdReward")) {
-    co_await RunFlow(_flows, "CollectAdReward", "");
-    co_return;
-  }
+  if (!co_await flow_steps::ServerReachable("CollectAdReward")) co_return;
   std::vector<Shared::ItemTypeValue> adRewards;
   if (const auto lobby = Data::Manager_Client_Info::Instance().Info_User_Lobby().Get()) {
     adRewards.assign(lobby->adViewReward.begin(), lobby->adViewReward.end());

@@ -65,29 +65,21 @@ void Process_Outgame::CashMineGetInfo(std::function<void()> onComplete) {
 void Process_Outgame::CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onComplete,
                                              std::function<void()> onEnd) {
   // Captureless: the arguments live in the coroutine's frame, not in the lambda.
-  auto request = [](std::shared_ptr<Flows> flows, int32_t mine, int32_t group, CashMineLeaderBoard onAnswer,
+  auto request = [](int32_t mine, int32_t group, CashMineLeaderBoard onAnswer,
                     std::function<void()> atEnd) -> eng::task::Task<void> {
     cash_mine_flows::EndGuard end{std::move(atEnd)};
-    if (!flow_steps::Connected()) {
-      co_await RunFlow(flows, "CashMineGetLeaderBoard", std::to_string(mine) + ", " + std::to_string(group));
-      co_return;
-    }
+    if (!co_await flow_steps::ServerReachable("CashMineGetLeaderBoard")) co_return;
     rt::Ref<Shared::Members_Cash_Mine> response = co_await cash_mine_flows::Wrapper::Instance()->CashMineGetLeaderBoard(mine, group);
     if (!co_await cash_mine_flows::Fetched(response)) co_return;
     Data::Manager_Client_Info::Instance().Apply(response);
     if (onAnswer) onAnswer(response);
   };
-  eng::task::Forget(request(_flows, mineIdx, groupId, std::move(onComplete), std::move(onEnd)));
+  eng::task::Forget(request(mineIdx, groupId, std::move(onComplete), std::move(onEnd)));
 }
 
 eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
                                                       int32_t prevScore) {
-  if (RecordsFlow("CashMineMining")) {
-    co_await RunFlow(_flows, "CashMineMining",
-                     std::to_string(mineIdx) + ", " + std::to_string(groupId) + ", " +
-                         std::to_string(usedPickaxeCount) + ", " + std::to_string(prevScore));
-    co_return;
-  }
+  if (!co_await flow_steps::ServerReachable("CashMineMining")) co_return;
   rt::Ref<Shared::Members_Cash_Mine> response =
       co_await cash_mine_flows::Wrapper::Instance()->CashMineMining(mineIdx, groupId);
   if (!co_await cash_mine_flows::Fetched(response)) co_return;
@@ -102,13 +94,7 @@ eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t g
 
 eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_t groupId,
                                                          std::function<void()> onComplete) {
-  if (RecordsFlow("Collect_Cash_Mine")) {
-    if (co_await RunFlow(_flows, "Collect_Cash_Mine", std::to_string(mineIdx) + ", " + std::to_string(groupId)) &&
-        onComplete) {
-      onComplete();
-    }
-    co_return;
-  }
+  if (!co_await flow_steps::ServerReachable("Collect_Cash_Mine")) co_return;
   rt::Ref<Shared::Collect_Cash_Mine> response =
       co_await cash_mine_flows::Wrapper::Instance()->Collect_Cash_Mine(mineIdx, groupId);
   if (!co_await cash_mine_flows::Fetched(response)) co_return;

@@ -17,6 +17,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -28,7 +29,6 @@ namespace cashback_flows {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 
 eng::task::Task<void> ErrorBox(Shared::ErrorCode code) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
@@ -53,8 +53,6 @@ std::function<void(UIParams&)> PaybackParams(int32_t payBackId) {
 }  // namespace cashback_flows
 
 eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
-  _flows->calls.push_back("OpenCashBackEventPopup(" + std::to_string(payBackId) + ", " +
-                          (skipShortCut ? "true" : "false") + ")");
   return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back, [payBackId, skipShortCut](UIParams& params) {
     params.Set("EventIndex", rt::Box(payBackId));
     params.Set("SkipShortCut", rt::Box(skipShortCut));
@@ -62,20 +60,16 @@ eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId,
 }
 
 eng::task::Task<void> Process_Outgame::OpenCashBackChooseBonusPopup(int32_t payBackId) {
-  _flows->calls.push_back("OpenCashBackChooseBonusPopup(" + std::to_string(payBackId) + ")");
   return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back_Choose_Bonus,
                                       cashback_flows::PaybackParams(payBackId));
 }
 
 eng::task::Task<void> Process_Outgame::OpenReceiveCashBackPopup(int32_t payBackId) {
-  _flows->calls.push_back("OpenReceiveCashBackPopup(" + std::to_string(payBackId) + ")");
   return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back_Bonus_Ready,
                                       cashback_flows::PaybackParams(payBackId));
 }
 
 eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType) {
-  _flows->calls.push_back("OpenCollect_Cash_BackPopup(" + std::to_string(payBackId) + ", " +
-                          std::to_string(popupType) + ")");
   return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back_Collect, [payBackId, popupType](UIParams& params) {
     params.Set("PaybackId", rt::Box(payBackId));
     params.Set("PopupType", rt::Box(popupType));
@@ -96,7 +90,6 @@ eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup() {
 }
 
 void Process_Outgame::OpenCashBackReconfirmPopup(int32_t payBackId, std::function<void()> onCollectImmediately) {
-  _flows->calls.push_back("OpenCashBackReconfirmPopup(" + std::to_string(payBackId) + ")");
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) return;
   UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
@@ -142,11 +135,7 @@ void Process_Outgame::RefreshCollect_Cash_Back() {
 }
 
 eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bool receiveInstallments) {
-  // Without a server, or with an answer set for it, the draw is recorded and answered.
-  if (!cashback_flows::Connected() || _flows->answers.count("GetPayback_Personal")) {
-    co_return co_await RunFlow(_flows, "GetPayback_Personal",
-                               std::to_string(payBackId) + ", " + (receiveInstallments ? "true" : "false"));
-  }
+  if (!co_await flow_steps::ServerReachable("GetPayback_Personal")) co_return false;
   auto response = co_await cashback_flows::Wrapper::Instance()->GetPayback_Personal(payBackId, receiveInstallments);
   if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {

@@ -14,6 +14,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/ui_corvel.h"
 #include "app/services/manager_time.h"
@@ -21,12 +22,6 @@
 namespace Corvel::Outgame {
 
 namespace event_flows {
-std::string QuoteText(const std::string& text) { return "\"" + text + "\""; }
-std::string FlagText(bool value) { return value ? "true" : "false"; }
-bool Connected() {
-  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
-  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
-}
 Process_Outgame::EventPopupCollectReader& CollectReader() {
   static Process_Outgame::EventPopupCollectReader reader;
   return reader;
@@ -39,18 +34,13 @@ Process_Outgame::EventPopupCollectReader& CollectReader() {
 
 
 eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
-  if (RecordsFlow("OpenAchievementUnlockPopup")) {
-    co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");
-    co_return;
-  }
   co_await Account::Popup_UI_Achievement_Unlock::ShowAddedItems();
 }
 
 eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
-  if (!event_flows::Connected()) {
-    co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
-    co_return;
-  }
+  // The tip is a courtesy: without a server it stays unasked and the room untipped, silently,
+  // so that a later game's end may reserve it again.
+  if (!flow_steps::Connected()) co_return;
   auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetWinnersTip();
   if (!response) co_return;
   Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
@@ -73,19 +63,11 @@ eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
 }
 
 eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
-  if (!event_flows::Connected()) {
-    co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
-    co_return;
-  }
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->Popup_UI_Common_Push : std::string();
   auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE);
   if (!popup) co_return;
   co_await popup->Await();
-}
-
-eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {
-  co_await RunFlow(_flows, "AfterSaveAccountProcess", "");
 }
 
 void Process_Outgame::SetEventPopupCollectReader(EventPopupCollectReader reader) {
@@ -94,17 +76,12 @@ void Process_Outgame::SetEventPopupCollectReader(EventPopupCollectReader reader)
 
 eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
                                                             bool reserveCollect, int32_t subEventIndex) {
-  const std::string arguments = event_flows::FlagText(reserveCollect) + ", " + std::to_string(subEventIndex);
-  if (RecordsFlow("OnCollectEventReward")) {
-    co_await RunFlow(_flows, "OnCollectEventReward", arguments);
-    if (popup) popup->Remove();
-    co_return;
-  }
-  _flows->calls.push_back("OnCollectEventReward(" + arguments + ")");
   // Read before the first suspension: the popup may be gone once the completion answers.
   std::optional<EventPopupCollect> collect;
   if (popup && event_flows::CollectReader()) collect = event_flows::CollectReader()(*popup, subEventIndex);
-  if (collect && collect->completeEventIndex != 0) {
+  // A popup closes after a failed collect as after a success; without a server the player is
+  // told why nothing came.
+  if (collect && collect->completeEventIndex != 0 && co_await flow_steps::ServerReachable("OnCollectEventReward")) {
     co_await Instance().GetLobbyEventReward(collect->completeEventIndex, std::move(collect->rewards), reserveCollect,
                                             nullptr, subEventIndex);
   }

@@ -26,14 +26,12 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/game_room_records.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
+#include "tournaments/results/list_ui_tournaments_result.h"
+#include "engine/core/log.h"
 
 namespace Corvel::Outgame {
-
-namespace {
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-std::string Flag(bool value) { return value ? "true" : "false"; }
-}  // namespace
 
 void Process_Outgame::ReserveOpenLeaderboard(std::string roomId, bool hideCloseButton,
                                              rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail) {
@@ -50,28 +48,9 @@ void Process_Outgame::ReserveComplete_Lobby_Multi_EventProcess(int32_t eventInde
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(complete));
 }
 
-void Process_Outgame::SetFlowAnswer(const std::string& name, FlowAnswer answer) {
-  _flows->answers[name] = std::move(answer);
-}
-
-eng::task::Task<bool> Process_Outgame::RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments) {
-  flows->calls.push_back(name + "(" + arguments + ")");
-  auto it = flows->answers.find(name);
-  if (it == flows->answers.end() || !it->second) co_return true;
-  FlowAnswer answer = it->second;
-  co_return co_await answer();
-}
-
 eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t productId, std::string guid) {
   if (guid.empty()) co_return;
   LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
-  const std::string arguments = std::to_string(productId) + ", " + Quote(guid);
-  // An answer set for the flow stands in for the popup.
-  if (_flows->answers.count("OpenReservedSpecialProductPopup")) {
-    co_await RunFlow(_flows, "OpenReservedSpecialProductPopup", arguments);
-    co_return;
-  }
-  _flows->calls.push_back("OpenReservedSpecialProductPopup(" + arguments + ")");
   UIParams params;
   params.Set("EventIndex", rt::Box(productId));
   auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
@@ -95,11 +74,27 @@ eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t ev
 
 
 void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
-  eng::task::Forget(RunFlow(_flows, "SendResult_Game_RoomNoticeCompleted", Quote(roomId)));
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  // The notice is a courtesy to the server: nothing waits for it, and without a connection
+  // there is nobody to tell.
+  if (!flow_steps::Connected()) {
+    eng::Log::Warning("SendResult_Game_RoomNoticeCompleted: no connected game server; room " + roomId + " not sent");
+    return;
+  }
+  eng::task::Forget(Wrapper::Instance()->Result_Game_RoomNoticeCompleted(rt::NStr(roomId)));
 }
 
-void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& gameEnd) {
-  _flows->calls.push_back("ReserveWinnersTip(" + Quote(gameEnd.roomId.Value()) + ")");
+void Process_Outgame::RefreshTournamentResultList() {
+  if (Lobby::Bottom_Common_Menu::GetCurrentTabType() != Lobby::eLobbyTabType::Result) return;
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
+  Lobby::LobbyTab::ILobbyTab* selected = tabs ? tabs->CurSelectedTab() : nullptr;
+  eng::SceneObject* tab = selected ? selected->Transform() : nullptr;
+  auto* list = tab ? tab->GetComponentInChildren<UI::Results::List_UI_Tournaments_Result>(true) : nullptr;
+  if (list) list->OnRefresh(false);
+}
+
+void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& /*gameEnd: the held results decide*/) {
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   if (info.IsDashBoardLock("WINNERS_TIP")) return;
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
@@ -155,9 +150,7 @@ bool Process_Outgame::ContainsCashInGameRoomReward() {
 }
 
 void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
-  std::string listed;
   for (const auto& [mineIndex, gain] : mineGainPickax) {
-    listed += (listed.empty() ? "" : ", ") + std::to_string(mineIndex) + ":" + std::to_string(gain);
     if (mineIndex <= 0 || gain <= 0) continue;
     // Only a mine still running has a leaderboard to show.
     const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
@@ -167,15 +160,9 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
     leaderboard->MineIndex = mineIndex;
     Event::Manager_Event::Instance()->RaiseEvent(std::move(leaderboard));
   }
-  _flows->calls.push_back("ReserveCashMineLeaderboard(" + listed + ")");
 }
 
 eng::task::Task<void> Process_Outgame::UpdateLeague() {
-  if (_flows->answers.count("UpdateLeague")) {
-    co_await RunFlow(_flows, "UpdateLeague", "");
-    co_return;
-  }
-  _flows->calls.push_back("UpdateLeague()");
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   if (!tabs) co_return;
@@ -186,9 +173,7 @@ eng::task::Task<void> Process_Outgame::UpdateLeague() {
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
-  if (!Wrapper::IsValidInstance() || !Wrapper::Instance()->IsValid()) {
-    co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
-  }
+  if (!co_await flow_steps::ServerReachable("TryCollectAllLeagueReward")) co_return false;
   // A banned player is told before cash prizes are swept.
   if (ContainsCashInGameRoomReward() && !co_await Instance().CanUseCashProcess()) co_return false;
   rt::Ref<Shared::Collect> response;

@@ -14,6 +14,7 @@
 #include "foundation/util/util.h"
 #include "net/protocol/lobby_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "services/device_utilities.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -24,15 +25,12 @@ namespace Corvel::Outgame {
 
 namespace lobby_flows {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 }  // namespace lobby_flows
 
 eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
-  if (!lobby_flows::Connected()) {
-    std::shared_ptr<Flows> flows = _flows;
-    const bool ok = co_await RunFlow(flows, "CanEnterFreeEntryLeague", std::to_string(leagueId));
-    if (onAdsId) onAdsId(ok ? flows->freeEntryAdsId : 0);
-    co_return ok;
+  if (!co_await flow_steps::ServerReachable("CanEnterFreeEntryLeague")) {
+    if (onAdsId) onAdsId(0);
+    co_return false;
   }
   auto response = co_await lobby_flows::Wrapper::Instance()->AdsForFreeEntryLeague(leagueId);
   if (!response) {

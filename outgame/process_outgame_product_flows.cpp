@@ -28,6 +28,7 @@
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/payment/popup_ui_shop_binding.h"
@@ -48,7 +49,6 @@ using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Client::Network::Block_IndicatorType;
 using Shared::ErrorCode;
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 
 eng::task::Task<void> ErrorBox(ErrorCode code) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
@@ -264,10 +264,8 @@ eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int
 eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_t bundleId,
                                                        bool reserveCollectCurrency, PurchaseComplete onPurchaseComplete) {
   using namespace product_flows;
-  if (!product_flows::Connected()) {
-    co_await RunFlow(_flows, "WebViewPurchase",
-                     std::to_string(productId) + ", " + std::to_string(bundleId) + ", " +
-                         (reserveCollectCurrency ? "true" : "false"));
+  if (!co_await flow_steps::ServerReachable("WebViewPurchase")) {
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
     co_return;
   }
   auto state = std::make_shared<PageState>();

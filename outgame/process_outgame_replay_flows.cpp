@@ -75,14 +75,6 @@ std::optional<Shared::ErrorCode> ReportedCode(Result result) {
 eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
                                                   rt::Ref<Shared::Detail_Game_Room_Result> detail, std::string name,
                                                   int32_t score, std::function<void()> onFailed) {
-  if (RecordsFlow("ShowReplay")) {
-    const std::string roomId = detail ? detail->roomId.Value() : std::string();
-    const bool shown = co_await RunFlow(_flows, "ShowReplay",
-                                        "\"" + replayIndex + "\", \"" + roomId + "\", \"" + name + "\", " +
-                                            std::to_string(score));
-    if (!shown && onFailed) onFailed();
-    co_return;
-  }
   if (co_await replay_flows::AskReplay(name, score) != UIKit::eBox_UI_Message2_Result::Ok) co_return;
   const ShowReplayResult result = co_await StartReplay(replayIndex, std::move(detail), std::move(onFailed));
   const auto code = replay_flows::ReportedCode(result);
@@ -93,7 +85,10 @@ eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
 eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
     std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail, std::function<void()> onFailed) {
   using Result = ShowReplayResult;
-  if (!flow_steps::Connected()) co_return Result::NullServerResponse;
+  if (!co_await flow_steps::ServerReachable("StartReplay")) {
+    if (onFailed) onFailed();
+    co_return Result::NullServerResponse;
+  }
   rt::Ref<Shared::Data_Game_Replay> response;
   {
     UIKit::Block_Indicator indicator("StartReplay");

@@ -29,6 +29,7 @@
 #include "data/info/container_corvel_tour_info.h"
 #include "net/protocol/tour_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -39,8 +40,6 @@ namespace Corvel::Outgame {
 namespace result_flows {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-std::string Flag(bool value) { return value ? "true" : "false"; }
 bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 
 // True for a success; otherwise the callback gets false, then an error code shows its box.
@@ -91,13 +90,8 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
                                                       Shared::TUTORIAL_TYPE tutorialType,
                                                       std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                                       bool watchedAds, int32_t leagueId) {
-  if (!result_flows::Connected()) {
-    const bool done = co_await RunFlow(
-        _flows, "Reward_Collect",
-        result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
-            std::to_string(static_cast<int32_t>(tutorialType)) + ", " + result_flows::Flag(reserveCollect) + ", " +
-            result_flows::Flag(watchedAds) + ", " + std::to_string(leagueId));
-    if (onCollectComplete) onCollectComplete(done);
+  if (!co_await flow_steps::ServerReachable("Reward_Collect")) {
+    if (onCollectComplete) onCollectComplete(false);
     co_return;
   }
   if (checkLocation && !co_await Instance().CanUseCashProcess()) {
@@ -139,11 +133,8 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
 eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkLocation,
                                                  std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                                  bool adRefund) {
-  if (!result_flows::Connected()) {
-    const bool done = co_await RunFlow(_flows, "GetRefund",
-                                       result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
-                                           result_flows::Flag(reserveCollect) + ", " + result_flows::Flag(adRefund));
-    if (onCollectComplete) onCollectComplete(done);
+  if (!co_await flow_steps::ServerReachable("GetRefund")) {
+    if (onCollectComplete) onCollectComplete(false);
     co_return;
   }
   if (checkLocation && !co_await Instance().CanUseCashProcess()) {
@@ -180,10 +171,8 @@ eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkL
 }
 
 eng::task::Task<Process_Outgame::PreCollectAllState> Process_Outgame::GetPreCollectAllReward() {
-  if (!result_flows::Connected()) {
-    const bool cash = co_await RunFlow(_flows, "GetPreCollectAllReward", "");
-    co_return cash ? PreCollectAllState::ContainCashReward : PreCollectAllState::EmptyReward;
-  }
+  // A question asked before a collect: its failures show no box and answer EmptyReward.
+  if (!result_flows::Connected()) co_return PreCollectAllState::EmptyReward;
   auto response = co_await result_flows::Wrapper::Instance()->PreCollectAll();
   if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) co_return PreCollectAllState::EmptyReward;
   const Shared::Currency_Info* amounts = response->changedCurrency.get();
@@ -193,9 +182,8 @@ eng::task::Task<Process_Outgame::PreCollectAllState> Process_Outgame::GetPreColl
 }
 
 eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete) {
-  if (!result_flows::Connected()) {
-    const bool done = co_await RunFlow(_flows, "CollectAllReward", result_flows::Flag(checkLocation));
-    if (onComplete) onComplete(done);
+  if (!co_await flow_steps::ServerReachable("CollectAllReward")) {
+    if (onComplete) onComplete(false);
     co_return;
   }
   if (checkLocation && !co_await Instance().CanUseCashProcess()) {
@@ -347,23 +335,12 @@ eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Sha
     }
     co_return;
   }
-  const bool fetched = co_await RunFlow(_flows, "GetDetail_Corvel_Tour",
-                                        std::to_string(tourId) + ", " + std::to_string(static_cast<int32_t>(type)));
-  if (!onComplete) co_return;
-  if (!fetched) {
-    onComplete(nullptr);
-    co_return;
-  }
-  onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(
-      Lobby::Manager_Corvel_Tour::Instance().rankInfos()));
+  co_await flow_steps::ReportNoServer("GetDetail_Corvel_Tour");
+  if (onComplete) onComplete(nullptr);
 }
 
 eng::task::Task<void> Process_Outgame::GetInfo_Corvel_Tour(std::function<void()> onComplete) {
-  if (!result_flows::Connected()) {
-    co_await RunFlow(_flows, "GetInfo_Corvel_Tour", "");
-    if (onComplete) onComplete();
-    co_return;
-  }
+  if (!co_await flow_steps::ServerReachable("GetInfo_Corvel_Tour")) co_return;
   auto response = co_await result_flows::Wrapper::Instance()->GetInfo_Corvel_Tour();
   if (!response) co_return;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
@@ -384,8 +361,8 @@ eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<
     if (popup) popup->Remove();
     co_return;
   }
-  if (!result_flows::Connected()) {
-    co_await RunFlow(_flows, "OnReward_Collect_Corvel_Tour", std::to_string(completeEventIndex));
+  // A failed collect closes the popup as a success does; nothing was claimed.
+  if (!co_await flow_steps::ServerReachable("OnReward_Collect_Corvel_Tour")) {
     if (popup) popup->Remove();
     co_return;
   }

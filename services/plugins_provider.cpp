@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/advertising_id.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/task_completion_source.h"
 #include "services/plugins/appsflyer_plugin.h"
@@ -260,7 +263,28 @@ std::string PluginsNetworkPort::GetDeviceID() {
   return provider ? provider->GetDeviceID() : std::string();
 }
 
-void PluginsNetworkPort::RequestAdvertisingId(std::function<void(std::string)>) {}
+namespace {
+// The identifier the logs carry when the platform has none to give (none asked off a phone,
+// or tracking kept back).
+constexpr const char* kNoAdvertisingId = "0000-0000-0000-0000";
+
+// The answer on a later frame, as the platform's own would come.
+eng::task::Task<void> AnswerLater(std::function<void(std::string)> answer, std::string id) {
+  co_await eng::task::NextFrame();
+  answer(std::move(id));
+}
+}  // namespace
+
+void PluginsNetworkPort::RequestAdvertisingId(std::function<void(std::string)> answer) {
+  if (!answer) return;
+  auto pending = std::make_shared<std::function<void(std::string)>>(std::move(answer));
+  // The tracking flag and the platform's error text are not the logs' concern.
+  const bool asked = eng::AdvertisingId::Request([pending](const std::string& id, bool, const std::string&) {
+    const std::function<void(std::string)> deliver = *pending;
+    deliver(id.empty() ? std::string(kNoAdvertisingId) : id);
+  });
+  if (!asked) eng::task::Forget(AnswerLater(std::move(*pending), kNoAdvertisingId));
+}
 
 eng::task::Task<void> PluginsNetworkPort::CreatePushToken() {
   auto* provider = PluginsProvider::Instance();

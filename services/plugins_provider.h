@@ -277,8 +277,9 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 };
 
 // The network wrapper's plug-in port, answered by the shared provider each time it is asked
-// (nothing happens once the provider has gone at shutdown). The platform's advertising
-// identifier is not available here: a request for it is never answered.
+// (nothing happens once the provider has gone at shutdown). The advertising identifier is
+// the platform layer's (eng::AdvertisingId), answered once on a later frame; without one (the
+// platform cannot be asked, or gives none) the answer is "0000-0000-0000-0000".
 class PluginsNetworkPort final : public Corvel::Client::Network::IPluginsPort {
  public:
   void SetCustomKey(std::string key, std::string value) override;

@@ -87,19 +87,18 @@ bool Manager_Event::Container_Event::CanRaise(const std::shared_ptr<IEvent>& iEv
     return other->ClassName() == name && other->UniqueKey() == key;
   };
   if (_processEvent && same(_processEvent)) return false;
-  return std::none_of(_eventList.begin(), _eventList.end(), same);
+  const std::vector<std::shared_ptr<IEvent>> stored = Events();
+  return std::none_of(stored.begin(), stored.end(), same);
 }
 
 bool Manager_Event::Container_Event::RaiseEvent(const std::shared_ptr<IEvent>& iEvent) {
   if (!CanRaise(iEvent)) return false;
-  _eventList.push_back(iEvent);
-  return true;
+  return AddLast(iEvent);
 }
 
 bool Manager_Event::Container_Event::RaiseEventFirst(const std::shared_ptr<IEvent>& iEvent) {
   if (!CanRaise(iEvent)) return false;
-  _eventList.push_front(iEvent);
-  return true;
+  return AddFirst(iEvent);
 }
 
 void Manager_Event::Container_Event::OnUpdate() {
@@ -107,9 +106,8 @@ void Manager_Event::Container_Event::OnUpdate() {
 }
 
 void Manager_Event::Container_Event::HandleNextEvent() {
-  if (_processEvent || _eventList.empty()) return;
-  std::shared_ptr<IEvent> next = _eventList.front();
-  _eventList.pop_front();
+  if (_processEvent || !Peek()) return;
+  std::shared_ptr<IEvent> next = PopNext();
   _processEvent = next->SetEventListener(weak_from_this());
   UIKit::Manager_Indicator::Remove(_td);
   _td = 0;
@@ -128,11 +126,11 @@ void Manager_Event::Container_Event::OnComplete(const std::shared_ptr<IEvent>& i
   if (iEvent != _processEvent) return;
   _processEvent = nullptr;
   UIKit::Manager_Indicator::Remove(_td);
-  _td = _eventList.empty() ? 0 : UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), 0.5, "OnComplete");
+  _td = !Peek() ? 0 : UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), 0.5, "OnComplete");
 }
 
 void Manager_Event::Container_Event::CancelAll() {
-  _eventList.clear();
+  RemoveAll();
   std::shared_ptr<IEvent> current = _processEvent;
   if (!current) return;
   std::shared_ptr<Container_Event> self = shared_from_this();
@@ -146,11 +144,82 @@ void Manager_Event::Container_Event::CancelAll() {
 }
 
 void Manager_Event::Container_Event::CancelAllTypeOf(const std::string& className) {
-  std::erase_if(_eventList, [&](const std::shared_ptr<IEvent>& stored) { return stored->ClassName() == className; });
+  RemoveAllWhere([&](const IEvent& stored) { return stored.ClassName() == className; });
 }
 
 void Manager_Event::Container_Event::RemoveStored(const std::function<bool(const IEvent&)>& match) {
+  RemoveAllWhere(match);
+}
+
+// The list storage.
+bool Manager_Event::EventList::AddLast(const std::shared_ptr<IEvent>& iEvent) {
+  _eventList.push_back(iEvent);
+  return true;
+}
+
+bool Manager_Event::EventList::AddFirst(const std::shared_ptr<IEvent>& iEvent) {
+  _eventList.push_front(iEvent);
+  return true;
+}
+
+std::shared_ptr<IEvent> Manager_Event::EventList::PopNext() {
+  if (_eventList.empty()) return nullptr;
+  std::shared_ptr<IEvent> next = std::move(_eventList.front());
+  _eventList.pop_front();
+  return next;
+}
+
+std::shared_ptr<IEvent> Manager_Event::EventList::Peek() const {
+  return _eventList.empty() ? nullptr : _eventList.front();
+}
+
+void Manager_Event::EventList::RemoveAllWhere(const std::function<bool(const IEvent&)>& match) {
   std::erase_if(_eventList, [&](const std::shared_ptr<IEvent>& stored) { return match(*stored); });
+}
+
+// The queue storage.
+std::vector<std::shared_ptr<IEvent>> Manager_Event::EventQueue::Events() const {
+  std::vector<std::shared_ptr<IEvent>> events;
+  for (std::queue<std::shared_ptr<IEvent>> copy = _eventQueue; !copy.empty(); copy.pop()) events.push_back(copy.front());
+  return events;
+}
+
+bool Manager_Event::EventQueue::AddLast(const std::shared_ptr<IEvent>& iEvent) {
+  _eventQueue.push(iEvent);
+  return true;
+}
+
+bool Manager_Event::EventQueue::AddFirst(const std::shared_ptr<IEvent>& iEvent) {
+  if (_eventQueue.empty()) {
+    _eventQueue.push(iEvent);
+    return true;
+  }
+  eng::Log::Warning("Warning : Container_Event.AddFirst Generate new Collection");
+  std::queue<std::shared_ptr<IEvent>> rebuilt;
+  rebuilt.push(iEvent);
+  for (; !_eventQueue.empty(); _eventQueue.pop()) rebuilt.push(std::move(_eventQueue.front()));
+  _eventQueue = std::move(rebuilt);
+  return true;
+}
+
+std::shared_ptr<IEvent> Manager_Event::EventQueue::PopNext() {
+  if (_eventQueue.empty()) return nullptr;
+  std::shared_ptr<IEvent> next = std::move(_eventQueue.front());
+  _eventQueue.pop();
+  return next;
+}
+
+std::shared_ptr<IEvent> Manager_Event::EventQueue::Peek() const {
+  return _eventQueue.empty() ? nullptr : _eventQueue.front();
+}
+
+void Manager_Event::EventQueue::RemoveAllWhere(const std::function<bool(const IEvent&)>& match) {
+  eng::Log::Warning("Warning : Container_Event.RemoveAllTypeOf Generate new Collection");
+  std::queue<std::shared_ptr<IEvent>> rebuilt;
+  for (; !_eventQueue.empty(); _eventQueue.pop()) {
+    if (!match(*_eventQueue.front())) rebuilt.push(std::move(_eventQueue.front()));
+  }
+  _eventQueue = std::move(rebuilt);
 }
 
 // The manager.
@@ -169,7 +238,7 @@ void Manager_Event::RegisterEventQueue(EventType type) {
   // The lookup reaches the manager through its liveness handle: a container kept alive by a
   // running handler after the manager has gone finds no handler.
   eng::ObjPtr<Manager_Event> self = this;
-  _dictContainer_Event[type] = std::make_shared<Container_Event>([self](const std::shared_ptr<IEvent>& iEvent) {
+  _dictContainer_Event[type] = std::make_shared<EventList>([self](const std::shared_ptr<IEvent>& iEvent) {
     Manager_Event* manager = self.Get();
     return manager ? manager->FindHandler(iEvent) : nullptr;
   });
@@ -259,7 +328,8 @@ void Manager_Event::ForEach(const std::function<void(const std::shared_ptr<IEven
   if (!action) return;
   std::vector<std::shared_ptr<IEvent>> stored;
   for (const auto& [type, container] : _dictContainer_Event) {
-    stored.insert(stored.end(), container->Events().begin(), container->Events().end());
+    const std::vector<std::shared_ptr<IEvent>> events = container->Events();
+    stored.insert(stored.end(), events.begin(), events.end());
   }
   for (const auto& iEvent : stored) action(iEvent);
 }
@@ -320,7 +390,7 @@ std::shared_ptr<IEvent> Manager_Event::CurrentEvent(EventType type) const {
 std::vector<std::shared_ptr<IEvent>> Manager_Event::Stored(EventType type) const {
   auto it = _dictContainer_Event.find(type);
   if (it == _dictContainer_Event.end()) return {};
-  return {it->second->Events().begin(), it->second->Events().end()};
+  return it->second->Events();
 }
 
 }  // namespace Corvel::Outgame::Event

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -124,6 +125,8 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   std::vector<std::shared_ptr<IEvent>> Stored(EventType type = EventType::Default) const;
 
   class Container_Event;
+  class EventList;
+  class EventQueue;
 
  protected:
   void AwakeInternal() override;
@@ -137,7 +140,7 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   std::map<std::string, std::shared_ptr<IHandler>> _dictHandler;
 };
 
-// The list-backed container: front first, one event in process.
+// A container: one event in process, the stored ones front first; the storage is its kind's.
 class Manager_Event::Container_Event : public IEventListener,
                                        public std::enable_shared_from_this<Manager_Event::Container_Event> {
  public:
@@ -157,7 +160,19 @@ class Manager_Event::Container_Event : public IEventListener,
   bool CanRaiseEvent() const { return _canRaiseEvent; }
   bool CanHandleEvent() const { return _canHandleEvent; }
   const std::shared_ptr<IEvent>& CurrentEvent() const { return _processEvent; }
-  const std::deque<std::shared_ptr<IEvent>>& Events() const { return _eventList; }
+  // The stored events, front to back.
+  virtual std::vector<std::shared_ptr<IEvent>> Events() const = 0;
+
+ protected:
+  virtual bool AddLast(const std::shared_ptr<IEvent>& iEvent) = 0;
+  virtual bool AddFirst(const std::shared_ptr<IEvent>& iEvent) = 0;
+  // The front event taken out of storage; null when empty.
+  virtual std::shared_ptr<IEvent> PopNext() = 0;
+  // The front event left in storage; null when empty.
+  virtual std::shared_ptr<IEvent> Peek() const = 0;
+  virtual void RemoveAll() = 0;
+  // Removes the stored events that match, keeping the order of the rest.
+  virtual void RemoveAllWhere(const std::function<bool(const IEvent&)>& match) = 0;
 
  private:
   bool CanRaise(const std::shared_ptr<IEvent>& iEvent) const;
@@ -168,7 +183,43 @@ class Manager_Event::Container_Event : public IEventListener,
   bool _canRaiseEvent = false;
   bool _canHandleEvent = false;
   int _td = 0;  // the touch blocker between two events
+};
+
+// The list-backed storage the manager registers: a raise at the front goes to position 0.
+class Manager_Event::EventList final : public Manager_Event::Container_Event {
+ public:
+  using Container_Event::Container_Event;
+  std::vector<std::shared_ptr<IEvent>> Events() const override { return {_eventList.begin(), _eventList.end()}; }
+
+ protected:
+  bool AddLast(const std::shared_ptr<IEvent>& iEvent) override;
+  bool AddFirst(const std::shared_ptr<IEvent>& iEvent) override;
+  std::shared_ptr<IEvent> PopNext() override;
+  std::shared_ptr<IEvent> Peek() const override;
+  void RemoveAll() override { _eventList.clear(); }
+  void RemoveAllWhere(const std::function<bool(const IEvent&)>& match) override;
+
+ private:
   std::deque<std::shared_ptr<IEvent>> _eventList;
+};
+
+// The first-in-first-out storage: a raise at the front or a removal by class rebuilds the
+// queue, which it warns of, since a queue only takes at its back.
+class Manager_Event::EventQueue final : public Manager_Event::Container_Event {
+ public:
+  using Container_Event::Container_Event;
+  std::vector<std::shared_ptr<IEvent>> Events() const override;
+
+ protected:
+  bool AddLast(const std::shared_ptr<IEvent>& iEvent) override;
+  bool AddFirst(const std::shared_ptr<IEvent>& iEvent) override;
+  std::shared_ptr<IEvent> PopNext() override;
+  std::shared_ptr<IEvent> Peek() const override;
+  void RemoveAll() override { _eventQueue = {}; }
+  void RemoveAllWhere(const std::function<bool(const IEvent&)>& match) override;
+
+ private:
+  std::queue<std::shared_ptr<IEvent>> _eventQueue;
 };
 
 }  // namespace Corvel::Outgame::Event

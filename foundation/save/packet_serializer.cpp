@@ -23,6 +23,28 @@ bool RememberMember(const std::string& key, bool marked) {
   return typeDic.emplace(key, marked).first->second;
 }
 
+void WriteAndClose(std::ostream& stream, std::span<const uint8_t> image) {
+  stream.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  stream.flush();
+  bool failed = !stream;
+  if (auto* file = dynamic_cast<std::ofstream*>(&stream)) {
+    file->close();
+    failed = failed || !*file;
+  }
+  if (failed) throw rt::IOException("The packet stream did not take the record's bytes.");
+}
+
+std::vector<uint8_t> ReadToEnd(std::istream& stream) {
+  std::vector<uint8_t> bytes;
+  char chunk[4096];
+  while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + stream.gcount());
+    if (stream.eof()) break;
+  }
+  if (stream.bad()) throw rt::IOException("The packet stream failed before its end.");
+  return bytes;
+}
+
 void ThrowNone() {
   throw rt::NullReferenceException("Object reference not set to an instance of an object.");
 }

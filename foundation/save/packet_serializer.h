@@ -9,6 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +35,11 @@ template <class T>
 inline constexpr bool kIsNumber = data_serializer_detail::kIsNumber<T> || std::is_same_v<T, uint64_t>;
 
 bool IsAsyncSocketClass(std::string_view full_name);
+// Writes the image to the stream, flushes it and closes it when it is a file; a stream that
+// refuses the bytes throws rt::IOException rather than losing the record silently.
+void WriteAndClose(std::ostream& stream, std::span<const uint8_t> image);
+// Every byte left in the stream; a stream that fails before its end throws rt::IOException.
+std::vector<uint8_t> ReadToEnd(std::istream& stream);
 // Remembers, per "DeclaringType.member", whether the member is marked; the first sight wins.
 bool RememberMember(const std::string& key, bool marked);
 [[noreturn]] void ThrowNone();
@@ -60,6 +69,36 @@ class PacketSerializer {
     count = Write(std::span<uint8_t>(buffer), value);
     return buffer;
   }
+
+  // The stream forms go through a buffer of the size the fixed-layout messages are sized for.
+  static constexpr int kStreamBufferSize = 10240;
+
+  template <class T>
+  static int Write(std::ostream& stream, const T& value) {
+    packet_bytes::PrintLine("TypeSerializer.Write");
+    std::vector<uint8_t> buffer(kStreamBufferSize);
+    const int count = Write(std::span<uint8_t>(buffer), value);
+    packet_serializer_detail::WriteAndClose(stream, std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+    return count;
+  }
+  template <class T>
+  static void Serialize(std::ostream& stream, const T& value, int& size) {
+    size = Write(stream, value);
+  }
+
+  // A stream that ends before the record does fails as a short buffer does.
+  template <class T>
+  static T& Read(std::istream& stream, T& target) {
+    const std::vector<uint8_t> buffer = packet_serializer_detail::ReadToEnd(stream);
+    return Read(std::span<const uint8_t>(buffer), target);
+  }
+  template <class T>
+  static T& Deserialize(std::istream& stream, T& target) {
+    return Read(stream, target);
+  }
+
+  static void ULongToStream(std::span<uint8_t> b, int& p, uint64_t v) { packet_bytes::Put(b, p, v, 8); }
+  static uint64_t StreamToULong(std::span<const uint8_t> b, int& p) { return packet_bytes::Get(b, p, 8); }
 
   template <class T>
   static T& Read(std::span<const uint8_t> buffer, T& target) {

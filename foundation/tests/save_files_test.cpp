@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -364,6 +365,57 @@ TEST(PacketSerializerTest, HeaderlessImageAndAppendingLists) {
   EXPECT_EQ(target.list, (std::vector<int32_t>{9, 4, 5}));  // appended, not cleared
   EXPECT_EQ(target.table.Get(6), std::vector<int32_t>{7});
   EXPECT_EQ(target.big, value.big);
+}
+
+// The stream forms: the file on disk holds exactly the buffer form's image, the file stream is
+// closed once written, and a stream cut short fails as a short buffer does.
+TEST_F(SaveFilesTest, PacketStreamFormsWriteTheImageAndReadItBack) {
+  Fixed value;
+  value.a = -2;
+  value.pair = {7, 8};
+  value.list = {1};
+  value.big = 0x0102030405060708ull;
+  Bytes image(64);
+  image.resize(static_cast<std::size_t>(PacketSerializer::Write(std::span<uint8_t>(image), value)));
+
+  const fs::path path = LocalData() / "packet.bin";
+  std::ofstream out(path, std::ios::binary);
+  int size = 0;
+  ::testing::internal::CaptureStdout();
+  PacketSerializer::Serialize(out, value, size);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("TypeSerializer.Write\n"), std::string::npos);
+  EXPECT_FALSE(out.is_open());
+  EXPECT_EQ(size, static_cast<int>(image.size()));
+  EXPECT_EQ(ReadFile(path), image);
+
+  std::ifstream in(path, std::ios::binary);
+  Fixed target;
+  PacketSerializer::Deserialize(in, target);
+  EXPECT_EQ(target.a, -2);
+  EXPECT_EQ(target.pair, (std::vector<int16_t>{7, 8}));
+  EXPECT_EQ(target.list, std::vector<int32_t>{1});
+  EXPECT_EQ(target.big, value.big);
+
+  std::istringstream cut(std::string(image.begin(), image.end() - 3));
+  Fixed short_target;
+  EXPECT_THROW(PacketSerializer::Read(cut, short_target), rt::IndexOutOfRangeException);
+
+  std::ostringstream refusing;
+  refusing.setstate(std::ios::badbit);
+  EXPECT_THROW(PacketSerializer::Write(refusing, value), rt::IOException);
+}
+
+TEST(PacketSerializerTest, UnsignedLongsAreEightLittleEndianBytes) {
+  Bytes buffer(10);
+  int position = 1;
+  PacketSerializer::ULongToStream(std::span<uint8_t>(buffer), position, 0xF1F2F3F4F5F6F7F8ull);
+  EXPECT_EQ(position, 9);
+  EXPECT_EQ(buffer, (Bytes{0, 0xF8, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2, 0xF1, 0}));
+  position = 1;
+  EXPECT_EQ(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position), 0xF1F2F3F4F5F6F7F8ull);
+  position = 3;
+  EXPECT_THROW(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position), rt::IndexOutOfRangeException);
 }
 
 // Truncated and random bytes into every reader: failures are exceptions or none, never a

@@ -23,6 +23,7 @@
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/collections/kvx_dynamic_key_value_pair.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/services/kvx_helpshift_config.h"
 
 namespace KVX {
 
@@ -109,6 +110,7 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   void ComposeCustomerServiceEmail();
 
   // Deployment configuration.
+  CustomerService::KVXHelpshiftConfig config;
   std::string productName;
   std::string supportEmailAddress;
   std::string supportURL;

@@ -273,22 +273,6 @@ TEST_F(BonusFlowsTest, AnAdvertRewardIsAppliedBeforeItsCodeIsRead) {
   }
 }
 
-TEST_F(BonusFlowsTest, WithAnAnswerSetTheBonusesAreOnlyRecorded) {
-  for (const char* flow : {"CollectTimeBonus", "CollectAdReward"}) {
-    Outgame().SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
-  }
-  const std::size_t from = Outgame().FlowCalls().size();
-  auto daily = Outgame().CollectTimeBonus();
-  ASSERT_TRUE(Run(daily));
-  auto advert = Outgame().CollectAdReward();
-  ASSERT_TRUE(Run(advert));
-  const auto& calls = Outgame().FlowCalls();
-  EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end()),
-            (std::vector<std::string>{"CollectTimeBonus()", "CollectAdReward()"}));
-  EXPECT_TRUE(script_->Calls().empty());
-  for (const char* flow : {"CollectTimeBonus", "CollectAdReward"}) Outgame().SetFlowAnswer(flow, {});
-}
-
 // --- Replays ---
 
 class ReplayFlowsTest : public OutgameFlowTest {

@@ -2,6 +2,8 @@
 // the draw and its collect, the queued popups after a purchase, and the cash-back popups.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -242,12 +244,16 @@ TEST_F(CashbackFlowsTest, EveryCollectablePaybackGetsItsCollectPopupOneAfterTheO
 TEST_F(CashbackFlowsTest, ACollectPopupThatCannotOpenIsSkipped) {
   Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_Cashback": {"Popup_UI_Cash_Back_Collect": "g-missing"}})");
   Hold({Collectable(1, now_), Collectable(2, now_)});
+  eng::LogCapture log;
   auto task = Outgame().OpenCollect_Cash_BackPopup();
   ASSERT_TRUE(Run(task));
   EXPECT_TRUE(popups_.Opened().empty());
-  const auto& calls = Outgame().FlowCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "OpenCollect_Cash_BackPopup(1, 0)"), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "OpenCollect_Cash_BackPopup(2, 0)"), 1);
+  // Each payback's popup was tried once; the first failing did not stop the second.
+  std::size_t tried = 0;
+  for (const auto& entry : log.Entries()) {
+    if (entry.level == eng::LogLevel::Error && entry.message.starts_with("Not Prefab")) ++tried;
+  }
+  EXPECT_EQ(tried, 2u);
 }
 
 }  // namespace cashback_flows_test

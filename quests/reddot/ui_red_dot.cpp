@@ -6,7 +6,12 @@
 #include "engine/rx/component_binding.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/utf16.h"
+#include "app/services/manager_localize.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "quests/reddot/manager_red_dot.h"
 
 namespace Corvel::RedDot {
@@ -28,13 +33,18 @@ UIRedDot::UIRedDot(const UIRedDot& other)
       _count(other._count),
       _maxCount(other._maxCount),
       _overMaxCountObject(other._overMaxCountObject),
-      _redDot(other._redDot) {}
+      _redDot(other._redDot),
+      _RedDotLayout(other._RedDotLayout),
+      _countTextLocalizeKey(other._countTextLocalizeKey),
+      _maxCountTextLocalizeKey(other._maxCountTextLocalizeKey),
+      _overMaxCountTextLocalizeKey(other._overMaxCountTextLocalizeKey) {}
 
 void UIRedDot::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_countBadge);
   remap.Remap(_count);
   remap.Remap(_overMaxCountObject);
   remap.Remap(_redDot);
+  remap.Remap(_RedDotLayout);
 }
 
 void UIRedDot::Start() {
@@ -72,6 +82,7 @@ void UIRedDot::SetSubscribe() {
       ui_red_dot_detail::Show(_redDot, false);
       if (eng::Label* text = _count.Get()) text->SetText(GetCountText(count));
       ui_red_dot_detail::Show(_overMaxCountObject, count > _maxCount);
+      if (count > 0) eng::task::Forget(UpdateUI(eng::ObjPtr<UIRedDot>(this)));
       break;
     }
     case eViewType::DOT:
@@ -86,9 +97,25 @@ void UIRedDot::SetSubscribe() {
 }
 
 std::string UIRedDot::GetCountText(int32_t count) const {
-  if (count < _maxCount) return rt::Format("{0}", count);
-  if (count == _maxCount) return rt::Format("{0}", _maxCount);
-  return rt::Format("{0}+", count);
+  if (count < _maxCount) {
+    return _countTextLocalizeKey.empty() ? rt::Format("{0}", count) : GetLocalizedCountText(_countTextLocalizeKey, count);
+  }
+  if (count == _maxCount) {
+    return _maxCountTextLocalizeKey.empty() ? rt::Format("{0}", _maxCount)
+                                            : GetLocalizedCountText(_maxCountTextLocalizeKey, count);
+  }
+  return _overMaxCountTextLocalizeKey.empty() ? rt::Format("{0}+", count)
+                                              : GetLocalizedCountText(_overMaxCountTextLocalizeKey, count);
+}
+
+std::string UIRedDot::GetLocalizedCountText(std::string_view key, int32_t count) {
+  return Manager_Localize::Instance().GetStringFormat(key, rt::Format("{0}", count));
+}
+
+eng::task::Task<void> UIRedDot::UpdateUI(eng::ObjPtr<UIRedDot> self) {
+  co_await eng::task::WaitForEndOfFrame();
+  if (!self) co_return;
+  if (eng::LayoutRect* layout = self->_RedDotLayout.Get()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
 }
 
 }  // namespace Corvel::RedDot

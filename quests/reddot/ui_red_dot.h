@@ -11,10 +11,12 @@
 #include "engine/core/object.h"
 #include "engine/rx/subscription.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/tasks/task.h"
 #include "quests/reddot/red_dot_data.h"
 
 namespace eng {
 class Label;
+class LayoutRect;
 class SceneObject;
 }  // namespace eng
 
@@ -31,7 +33,13 @@ class UIRedDot : public eng::Cloneable<UIRedDot> {
   void SetPath(std::string_view path);
   void Unsubscribe();
   const std::string& CurrentPath() const { return _currentPath; }
+  // The number's text: below the maximum, at it and above it, each through its localisation
+  // key when one is set (the count as its one argument), else digits or "{count}+".
   std::string GetCountText(int32_t count) const;
+  static std::string GetLocalizedCountText(std::string_view key, int32_t count);
+  // Waits for the end of the frame, then lays the badge out again so it fits the text just
+  // shown; nothing once the view is gone.
+  static eng::task::Task<void> UpdateUI(eng::ObjPtr<UIRedDot> self);
 
   std::string _path = "None";
   eViewType viewType = eViewType::DOT;
@@ -40,6 +48,10 @@ class UIRedDot : public eng::Cloneable<UIRedDot> {
   int32_t _maxCount = RedDotData::MAXCOUNT;
   eng::ObjPtr<eng::SceneObject> _overMaxCountObject;
   eng::ObjPtr<eng::SceneObject> _redDot;
+  eng::ObjPtr<eng::LayoutRect> _RedDotLayout;
+  std::string _countTextLocalizeKey;
+  std::string _maxCountTextLocalizeKey;
+  std::string _overMaxCountTextLocalizeKey;
 
  protected:
   void Start() override;

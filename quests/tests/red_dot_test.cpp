@@ -7,6 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
+#include "quests/reddot/object_red_dot_paths_scriptable.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "quests/reddot/manager_red_dot.h"
 #include "quests/reddot/ui_red_dot.h"
@@ -316,6 +319,102 @@ TEST_F(RedDotTest, ClearingASubtreeOrTheTreeKeepsNodesAndIgnoreFlags) {
   EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/L")->Record()._dotType, eRedDotType::NONE);
   EXPECT_TRUE(Tree().GetTreeNode("RedDotRoot/L")->Record().Ignore);
   EXPECT_TRUE(Tree().ContainsPath("RedDotRoot/K/Seen"));
+}
+
+}  // namespace
+
+namespace {
+
+using Corvel::RedDot::eViewType;
+using Corvel::RedDot::Helper_Red_Dot;
+using Corvel::RedDot::UIRedDot;
+
+class RedDotCountTextTest : public quests_fixture::QuestsTest {
+ protected:
+  RedDotCountTextTest()
+      : QuestsTest({{"RedDot_Count", "{0} new"}, {"RedDot_Max", "full {0}"}, {"RedDot_Over", "lots ({0})"}}) {}
+
+  // A count view whose badge lays its text out in a row and fits its width to it.
+  UIRedDot* MakeCountView(eng::Label*& text, eng::LayoutRect*& badge) {
+    eng::SceneObject* object = eng::SceneObject::Create("RedDot");
+    object->AddComponent<eng::LayoutRect>();
+    auto* view = object->AddComponent<UIRedDot>();
+    eng::SceneObject* badgeObject = eng::SceneObject::Create("Badge", object);
+    badge = badgeObject->AddComponent<eng::LayoutRect>();
+    badgeObject->AddComponent<eng::HorizontalLayoutGroup>();
+    badgeObject->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    eng::SceneObject* textObject = eng::SceneObject::Create("Count", badgeObject);
+    textObject->AddComponent<eng::LayoutRect>();
+    text = textObject->AddComponent<eng::Label>();
+    text->SetFontSize(20);
+    view->viewType = eViewType::COUNT;
+    view->_countBadge = eng::ObjPtr<eng::SceneObject>(badgeObject);
+    view->_count = eng::ObjPtr<eng::Label>(text);
+    view->_RedDotLayout = eng::ObjPtr<eng::LayoutRect>(badge);
+    return view;
+  }
+};
+
+TEST_F(RedDotCountTextTest, EachRangeUsesItsOwnLocalisationKeyAndFallsBackToDigits) {
+  struct Case {
+    int count;
+    bool keys;
+    const char* text;
+  };
+  const Case cases[] = {{5, true, "5 new"},  {99, true, "full 99"}, {150, true, "lots (150)"},
+                        {5, false, "5"},     {99, false, "99"},     {150, false, "150+"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    eng::Label* text = nullptr;
+    eng::LayoutRect* badge = nullptr;
+    UIRedDot* view = MakeCountView(text, badge);
+    if (c.keys) {
+      view->_countTextLocalizeKey = "RedDot_Count";
+      view->_maxCountTextLocalizeKey = "RedDot_Max";
+      view->_overMaxCountTextLocalizeKey = "RedDot_Over";
+    }
+    const std::string path = std::string("RedDotRoot/Keys/") + (c.keys ? "K" : "D") + std::to_string(c.count);
+    view->SetPath(path);
+    Helper_Red_Dot::Instance()->SetCount(path, c.count, false);
+    EXPECT_EQ(text->Text(), c.text);
+  }
+  EXPECT_EQ(UIRedDot::GetLocalizedCountText("RedDot_Count", 12), "12 new");
+}
+
+TEST_F(RedDotCountTextTest, TheBadgeFitsItsTextOnceTheFrameEnds) {
+  eng::Label* text = nullptr;
+  eng::LayoutRect* badge = nullptr;
+  UIRedDot* view = MakeCountView(text, badge);
+  view->SetPath("RedDotRoot/Fit");
+  Helper_Red_Dot::Instance()->SetCount("RedDotRoot/Fit", 7, false);
+  frames_.Tick();
+  EXPECT_FLOAT_EQ(badge->Size().x, 10) << "one character of 10 at size 20";
+  Helper_Red_Dot::Instance()->SetCount("RedDotRoot/Fit", 150, false);
+  frames_.Tick();
+  EXPECT_EQ(text->Text(), "150+");
+  EXPECT_FLOAT_EQ(badge->Size().x, 40);
+}
+
+// The layout waits for the end of the frame: a view gone by then is left alone.
+TEST_F(RedDotCountTextTest, AViewDestroyedBeforeTheFrameEndsIsNotLaidOut) {
+  eng::Label* text = nullptr;
+  eng::LayoutRect* badge = nullptr;
+  UIRedDot* view = MakeCountView(text, badge);
+  view->SetPath("RedDotRoot/Gone");
+  Helper_Red_Dot::Instance()->SetCount("RedDotRoot/Gone", 3, false);
+  eng::DestroyImmediate(view->GetSceneObject());
+  frames_.Tick(2);
+  EXPECT_EQ(Helper_Red_Dot::Instance()->GetCount("RedDotRoot/Gone"), 3);
+}
+
+TEST(RedDotPathsTest, TheEditorsPathListReadsItsEntriesWithTheRootAsDefault) {
+  Corvel::RedDot::Object_Red_Dot_Paths_Scriptable fresh;
+  EXPECT_TRUE(fresh._paths.empty());
+  Corvel::RedDot::Object_Red_Dot_Paths_Scriptable read;
+  FromJson(rt::Json::Parse(R"({"_paths": [{"path": "RedDotRoot/VIP_POINT"}, {}]})"), read);
+  ASSERT_EQ(read._paths.size(), 2u);
+  EXPECT_EQ(read._paths[0].path, "RedDotRoot/VIP_POINT");
+  EXPECT_EQ(read._paths[1].path, "RedDotRoot");
 }
 
 }  // namespace

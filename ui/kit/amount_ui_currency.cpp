@@ -62,7 +62,9 @@ void Amount_UI_Currency::SetAmountTextMaterial(Shared::REWARD_TYPE type) {
   text->SetFaceColor(style->FaceColor());
 }
 
-void Amount_UI_Currency::SetCurrencyEnable(bool /*enable*/) {}
+void Amount_UI_Currency::SetCurrencyEnable(bool enable) {
+  if (eng::SceneObject* object = GetSceneObject()) object->SetActive(enable);
+}
 
 void Amount_UI_Currency::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Icon);

@@ -50,7 +50,8 @@ class Amount_UI_Currency : public eng::Cloneable<Amount_UI_Currency> {
   // With ApplyFont and not isTextColor: font, material, vertex gradient switch, corner
   // gradient, colour and face colour of the type's text template, in that order.
   void SetAmountTextMaterial(Shared::REWARD_TYPE type);
-  // Shop cells call it around the bonus amounts they fill; the widget itself stays as it is.
+  // Shows or hides the whole amount (icon and text): the shop's product cells hide the bonus
+  // slots they leave unfilled, so no stale amount of an earlier product stays in view.
   void SetCurrencyEnable(bool enable);
 
  protected:

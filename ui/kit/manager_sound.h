@@ -53,6 +53,8 @@ class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shar
   // Stops the sound and gives its voice back (restoring the music volume it lowered); a
   // second release does nothing.
   void Release();
+  // Release, under the name an animation event of a one-shot effect ends it by.
+  void OneShotPlayEnd() { Release(); }
   void Stop() override { Release(); }
   void SetPitch(float pitch);
   float Pitch() const;
@@ -172,6 +174,7 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   float MusicVolume() const;
   // The playing music, or empty.
   std::shared_ptr<Player_Sound> MusicPlayer();
+  std::shared_ptr<Player_Sound> GetBGMPlayer_Sound() { return MusicPlayer(); }
   // The code of the music now playing (as its entry spells it); "" without music. A screen
   // that plays its own music keeps it to play the earlier music again when it closes.
   std::string CurrentBgmCode();

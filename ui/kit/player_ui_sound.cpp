@@ -16,6 +16,18 @@ void Player_UI_Sound::PlaySound() {
   Manager_Sound::Instance().PlaySound(SoundCode, 1.0f);
 }
 
+void Player_Event_Sound::OnEnable() {
+  if (SoundEvent == Event::OnEnable) PlaySound();
+}
+
+void Player_Event_Sound::PlaySound() {
+  if (!SoundCode.empty()) Manager_Sound::Instance().PlaySound(SoundCode, 1.0f);
+}
+
+void Player_Event_Sound::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName == kPlaySoundEvent) PlaySound();
+}
+
 void Component_Sound_Game_Object::OnEnable() {
   // The code's start action may disable or destroy this object: its OnDisable has then run
   // already, so a loop it started is stopped here.

@@ -3,11 +3,16 @@
 //
 // Component_Sound_Game_Object plays Code while its object is enabled: a looping sound stops
 // when the object is disabled, a one-shot one plays on to its end.
+//
+// Player_Event_Sound plays SoundCode each time its object is enabled, and whenever a clip
+// played on its object raises the animation event "PlaySound".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/runtime/life_token.h"
 #include "foundation/util/component_ports.h"
@@ -26,6 +31,22 @@ class Player_UI_Sound : public Corvel::Util::IPlayer_UI_Sound {
 };
 
 class Player_Sound;
+
+class Player_Event_Sound : public eng::Behaviour, public eng::IAnimationEventReceiver {
+ public:
+  enum class Event : int32_t { OnEnable = 0 };
+  static constexpr const char* kPlaySoundEvent = "PlaySound";
+
+  Event SoundEvent = Event::OnEnable;
+  std::string SoundCode;
+
+  // Plays SoundCode at the delay scale 1; nothing for an empty code.
+  void PlaySound();
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
+
+ protected:
+  void OnEnable() override;
+};
 
 class Component_Sound_Game_Object : public eng::Behaviour {
  public:

@@ -6,6 +6,7 @@
 
 #include "app/services/debug_log.h"
 #include "app/services/haptic_patterns.h"
+#include "ui/kit/popups/effect_ui_currency.h"
 #include "app/services/manager_time.h"
 #include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
@@ -263,6 +264,7 @@ void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
   };
   Client::Network::Settings_Network::SetForcedConnection(std::make_shared<OptionsForcedConnection>());
   DebugReplayPorts::LinkGameSession();
+  DebugReplayPorts::LinkLobby();
 }
 
 void SROptions::OnShutdown() {
@@ -774,6 +776,9 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
                               "当前游戏类型"));
 
   group->AddOption(Action("ClearPlayerPrefs", "Utilities", with([](SROptions& o) { o.ClearPlayerPrefs(); })));
+  group->AddOption(TextOption("PushToken", "Utilities", read([](SROptions& o) { return o.PushToken(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetPushToken(std::move(v)); })));
+  group->AddOption(Action("CurrentPushToken", "Utilities", with([](SROptions& o) { o.CurrentPushToken(); })));
   group->AddOption(BoolOption("AllowLocationCheck", "Utilities",
                               read([](SROptions& o) { return o.AllowLocationCheck(); }, false),
                               with([](SROptions& o, bool v) { o.SetAllowLocationCheck(v); })));
@@ -792,6 +797,46 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
   group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));
   group->AddOption(Action("Relogin", "Test", with([](SROptions& o) { o.Relogin(); })));
+  group->AddOption(Action("TestSoundPopup", "Test", with([](SROptions& o) { eng::task::Forget(o.TestSoundPopup()); })));
+  group->AddOption(Action("TestPopup_Recommend_Push", "Test",
+                          with([](SROptions& o) { eng::task::Forget(o.TestPopup_Recommend_Push()); })));
+  group->AddOption(Action("CopyInviteRewardLink", "Test", with([](SROptions& o) { o.CopyInviteRewardLink(); })));
+  group->AddOption(Action("CopyInviteGameLink", "Test", with([](SROptions& o) { o.CopyInviteGameLink(); })));
+  group->AddOption(Action("GotoNotificationPermission", "Test", with([](SROptions& o) { o.GotoNotificationPermission(); })));
+  group->AddOption(Action("StoreReview", "Test", with([](SROptions& o) { eng::task::Forget(o.StoreReview()); })));
+  group->AddOption(Action("TestWinnersTipPopup", "Test",
+                          with([](SROptions& o) { eng::task::Forget(o.TestWinnersTipPopup()); })));
+  group->AddOption(Action("Withdraw_UI_Common", "Test", with([](SROptions& o) { o.Withdraw_UI_Common(); })));
+
+  group->AddOption(BoolOption("CurrencyTest", "CurrencyTest", [] { return UIKit::Effect_UI_Currency::CurrencyTest; },
+                              [](bool v) { UIKit::Effect_UI_Currency::CurrencyTest = v; }));
+  group->AddOption(TextOption("CurrencyTestValue", "CurrencyTest", [] { return UIKit::Effect_UI_Currency::CurrencyTestValue; },
+                              [](std::string v) { UIKit::Effect_UI_Currency::CurrencyTestValue = std::move(v); }));
+  {
+    auto interval = MakeOption("CurrencyInterval", "CurrencyTest", OptionKind::Float);
+    interval.get = [] { return OptionValue(UIKit::Effect_UI_Currency::CurrencyInterval); };
+    interval.set = [](const OptionValue& v) { UIKit::Effect_UI_Currency::CurrencyInterval = std::get<float>(v); };
+    group->AddOption(interval);
+    auto value = MakeOption("CurrencyValue", "CurrencyTest", OptionKind::Float);
+    value.get = [] { return OptionValue(CurrencyValue()); };
+    value.set = [](const OptionValue& v) { CurrencyValue() = std::get<float>(v); };
+    group->AddOption(value);
+  }
+  group->AddOption(Action("AddGem", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddGem()); })));
+  group->AddOption(Action("AddCash", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddCash()); })));
+  group->AddOption(Action("AddExp", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddExp()); })));
+  group->AddOption(Action("AddTicket", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddTicket()); })));
+  group->AddOption(Action("AddVipPoint", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddVipPoint()); })));
+
+  group->AddOption(BoolOption("IsProduct", "Braintree", read([](SROptions& o) { return o.IsProduct(); }, false),
+                              with([](SROptions& o, bool v) { o.SetIsProduct(v); })));
+  group->AddOption(IntOption("FriendRoomNumberOfPlayer", "Friend",
+                             read([](SROptions& o) { return o.FriendRoomNumberOfPlayer(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetFriendRoomNumberOfPlayer(v); })));
+  group->AddOption(TextOption("FriendRoomJoinCode", "Friend", read([](SROptions& o) { return o.FriendRoomJoinCode(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetFriendRoomJoinCode(std::move(v)); })));
+  group->AddOption(BoolOption("IsFriendJoin", "Friend", read([](SROptions& o) { return o.IsFriendJoin(); }, false),
+                              with([](SROptions& o, bool v) { o.SetIsFriendJoin(v); })));
 
   group->AddOption(IntOption("NoticeID", "NOTICE", read([](SROptions& o) { return o.NoticeID(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetNoticeID(v); })));
@@ -811,7 +856,12 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
                               with([](SROptions& o, std::string v) { o.SetResourceName(std::move(v)); })));
   group->AddOption(BoolOption("Received", "MultiEvent", read([](SROptions& o) { return o.Received(); }, false),
                               with([](SROptions& o, bool v) { o.SetReceived(v); })));
+  group->AddOption(Action("GetCurrentTabMultiEventValue", "MultiEvent",
+                          with([](SROptions& o) { o.GetCurrentTabMultiEventValue(); })));
   group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
+  group->AddOption(Action("ApplyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.ApplyMultiEventInfo(); })));
+  group->AddOption(Action("OpenCompleteRoundPopup", "MultiEvent",
+                          with([](SROptions& o) { eng::task::Forget(o.OpenCompleteRoundPopup()); })));
 
   group->AddOption(Action("CashbackCollect", "VIP", with([](SROptions& o) { o.CashbackCollect(); })));
   group->AddOption(Action("PersonalCashbackSettings", "PersonalCashback",

@@ -23,6 +23,7 @@
 #include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/util.h"
+#include "net/protocol/event_records.h"
 
 namespace eng {
 class IHttpClient;
@@ -54,6 +55,8 @@ struct DebugReplayPorts {
   std::function<Data::Container_Lobby_Event_Mission_Info*()> lobbyEventMissions;
   std::function<void(int32_t eventIndex, const std::string& resourceName)> forceRemoveGauge;
   std::function<void(int32_t currentValue)> forceRefreshLobbyEvents;
+  // The mission the lobby event gauge shows, or none.
+  std::function<std::optional<Shared::Mission_Event>()> gaugeMission;
 
   static DebugReplayPorts& Current();
   // Fills the empty game-session ports from the game context: a replay start decodes the
@@ -61,6 +64,9 @@ struct DebugReplayPorts {
   // game's data is the context's end data, else the running implementation's; the module
   // is the running implementation's, named by the client's game type.
   static void LinkGameSession();
+  // Fills the empty lobby and platform ports: the clipboard is the system's, the missions are
+  // the client data's, the gauge calls and the shown mission the lobby event manager's.
+  static void LinkLobby();
 };
 
 class SROptions {
@@ -116,6 +122,10 @@ class SROptions {
   void SetGameCodeStr(std::string value);
   // Utilities
   void ClearPlayerPrefs();
+  const std::string& PushToken() const { return _PushToken; }
+  void SetPushToken(std::string value);
+  // PushToken becomes the notification plug-in's current token.
+  void CurrentPushToken();
   bool AllowLocationCheck() const;
   void SetAllowLocationCheck(bool value);
   // Replay
@@ -144,6 +154,15 @@ class SROptions {
   void SetNoticeID(int32_t value);
   void ShowVictoryNotice();
   void SetGameEndNotice();
+  // Braintree and Friend: kept in memory for the testers; nothing else reads them.
+  bool IsProduct() const { return _IsProduct; }
+  void SetIsProduct(bool value);
+  int32_t FriendRoomNumberOfPlayer() const { return _friendCreateNumberOfPlayer; }
+  void SetFriendRoomNumberOfPlayer(int32_t value);
+  const std::string& FriendRoomJoinCode() const { return _friendJoinCode; }
+  void SetFriendRoomJoinCode(std::string value);
+  bool IsFriendJoin() const { return _IsFriendJoin; }
+  void SetIsFriendJoin(bool value);
   // MultiEvent
   int32_t EventID() const { return _EventID; }
   void SetEventID(int32_t value);
@@ -158,6 +177,14 @@ class SROptions {
   bool Received() const { return _Received; }
   void SetReceived(bool value);
   void SetDummyMultiEventInfo();
+  // The shown gauge's mission into EventID, ResourceName, Round, CurrentValue and MaxRound.
+  void GetCurrentTabMultiEventValue();
+  // ResourceName, Round, CurrentValue and Received into the held mission EventID, its gauge
+  // made again and the lobby events refreshed.
+  void ApplyMultiEventInfo();
+  // After a touch-blocking two-second wait, the round-complete popup of the mission EventID,
+  // then the collect of the rewards of its round Round.
+  eng::task::Task<void> OpenCompleteRoundPopup();
   // VIP and PersonalCashback: raise their events in the lobby's event queue.
   void CashbackCollect();
   void PersonalCashbackSettings();
@@ -228,6 +255,25 @@ class SROptions {
   void ApplicationQuit();
   void GameRestart();
   void Relogin();
+  // The fan-page bonus flow with 10 gems.
+  eng::task::Task<void> TestSoundPopup();
+  eng::task::Task<void> TestPopup_Recommend_Push();
+  // The invitation links on the clipboard ("" while none was generated).
+  void CopyInviteRewardLink();
+  void CopyInviteGameLink();
+  void GotoNotificationPermission();
+  eng::task::Task<void> StoreReview();
+  // The winners tip of the first decided room result; nothing without one.
+  eng::task::Task<void> TestWinnersTipPopup();
+  void Withdraw_UI_Common();
+  // CurrencyTest: the collect effect's test switches, and the five currencies' collect effect
+  // of CurrencyValue (truncated) as both the added and the resulting amount.
+  static float& CurrencyValue();
+  eng::task::Task<void> AddGem();
+  eng::task::Task<void> AddCash();
+  eng::task::Task<void> AddExp();
+  eng::task::Task<void> AddTicket();
+  eng::task::Task<void> AddVipPoint();
 
   // The option group the console lists for this object.
   std::shared_ptr<eng::sdk::OptionContainer> Options();
@@ -241,7 +287,12 @@ class SROptions {
   std::string _userELO;
   std::string _roomELO;
   std::string _replayCode;
+  std::string _PushToken;
   int32_t _notice_id = 0;
+  bool _IsProduct = false;
+  int32_t _friendCreateNumberOfPlayer = 0;
+  std::string _friendJoinCode;
+  bool _IsFriendJoin = false;
   int32_t _EventID = 199900;
   int32_t _Round = 1;
   int32_t _MaxRound = 3;

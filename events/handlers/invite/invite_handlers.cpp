@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/invite/popup_ui_invite_reward.h"
+#include "account/login/process/process_login.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
@@ -180,7 +181,9 @@ void Handler_Account_Post_Save::Handle(const std::shared_ptr<Account_Post_Save>&
 
 eng::task::Task<void> Handler_Account_Post_Save::HandleAsync(std::shared_ptr<Handler_Account_Post_Save> self,
                                                              std::shared_ptr<Account_Post_Save> target) {
-  co_await Process_Outgame::Instance().AfterSaveAccountProcess();
+  // The account was saved by the login screens: their process re-enters the lobby as a member
+  // and reserves its event popups again.
+  co_await Account::Process_Login::Instance().AfterSaveAccountProcess();
   self->SetComplete(target);
 }
 

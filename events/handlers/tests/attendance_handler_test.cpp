@@ -219,6 +219,7 @@ TEST_F(AttendanceHandlerTest, TheBookLevelBenefitOpensTheVipCalendar) {
 
 TEST_F(AttendanceHandlerTest, AClaimUpdatesTheStateInPlaceAndStoresTheReceiveTimes) {
   auto state = Hold(3, 2, true);
+  NewItemWaiting();
   AnswerClaim(S::ErrorCode::SUCCESS);
   auto event = Raise(true);
   ASSERT_TRUE(Collect(true));
@@ -234,7 +235,7 @@ TEST_F(AttendanceHandlerTest, AClaimUpdatesTheStateInPlaceAndStoresTheReceiveTim
   EXPECT_EQ(keys.AttendanceReceiveTime().Date(), rt::DateTime(2026, 3, 10));
   // The collected reward runs its chain, which ends in the new items' check.
   ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_TRUE(NewItemChecked());
 }
 
 TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
@@ -249,13 +250,14 @@ TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
   }
   auto state = Hold(3, 13, true);
   AnswerClaim(S::ErrorCode::SUCCESS, true);
+  NewItemWaiting();
   auto event = Raise(true);
   ASSERT_TRUE(Collect());
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_EQ(state->specialRewardDays, 14);
   // The day's reward, then the box's: each collect's chain ends in the new items' check.
   ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"OpenAchievementUnlockPopup()", "OpenAchievementUnlockPopup()"}));
+  EXPECT_TRUE(NewItemChecked());
   int boxes = 0;
   for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
     boxes += request == "play S_BONUSHIT_SPECIALBONUS" ? 1 : 0;
@@ -265,6 +267,7 @@ TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
 
 TEST_F(AttendanceHandlerTest, AClaimThePlayerMayNotReceiveIsSkippedAndOffersNothingMoreToday) {
   auto state = Hold(3, 2, true, true);
+  NewItemWaiting();
   AnswerClaim(S::ErrorCode::SUCCESS);
   auto event = Raise(true);
   ASSERT_NE(Shown(), nullptr);
@@ -278,7 +281,7 @@ TEST_F(AttendanceHandlerTest, AClaimThePlayerMayNotReceiveIsSkippedAndOffersNoth
     return event->IsComplete();
   }));
   EXPECT_EQ(ClaimsSent(), std::vector<std::string>{"[2,1,3,true,false]"});
-  EXPECT_TRUE(Flows().empty()) << "a skipped claim shows no collect effect";
+  EXPECT_FALSE(NewItemChecked()) << "a skipped claim shows no collect effect";
   EXPECT_EQ(state->specialRewardDays, 2);
   EXPECT_FALSE(state->enableReceive) << "the day was answered";
 
@@ -316,6 +319,7 @@ TEST_F(AttendanceHandlerTest, ARefusedClaimShowsItsBoxAndStoresNothing) {
 
 TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish) {
   auto state = Hold(3, 2, true);
+  NewItemWaiting();
   S::Reward_Basic_Attendance answer;
   answer.attandanceDay = 3;
   answer.rewards = {Item(S::REWARD_TYPE::GEM, 10)};
@@ -331,7 +335,7 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   ASSERT_TRUE(Collect());
   ASSERT_TRUE(Until([&] { return ClaimsSent().size() == 1; }));
   eng::DestroyImmediate(calendar->GetSceneObject());
-  EXPECT_TRUE(Until([&] { return !state->enableReceive && Flows().size() == 1; }));
+  EXPECT_TRUE(Until([&] { return !state->enableReceive && NewItemChecked(); }));
   EXPECT_EQ(state->specialRewardDays, 3) << "the claim's update and collect effect still run";
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_FALSE(alive);

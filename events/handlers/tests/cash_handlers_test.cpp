@@ -3,6 +3,8 @@
 // VIP lounge and rolling text, and the VIP notice tooltips with their day-once preference.
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/cash/cash_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
+#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/event_records.h"
 #include "events/queue/lobby_start_events.h"
@@ -74,6 +77,8 @@ class CashHandlersTest : public HandlerTest {
     Popup<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>("g-check");
     Popup<Corvel::Cash::Popup_UI_Cash_Mine_Event>("g-mine");
     Popup<Corvel::Cash::Popup_UI_Cash_Mine_Leaderboard>("g-mine-board");
+    Popup<Corvel::UIKit::UICorvelPopup>("g-choose");
+    Popup<Corvel::UIKit::UICorvelPopup>("g-receive");
     Template("g-lounge", "Lounge", [] {
       eng::SceneObject* lounge = Stretched("Lounge");
       lounge->AddComponent<Corvel::UI::VIP::UIVIPMain>();
@@ -82,7 +87,8 @@ class CashHandlersTest : public HandlerTest {
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_VIP": {"UIVIPMainLounge": "g-lounge", "UIVIPCashBounceBackOfferPopup": "g-offer",
             "UIVIPCashBounceBackCheckPopup": "g-check", "UIVIPCashBounceBackProvisionPopup": "g-provision"},
-            "m_cashMine": {"Popup_UI_Cash_Mine_Event": "g-mine", "Popup_UI_Cash_Mine_Leaderboard": "g-mine-board"}})");
+            "m_cashMine": {"Popup_UI_Cash_Mine_Event": "g-mine", "Popup_UI_Cash_Mine_Leaderboard": "g-mine-board"},
+            "m_Cashback": {"Popup_UI_Cash_Back_Choose_Bonus": "g-choose", "Popup_UI_Cash_Back_Bonus_Ready": "g-receive"}})");
   }
 
   template <class T>
@@ -123,6 +129,26 @@ class CashHandlersTest : public HandlerTest {
     }
     Reply("ILobbyService/CashBounceBackClaim", answer);
   }
+  // The cash-back popup the event opened (its template and "PaybackId"), closed again, or ""
+  // when the event ended without one.
+  std::string OpenCashBackPopup(const std::shared_ptr<Ev::IEvent>& event) {
+    std::string seen;
+    driver_.TickUntil(
+        [&] {
+          for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) {
+            std::string name = window->GetSceneObject()->Name();
+            name = name.substr(0, name.find('('));  // the copy's name carries its template's
+            if (name != "g-choose" && name != "g-receive") continue;
+            seen = name + " " + std::to_string(window->GetParam<int32_t>("PaybackId"));
+            window->Remove();
+            return true;
+          }
+          return event->IsComplete();
+        },
+        30);
+    return seen;
+  }
+  std::size_t asked_ = 0;
   std::vector<std::vector<uint8_t>> Claims() const { return Received("ILobbyService/CashBounceBackClaim"); }
   static bool Holds(const std::vector<uint8_t>& body, const std::string& text) {
     return std::search(body.begin(), body.end(), text.begin(), text.end()) != body.end();
@@ -132,6 +158,7 @@ class CashHandlersTest : public HandlerTest {
 
 TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
   ClaimAnswer(S::ErrorCode::SUCCESS);
+  NewItemWaiting();
   StartQueue();
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::FREE);
@@ -145,7 +172,7 @@ TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
   EXPECT_TRUE(Holds(Claims().front(), "2026-12-30-pot"));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(12));
   // The collected reward runs its chain, which ends in the new items' check.
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_TRUE(NewItemChecked());
 }
 
 TEST_F(CashHandlersTest, ADepositPotLoopsBetweenOfferAndCheckUntilThePlayerPays) {
@@ -221,6 +248,7 @@ TEST_F(CashHandlersTest, ARefusedDepositKeepsTheOfferOpenSoThatThePotCanStillBeC
 
 TEST_F(CashHandlersTest, ARefusedClaimShowsItsErrorBoxOnTheSystemLayerAndAppliesNothing) {
   ClaimAnswer(S::ErrorCode::INVALID_PARAM);
+  NewItemWaiting();
   StartQueue();
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
@@ -237,7 +265,7 @@ TEST_F(CashHandlersTest, ARefusedClaimShowsItsErrorBoxOnTheSystemLayerAndApplies
   ASSERT_TRUE(Completes(bounce));
   EXPECT_EQ(Claims().size(), 1u);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(0));
-  EXPECT_TRUE(Flows().empty());
+  EXPECT_FALSE(NewItemChecked()) << "no collect effects";
 }
 
 TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
@@ -246,18 +274,31 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     bool drawn;
   };
   const Case cases[] = {{"Drawn", true}, {"NotDrawn", false}};
+  testing_support::RpcScript script(rpc_);
   StartQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AnswerFlow("GetPayback_Personal", c.drawn);
-    // Handling off while the draw is queued: only the draw runs, then its follow-up is seen.
+    // The server holds its answer until the queue's handling is off; not drawn: the call is
+    // lost (the network layer tells the player) and nothing comes back.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const std::vector<uint8_t> body = testing_support::RpcScript::Bytes(S::Payback_Personal{});
+    script.Compute("ILobbyService/Payback_PersonalReq", [released, body, drawn = c.drawn](const testing_support::RpcRequest&) {
+      released.wait();
+      return drawn ? testing_support::RpcReply{0, "", body}
+                   : testing_support::RpcReply{testing_support::RpcScript::kNoAnswerStatus, "lost", {}};
+    });
     auto draw = std::make_shared<Ev::Draw_Personal_Cash_Back>();
     draw->PayBackId = 41;
     draw->ReceiveInstallments = true;
     auto later = std::make_shared<Ev::Popup_Reserve_Recommend_Push>();
     Events().RaiseEvents({draw, later});
-    ASSERT_TRUE(Completes(draw));
+    const bool asked = driver_.TickUntilWithin([&] { return script.CallsOf("Payback_PersonalReq").size() > asked_; }, 20.0);
     Events().StopHandleEvent();
+    release.set_value();
+    ASSERT_TRUE(asked);
+    ++asked_;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return draw->IsComplete(); }, 20.0));
     const auto stored = Events().Stored();
     Events().StartHandleEvent();
     ASSERT_FALSE(stored.empty());
@@ -269,7 +310,7 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     EXPECT_EQ(stored.size(), c.drawn ? 2u : 1u);
     ASSERT_TRUE(Completes(stored.back()));
   }
-  EXPECT_EQ(Flows().front(), "GetPayback_Personal(41, true)");
+  EXPECT_EQ(script.CallsOf("Payback_PersonalReq"), (std::vector<std::string>{"41,true", "41,true"}));
 }
 
 TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftTheReceiveWithOneDue) {
@@ -281,11 +322,11 @@ TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftT
     int32_t step;         // 3: paying out in instalments
     int32_t instalments;  // left to pay
     double dueInHours;
-    const char* flow;     // "" for none
+    const char* popup;    // "" for none
   };
   const Case cases[] = {
-      {"NoInstalmentLeft", 3, 0, -1, "OpenCashBackChooseBonusPopup(8)"},
-      {"OneDue", 3, 1, -1, "OpenReceiveCashBackPopup(8)"},
+      {"NoInstalmentLeft", 3, 0, -1, "g-choose 8"},
+      {"OneDue", 3, 1, -1, "g-receive 8"},
       {"OneNotYetDue", 3, 1, 5, ""},
       {"StillRunning", 2, 0, -1, ""},
   };
@@ -298,21 +339,18 @@ TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftT
     payback.nextInstallmentCount = c.instalments;
     payback.nextInstallmentDateTime = now.AddHours(c.dueInHours);
     Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(payback));
-    const std::size_t before = Flows().size();
     auto reward = std::make_shared<Ev::Reward_Personal_Cash_Back>();
     reward->payBackId = 8;
     Events().RaiseEvent(reward);
+    EXPECT_EQ(OpenCashBackPopup(reward), c.popup);
     ASSERT_TRUE(Completes(reward));
-    const std::string asked = Flows().size() > before ? Flows().back() : std::string();
-    EXPECT_EQ(asked, c.flow);
   }
   // An unknown programme opens nothing.
   auto unknown = std::make_shared<Ev::Reward_Personal_Cash_Back>();
   unknown->payBackId = 99;
-  const std::size_t before = Flows().size();
   Events().RaiseEvent(unknown);
+  EXPECT_EQ(OpenCashBackPopup(unknown), "");
   ASSERT_TRUE(Completes(unknown));
-  EXPECT_EQ(Flows().size(), before);
 }
 
 TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOnceItEnded) {
@@ -365,11 +403,10 @@ TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOn
 }
 
 TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
-  // The driver's dig and collect (tested with the driver) are recorded here.
-  auto& driver = Corvel::Outgame::Process_Outgame::Instance();
-  for (const char* flow : {"CashMineMining", "Collect_Cash_Mine"}) {
-    driver.SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
-  }
+  // The dig and the collect reach the server (what follows is the driver's, tested with it).
+  testing_support::RpcScript script(rpc_);
+  script.Answer("ILobbyService/CashMineMining", S::Members_Cash_Mine{});
+  script.Answer("ILobbyService/Collect_Cash_Mine", S::Collect_Cash_Mine{});
   StartQueue();
   auto mining = std::make_shared<Ev::Mining_Request_Cash_Mine>();
   mining->MineIndex = 1;
@@ -380,9 +417,9 @@ TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
   collect->MineIndex = 5;
   collect->GroupId = 6;
   Events().RaiseEvents({mining, collect});
-  ASSERT_TRUE(Completes(collect));
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"CashMineMining(1, 2, 3, 4)", "Collect_Cash_Mine(5, 6)"}));
-  for (const char* flow : {"CashMineMining", "Collect_Cash_Mine"}) driver.SetFlowAnswer(flow, {});
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return collect->IsComplete(); }, 20.0));
+  EXPECT_TRUE(mining->IsComplete());
+  EXPECT_EQ(script.Calls(), (std::vector<std::string>{"CashMineMining(1,2)", "Collect_Cash_Mine(5,6)"}));
 }
 
 TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) {

@@ -216,7 +216,6 @@ TEST_F(EnterGameHandlersTest, AShortFeeOpensTheChargePopupAndOtherMatchErrorsThe
   EXPECT_EQ(charge->GetParam<std::string>("EntryPoint"), "LeagueTab");
   EXPECT_EQ(charge->GetParam<std::shared_ptr<Corvel::Data::LeagueInfo>>("LeagueInfo")->Id(), 9);
   EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
-  EXPECT_TRUE(Flows().empty());  // no league refresh
   EXPECT_GE(Sent("GetMyWallet"), 1u);
   charge->Remove();
 
@@ -225,7 +224,6 @@ TEST_F(EnterGameHandlersTest, AShortFeeOpensTheChargePopupAndOtherMatchErrorsThe
   enter->LeagueId = 9;
   Events().RaiseEvent(enter);
   ASSERT_TRUE(driver_.TickUntilWithin([] { return !Manager_UI_Popup::OpenBoxes().empty(); }, 20.0));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"UpdateLeague()"});
   Manager_UI_Popup::OpenBoxes().front()->PressOk();
   ASSERT_TRUE(Completes(enter));
   EXPECT_EQ(Sent("GameStart"), 0u);
@@ -339,7 +337,7 @@ TEST_F(QuickStartTest, ARoomGoneOrJoinedIsToldBackSilently) {
     EXPECT_EQ(told_[0].ErrorCode, code);
     EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
   }
-  EXPECT_TRUE(Flows().empty());
+  EXPECT_EQ(Sent("GetMyWallet"), 0u) << "no refresh of the lists and the wallet";
 }
 
 // A started game is handed to the game context, with the tutorial step of the answer, the
@@ -375,7 +373,6 @@ TEST_F(QuickStartTest, AnOutOfRangeRoomShowsTheMatchingGuideWithoutARefresh) {
   box->PressOk();
   ASSERT_TRUE(driver_.TickUntil([&] { return !told_.empty(); }, 30));
   EXPECT_EQ(told_[0].ErrorCode, S::ErrorCode::OUT_OF_RANGE_ENTER_ROOM_ELO);
-  EXPECT_TRUE(Flows().empty());
   EXPECT_EQ(Sent("GetMyWallet"), 0u);
 }
 
@@ -403,7 +400,7 @@ TEST_F(QuickStartTest, AFreeEntryWithAWatchedAdvertStartsByThatAdvertAndReportsI
   ASSERT_TRUE(Run(QuickStart(league, 8801)));
   EXPECT_EQ(Sent("GameQuickStartByAds"), 1u);
   EXPECT_TRUE(ads_->rewardedPlacementsRequested.empty());
-  EXPECT_TRUE(Flows().empty());  // no ticket asked for
+  EXPECT_EQ(Sent("AdsForFreeEntryLeague"), 0u) << "no ticket asked for";
   EXPECT_EQ(told_[0].HandleResult, QuickResult::ReqGameStartFailed);
   EXPECT_EQ(told_[0].AdsId, 8801);
 }

@@ -17,6 +17,7 @@
 #include "data/tables/manager_table_data.h"
 #include "events/handlers/game/game_end_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
+#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/event_end_game.h"
 #include "events/queue/lobby_start_events.h"
@@ -120,6 +121,8 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
        true,
        {"Exp_Collect_Game(level 7)", "Popup_Reserve_Corvel_Tour_Leaderboard", mines[0], mines[1]}},
   };
+  testing_support::RpcScript script(rpc_);
+  script.Answer("ILobbyService/Result_Game_RoomNoticeCompleted", S::Base_Response{});
   StartQueue();
   // The finished room is the newest decided one of the held results: it gets the tip.
   auto page = rt::New<S::List_Game_Room_Result_Info>();
@@ -144,12 +147,14 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
     end->ShowGuidePopup = c.guide;
     HandleAlone(end, {Older()});
     EXPECT_EQ(StoredLines(), c.stored);
-    EXPECT_EQ(Flows().back(), "ReserveCashMineLeaderboard(3:2, 4:0, 5:1)");
   }
-  EXPECT_EQ(Flows().front(), "SendResult_Game_RoomNoticeCompleted(\"room-9\")");
+  // Every finished game tells the server its room's notice was seen, without waiting for it.
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return script.CallsOf("Result_Game_RoomNoticeCompleted").size() >= 3; }, 20.0));
+  EXPECT_EQ(script.CallsOf("Result_Game_RoomNoticeCompleted"), std::vector<std::string>(3, "\"room-9\""));
 }
 
 TEST_F(GameEndHandlersTest, AReplayReturnReservesItsRoomsLeaderboardBeforeTheCollection) {
+  testing_support::RpcScript script(rpc_);
   StartQueue();
   auto replay = std::make_shared<Ev::Event_End_Game>();
   replay->ReplayRoomId = "room-replayed";
@@ -162,7 +167,8 @@ TEST_F(GameEndHandlersTest, AReplayReturnReservesItsRoomsLeaderboardBeforeTheCol
   auto bare = std::make_shared<Ev::Event_End_Game>();
   HandleAlone(bare, {});
   EXPECT_TRUE(StoredLines().empty());
-  EXPECT_TRUE(Flows().empty());
+  driver_.Tick(5);
+  EXPECT_TRUE(script.Calls().empty()) << "no room notice without a finished game";
 }
 
 TEST_F(GameEndHandlersTest, AFinishedLobbyTutorialOrASkippedOneEntersTheTutorialLeague) {

@@ -1,5 +1,8 @@
 #include "events/handlers/tests/handler_fixture.h"
 
+#include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
+
 namespace handler_fixture {
 
 HandlerTest::HandlerTest() = default;
@@ -9,9 +12,6 @@ void HandlerTest::SetUp() {
   MiniGamePopupTest::SetUp();
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   Ev::RegisterEventHandlers();
-  // The unlock popup of the items gained is the out-game's (shown in its own tests): here the
-  // hand-off to it is what counts, recorded as a flow.
-  AnswerFlow("OpenAchievementUnlockPopup", true);
 }
 
 void HandlerTest::StartQueue() {
@@ -21,19 +21,15 @@ void HandlerTest::StartQueue() {
   Events().StartHandleEvent();
 }
 
-std::shared_ptr<eng::task::TaskCompletionSource<bool>> HandlerTest::HoldFlow(const std::string& name) {
-  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  gates_.push_back(gate);
-  std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak = gate;
-  Outgame().SetFlowAnswer(name, [weak] {
-    auto held = weak.lock();
-    return held ? held->Task() : eng::task::Task<bool>::FromResult(true);
-  });
-  return gate;
+void HandlerTest::NewItemWaiting() {
+  Corvel::Shared::ChangeItem gained;
+  gained.itemId = 990001;
+  gained.changeValue = 1;
+  Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->OnChangeItem(&gained);
 }
 
-void HandlerTest::AnswerFlow(const std::string& name, bool value) {
-  Outgame().SetFlowAnswer(name, [value] { return eng::task::Task<bool>::FromResult(value); });
+bool HandlerTest::NewItemChecked() {
+  return Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->GetCachedAddItems().empty();
 }
 
 bool HandlerTest::Completes(const std::shared_ptr<Ev::IEvent>& event, int frames) {

@@ -35,17 +35,13 @@ class HandlerTest : public minigame_popup_fixture::MiniGamePopupTest {
 
   static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
   static Process_Outgame& Outgame() { return Process_Outgame::Instance(); }
-  static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
-
-  // The flow waits until the test releases it with an answer.
-  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldFlow(const std::string& name);
-  // The flow answers at once with the value.
-  static void AnswerFlow(const std::string& name, bool value);
+  // An item gained and not shown yet: the new items' check that ends a collect's chain takes
+  // it (NewItemChecked), whether or not its unlock popup can open here.
+  static void NewItemWaiting();
+  static bool NewItemChecked();
 
   // Ticks until the event has completed (at most the frames given).
   bool Completes(const std::shared_ptr<Ev::IEvent>& event, int frames = 30);
-
-  std::vector<std::shared_ptr<eng::task::TaskCompletionSource<bool>>> gates_;
 };
 
 }  // namespace handler_fixture

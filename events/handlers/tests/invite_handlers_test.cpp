@@ -53,6 +53,7 @@ class InviteHandlersTest : public HandlerTest {
     Link("FRIEND7");
     Account(false);
     Invite(false, 0);
+    NewItemWaiting();
   }
   void TearDown() override {
     Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(nullptr);
@@ -155,7 +156,7 @@ TEST_F(InviteHandlersTest, AnInviteeIsOfferedAUsableForeignCodeOncePerRun) {
     const bool recorded = !Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode("invite_code", c.code);
     EXPECT_EQ(recorded, !c.promoUsed);
   }
-  EXPECT_TRUE(Flows().empty());
+  EXPECT_FALSE(NewItemChecked()) << "no collect effects";
 }
 
 TEST_F(InviteHandlersTest, GivingUpSendsTheChoiceAppliesNothingAndClosesThePopup) {
@@ -174,7 +175,7 @@ TEST_F(InviteHandlersTest, GivingUpSendsTheChoiceAppliesNothingAndClosesThePopup
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(0));
   driver_.Tick(5);
-  EXPECT_TRUE(Flows().empty());  // no collect effects
+  EXPECT_FALSE(NewItemChecked()) << "no collect effects";
 }
 
 TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfterSignUpFlow) {
@@ -190,6 +191,11 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
   };
   PromoAnswer("CheckPromoCode", S::ErrorCode::SUCCESS);
   PromoAnswer("UsePromoCode", S::ErrorCode::SUCCESS);
+  // The member's lobby, asked for again after the sign-up (refused here: nothing is applied).
+  S::LobbyInfo refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  Reply("ILobbyService/LobbyEnter", refused);
+  std::size_t lobbyEntries = 0;
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
   sounds.AddSound("S_BONUSHIT");
   int played = 0;
@@ -204,17 +210,16 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
     ASSERT_NE(Shown(), nullptr);
     // The popup saved the account before it let the player take the reward.
     Manager_Client_Info::Instance().Info_User_Account()->isMember = c.memberAfter;
-    const std::size_t before = Flows().size();
+    NewItemWaiting();
     Shown()->OnClickClaim();
     ASSERT_TRUE(Until([&] { return invitee->IsComplete(); }));
     ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(7));
-    std::vector<std::string> after(Flows().begin() + static_cast<std::ptrdiff_t>(before), Flows().end());
-    // The collected reward's chain ends in the new items' check, after the sign-up flow.
-    std::vector<std::string> expected;
-    if (c.postSave) expected.push_back("AfterSaveAccountProcess()");
-    expected.push_back("OpenAchievementUnlockPopup()");
-    EXPECT_EQ(after, expected);
+    // The collected reward's chain ends in the new items' check; a guest who signed up has the
+    // login's after-save road enter the lobby again as a member.
+    EXPECT_TRUE(NewItemChecked());
+    lobbyEntries += c.postSave ? 1 : 0;
+    EXPECT_EQ(Received("ILobbyService/LobbyEnter").size(), lobbyEntries);
     EXPECT_EQ(played, round);
   }
   EXPECT_EQ(Sent("UsePromoCode"), 2u);

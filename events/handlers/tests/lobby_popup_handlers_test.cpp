@@ -37,6 +37,21 @@ class Plain_Popup : public Corvel::UIKit::UICorvelPopup {};
 
 class LobbyPopupHandlersTest : public HandlerTest {
  protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    Template("offer-guid", "Offer_Popup", [] {
+      eng::SceneObject* popup = Stretched("Offer_Popup");
+      popup->AddComponent<Plain_Popup>();
+      return popup;
+    });
+  }
+  // The special offer's popup on the stack, or none.
+  static Plain_Popup* OpenOffer() {
+    for (Plain_Popup* popup : eng::FindObjectsByType<Plain_Popup>()) {
+      if (popup->IsOpened() && popup->GetSceneObject()->Name().starts_with("Offer_Popup")) return popup;
+    }
+    return nullptr;
+  }
   static void Mission(int32_t index, S::EVENT_GOAL_TYPE type, int32_t current, bool grandCollected,
                       const std::string& resource = "round-art") {
     S::Mission_Event mission;
@@ -85,15 +100,16 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupOpensUnlessItsEarlierRecordStillBlock
     Corvel::App::Manager_Time::Instance().offerTime = 0;
     if (c.recordedBefore) Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(LobbyEventPopupType::SpecialProduct, 7);
     Corvel::App::Manager_Time::Instance().offerTime = c.minutesSince;
-    const std::size_t before = Flows().size();
     auto offer = Offer(c.productId, c.coolTime, c.ignore);
     ASSERT_TRUE(Events().RaiseEvent(offer));
-    ASSERT_TRUE(Completes(offer));
-    const bool opened = Flows().size() > before;
-    EXPECT_EQ(opened, c.opens);
-    if (opened) {
-      EXPECT_EQ(Flows().back(), "OpenReservedSpecialProductPopup(7, \"offer-guid\")");
+    ASSERT_TRUE(driver_.TickUntil([&] { return offer->IsComplete() || OpenOffer() != nullptr; }, 30));
+    Plain_Popup* popup = OpenOffer();
+    EXPECT_EQ(popup != nullptr, c.opens);
+    if (popup) {
+      EXPECT_EQ(popup->GetParam<int32_t>("EventIndex"), 7);
+      popup->Remove();
     }
+    ASSERT_TRUE(Completes(offer));
     if (c.productId == 0) {
       EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(LobbyEventPopupType::SpecialProduct, 0, 0));
     }
@@ -101,7 +117,6 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupOpensUnlessItsEarlierRecordStillBlock
 }
 
 TEST_F(LobbyPopupHandlersTest, AnOfferPopupHoldsTheQueueUntilItCloses) {
-  auto gate = HoldFlow("OpenReservedSpecialProductPopup");
   StartQueue();
   auto offer = Offer(9, 0);
   auto next = std::make_shared<Ev::Popup_Reserve_Corvel_Tour_Leaderboard>();
@@ -109,8 +124,10 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupHoldsTheQueueUntilItCloses) {
   Events().RaiseEvents({offer, next});
   driver_.Tick(10);
   EXPECT_FALSE(offer->IsComplete());
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenReservedSpecialProductPopup(9, \"offer-guid\")"});
-  gate->TrySetResult(true);
+  Plain_Popup* popup = OpenOffer();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetParam<int32_t>("EventIndex"), 9);
+  popup->Remove();
   ASSERT_TRUE(Completes(next)) << "a tour without its popup's template ends at once";
 }
 
@@ -343,7 +360,6 @@ struct TeardownCase {
 class LobbyHandlerTeardownTest : public LobbyPopupHandlersTest, public ::testing::WithParamInterface<TeardownCase> {};
 
 TEST_P(LobbyHandlerTeardownTest, AnOwnerGoneWhileTheOfferPopupIsOpenEndsCleanly) {
-  auto gate = HoldFlow("OpenReservedSpecialProductPopup");
   StartQueue();
   auto offer = Offer(5, 0);
   auto later = std::make_shared<Ev::Popup_Reserve_Corvel_Tour_Leaderboard>();
@@ -356,11 +372,13 @@ TEST_P(LobbyHandlerTeardownTest, AnOwnerGoneWhileTheOfferPopupIsOpenEndsCleanly)
     Events().CancelAll();
     EXPECT_TRUE(offer->IsComplete());
   }
-  gate->TrySetResult(true);
+  Plain_Popup* popup = OpenOffer();
+  ASSERT_NE(popup, nullptr) << "the offer's popup was open while its owner went";
+  popup->Remove();
   driver_.Tick(5);
   EXPECT_TRUE(offer->IsComplete());
   EXPECT_FALSE(later->IsComplete());
-  EXPECT_EQ(Flows().size(), 1u);
+  EXPECT_EQ(OpenOffer(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, LobbyHandlerTeardownTest,

@@ -103,6 +103,24 @@ class ProgressHandlersTest : public HandlerTest {
     }
     return open;
   }
+  // The league lists' refresh for a new level held until the test releases it: the out-game
+  // league update runs first (the tab's list asks the server) and each start is counted.
+  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldLeagueRefresh() {
+    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+    std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak = gate;
+    int* starts = &leagueRefreshes_;
+    League_UI_Lobby_Tab::SetRefreshLists([weak, starts] {
+      ++*starts;
+      return HeldRefresh(weak);
+    });
+    return gate;
+  }
+  static eng::task::Task<void> HeldRefresh(std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak) {
+    co_await Corvel::Outgame::Process_Outgame::Instance().UpdateLeague();
+    if (auto gate = weak.lock()) co_await gate->Task();
+  }
+  int leagueRefreshes_ = 0;
+
   static std::vector<Prize_Popup*> OpenPrizes() {
     std::vector<Prize_Popup*> open;
     for (Prize_Popup* popup : eng::FindObjectsByType<Prize_Popup>()) {
@@ -113,6 +131,7 @@ class ProgressHandlersTest : public HandlerTest {
 };
 
 TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
+  NewItemWaiting();
   auto level = rt::New<S::InfoLevel>();
   level->level = 3;
   level->curExp = 250;
@@ -143,7 +162,7 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   EXPECT_EQ(script.CallsOf("CheckReward_Level_Up").size(), 2u);
   EXPECT_EQ(script.CallsOf("GetReward_Level_Up_V3"), (std::vector<std::string>{"false,false", "false,false"}));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_TRUE(NewItemChecked());
 }
 
 // A new level waits only for a lobby tab that reacts to it, by either road: the post-level
@@ -165,12 +184,12 @@ TEST_F(ProgressHandlersTest, ANewLevelWaitsOnlyForATabThatReactsToItByEitherRoad
   for (const bool byEvent : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(byEvent ? "event " : "after-game step ") + c.name);
-      auto refresh = HoldFlow("UpdateLeague");
+      auto refresh = HoldLeagueRefresh();
       Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
       if (c.container) {
         ASSERT_NE(tabs, nullptr);
       }
-      const std::size_t before = Flows().size();
+      const int before = leagueRefreshes_;
       std::shared_ptr<Ev::Up_Post_Level> post;
       std::optional<eng::task::Task<void>> step;
       if (byEvent) {
@@ -189,7 +208,7 @@ TEST_F(ProgressHandlersTest, ANewLevelWaitsOnlyForATabThatReactsToItByEitherRoad
       if (byEvent) {
         EXPECT_EQ(Corvel::UIKit::Manager_Indicator::IsShown(), c.waitsForLeagues);
       }
-      EXPECT_EQ(Flows().size() > before, c.waitsForLeagues);
+      EXPECT_EQ(leagueRefreshes_ > before, c.waitsForLeagues);
       refresh->TrySetResult(true);
       ASSERT_TRUE(driver_.TickUntil(done, 30));
       driver_.Tick(2);
@@ -228,7 +247,6 @@ TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheSer
     driver_.TickUntil([&] { return script.CallsOf("GetLeagueList").size() >= c.asked && c.asked > 0; }, 100);
     driver_.Tick(3);
     EXPECT_EQ(script.CallsOf("GetLeagueList").size(), c.asked);
-    EXPECT_EQ(Flows().back(), "UpdateLeague()");
     if (tabs) tabs->Remove();
     driver_.Tick(2);
   }
@@ -244,7 +262,7 @@ struct PostLevelTeardown {
 class PostLevelTeardownTest : public ProgressHandlersTest, public ::testing::WithParamInterface<PostLevelTeardown> {};
 
 TEST_P(PostLevelTeardownTest, AnOwnerGoneWhileTheLeagueListsRefreshEndsCleanly) {
-  auto refresh = HoldFlow("UpdateLeague");
+  auto refresh = HoldLeagueRefresh();
   StartQueue();
   Container_UI_Lobby_Tab* tabs = OpenTabs(eLobbyTabType::League);
   ASSERT_NE(tabs, nullptr);
@@ -408,7 +426,7 @@ TEST_F(ProgressHandlersTest, NothingToUnlockAndNoQuestTabCompleteAtOnce) {
   gauge->QuestMainIndex = 3;
   Events().RaiseEvents({items, gauge});
   ASSERT_TRUE(Completes(gauge, 4));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_TRUE(NewItemChecked()) << "nothing was waiting to be shown";
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 

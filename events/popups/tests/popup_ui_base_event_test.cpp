@@ -118,6 +118,8 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
     UIManager::Instance();
   }
   void TearDown() override {
+    Process_Outgame::SetEventPopupCollectReader(nullptr);
+    script_.reset();
     Corvel::Plugins::Manager_Analytics::SetSink(nullptr);
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
     MiniGamePopupTest::TearDown();
@@ -160,7 +162,20 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
   static Shortcut_Popup* OpenMulti() { return Open<Shortcut_Popup>("g-multi", 50); }
   static void Press(Popup_UI_Base_Event* popup) { popup->Reward_CollectButton->OnClick().Invoke(); }
-  static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
+  // The collect of a popup reaches the server through the event popups' reader, as at start-up:
+  // the completions the server received.
+  void ServeClaims() {
+    Corvel::UI::Popup::InstallEventPopupCollectReader();
+    script_ = std::make_unique<testing_support::RpcScript>(rpc_);
+    S::Complete_Lobby_Event answer;
+    answer.errorCode = S::ErrorCode::SUCCESS;
+    script_->Answer("ILobbyService/Complete_Lobby_Event_V2", answer);
+  }
+  std::vector<std::string> Claims() const { return script_->CallsOf("Complete_Lobby_Event_V2"); }
+  bool Closes(Popup_UI_Base_Event* popup) {
+    return driver_.TickUntilWithin([&] { return !popup->IsOpened(); }, 20.0);
+  }
+  std::unique_ptr<testing_support::RpcScript> script_;
 
   rt::DateTime now_ = rt::DateTime(2026, 12, 31, 12, 0, 0);
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
@@ -263,6 +278,7 @@ TEST_F(PopupBaseTest, NothingToCollectReadsGoAndItsPressClosesThePopupAndRunsThe
 }
 
 TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsTheClaim) {
+  ServeClaims();
   Master(10, 10);
   Shortcut_Popup* popup = OpenMulti();
   ASSERT_NE(popup, nullptr);
@@ -276,8 +292,8 @@ TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsT
   driver_.Tick(2);
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{16});
   ads_->Release(true);
-  ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
+  ASSERT_TRUE(Closes(popup));
+  EXPECT_EQ(Claims(), std::vector<std::string>{"50,false,0"});
   // The advertising manager logs the advert's request and completed view before the claim.
   EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad", "claim_DivedadaCashoutreward"}));
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
@@ -320,6 +336,7 @@ TEST_F(PopupBaseTest, TheCollectFlowCompletesThePopupsEventOnTheServerThenCloses
 }
 
 TEST_F(PopupBaseTest, AnUnwatchedAdvertLogsItsFailureAndLetsTheButtonBePressedAgain) {
+  ServeClaims();
   Master(12, 10);
   Shortcut_Popup* popup = OpenMulti();
   ASSERT_NE(popup, nullptr);
@@ -329,11 +346,11 @@ TEST_F(PopupBaseTest, AnUnwatchedAdvertLogsItsFailureAndLetsTheButtonBePressedAg
   driver_.Tick(3);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "播放广告失败"));
   EXPECT_TRUE(popup->IsOpened());
-  EXPECT_TRUE(Flows().empty());
+  EXPECT_TRUE(Claims().empty());
   Press(popup);
-  ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
+  ASSERT_TRUE(Closes(popup));
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 2u);
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
+  EXPECT_EQ(Claims(), std::vector<std::string>{"50,false,0"});
 }
 
 TEST_F(PopupBaseTest, AZeroTargetIsAReachedGoal) {
@@ -352,6 +369,7 @@ struct AdvertTeardown {
 class AdvertTeardownTest : public PopupBaseTest, public ::testing::WithParamInterface<AdvertTeardown> {};
 
 TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
+  ServeClaims();
   Master(10, 10);
   Shortcut_Popup* popup = OpenMulti();
   ASSERT_NE(popup, nullptr);
@@ -366,8 +384,9 @@ TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
   driver_.Tick(2);
   ads_->Release(true);
   driver_.Tick(5);
+  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
   if (GetParam().destroy) {
-    EXPECT_TRUE(Flows().empty());
+    EXPECT_TRUE(Claims().empty());
     // Only the advertising manager's own request and view; no claim.
     EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad"}));
   }

@@ -271,3 +271,88 @@ TEST_F(ManagerEventTest, ACancelledHandlerTearingDownTheQueueEndsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first-in-first-out storage: what a caller sees of its order, its warnings when a raise at
+// the front or a removal by class rebuilds it, and a handler that drops the container.
+class EventQueueTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<Ev::Manager_Event::Container_Event> MakeQueue() {
+    auto queue = std::make_shared<Ev::Manager_Event::EventQueue>(
+        [this](const std::shared_ptr<Ev::IEvent>&) -> std::shared_ptr<Ev::IHandler> { return handler_; });
+    queue->SetCanRaiseEvent(true);
+    queue->SetCanHandleEvent(true);
+    return queue;
+  }
+  static std::vector<std::string> Names(const Ev::Manager_Event::Container_Event& queue) {
+    std::vector<std::string> names;
+    for (const auto& e : queue.Events()) names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
+    return names;
+  }
+  void SetUp() override {
+    journal = &journal_;
+    handler_ = std::make_shared<TestHandler>();
+  }
+  void TearDown() override { journal = nullptr; }
+
+  testing_support::FrameDriver driver_;
+  std::vector<std::string> journal_;
+  std::shared_ptr<TestHandler> handler_;
+};
+
+TEST_F(EventQueueTest, EventsLeaveInTheOrderTheyCameAndAFrontRaiseRebuildsTheQueue) {
+  auto queue = MakeQueue();
+  eng::LogCapture log;
+  EXPECT_TRUE(queue->RaiseEventFirst(std::make_shared<TestEvent>("a")));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Generate new Collection")) << "an empty queue just takes it";
+  EXPECT_TRUE(queue->RaiseEvent(std::make_shared<TestEvent>("b")));
+  EXPECT_TRUE(queue->RaiseEvent(std::make_shared<TestEvent>("c", "Test.Other")));
+  EXPECT_TRUE(queue->RaiseEventFirst(std::make_shared<TestEvent>("first")));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Warning : Container_Event.AddFirst Generate new Collection"));
+  EXPECT_EQ(Names(*queue), (std::vector<std::string>{"first", "a", "b", "c"}));
+
+  queue->CancelAllTypeOf("Test.Other");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Warning : Container_Event.RemoveAllTypeOf Generate new Collection"));
+  EXPECT_EQ(Names(*queue), (std::vector<std::string>{"first", "a", "b"}));
+
+  handler_->completeAtOnce = true;
+  for (int i = 0; i < 4; ++i) queue->OnUpdate();
+  ASSERT_EQ(journal_.size(), 3u);
+  EXPECT_EQ(journal_[0].rfind("handle first", 0), 0u);
+  EXPECT_EQ(journal_[1].rfind("handle a", 0), 0u);
+  EXPECT_EQ(journal_[2].rfind("handle b", 0), 0u);
+  EXPECT_TRUE(queue->Events().empty());
+  EXPECT_EQ(queue->CurrentEvent(), nullptr);
+}
+
+TEST_F(EventQueueTest, CancelAllEmptiesTheQueueAndCancelsTheEventInProcess) {
+  auto queue = MakeQueue();
+  auto running = std::make_shared<TestEvent>("running");
+  queue->RaiseEvent(running);
+  queue->RaiseEvent(std::make_shared<TestEvent>("waiting"));
+  queue->OnUpdate();
+  ASSERT_EQ(queue->CurrentEvent(), running);
+  queue->CancelAll();
+  EXPECT_TRUE(queue->Events().empty());
+  EXPECT_TRUE(running->IsComplete());
+  EXPECT_TRUE(running->Cancellation().IsCancellationRequested());
+  EXPECT_EQ(queue->CurrentEvent(), nullptr);
+  EXPECT_EQ(journal_.back(), "cancel running");
+}
+
+TEST_F(EventQueueTest, AHandlerMayDropTheQueueItIsCalledFrom) {
+  auto queue = MakeQueue();
+  std::weak_ptr<Ev::Manager_Event::Container_Event> watch = queue;
+  handler_->onHandle = [&queue](const std::shared_ptr<Ev::IEvent>& iEvent) {
+    queue.reset();
+    iEvent->SetComplete();
+  };
+  queue->RaiseEvent(std::make_shared<TestEvent>("last"));
+  queue->RaiseEvent(std::make_shared<TestEvent>("never"));
+  queue->OnUpdate();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(journal_.size(), 1u);
+}
+
+}  // namespace

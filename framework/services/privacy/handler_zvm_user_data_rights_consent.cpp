@@ -1,11 +1,13 @@
 #include "framework/services/privacy/handler_zvm_user_data_rights_consent.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/services/privacy/popups_zvm_user_data_rights.h"
 #include "framework/ui/views/kvx_screen_fitting.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 
 namespace ZVM::UserDataRights {
@@ -34,6 +36,10 @@ void Handler_ZVM_User_Data_Rights_Consent::Init(const std::string& argAppName,
                    UserDataRightsDesignation::GDPR;
   consentApproveAction = std::move(argConsentConfirmedAction);
   appName = argAppName;
+  if (!CCPA_GetBackgroundTexture() && !ccpaBackgroundTextureName.empty()) {
+    ccpaBackgroundTexture =
+        KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(ccpaBackgroundTextureName, true);
+  }
   CreatePopups();
   ShowConsentPopup();
   if (useFlowForGDPR) {
@@ -68,9 +74,10 @@ void Handler_ZVM_User_Data_Rights_Consent::CreatePopups() {
           eng::ObjPtr<Popup_ZVM_User_Data_Rights_Consent_Revoked>(revoked);
     } else {
       auto* consent = Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(parent, ("CCPAConsent" + suffix).c_str());
-      consent->Init(appName, handler(&H::CCPA_ConsentAndOptIn), handler(&H::CCPA_ShowOptOutPopup));
+      consent->Init(appName, handler(&H::CCPA_ConsentAndOptIn), handler(&H::CCPA_ShowOptOutPopup),
+                    CCPA_GetBackgroundTexture());
       auto* optOut = Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(parent, ("CCPAOptOut" + suffix).c_str());
-      optOut->Init(handler(&H::CCPA_HideOptOutPopup), handler(&H::CCPA_ConsentAndOptOut));
+      optOut->Init(handler(&H::CCPA_HideOptOutPopup), handler(&H::CCPA_ConsentAndOptOut), CCPA_GetBackgroundTexture());
       (i == 0 ? ccpaConsentPopupPortrait : i == 1 ? ccpaConsentPopupLandscape : ccpaConsentPopupTablet) =
           eng::ObjPtr<Popup_ZVM_User_Data_Rights_CCPA_Consent>(consent);
       (i == 0 ? ccpaOptOutPopupPortrait : i == 1 ? ccpaOptOutPopupLandscape : ccpaOptOutPopupTablet) =
@@ -163,10 +170,16 @@ void Handler_ZVM_User_Data_Rights_Consent::CCPA_HideOptOutPopup() {
 void Handler_ZVM_User_Data_Rights_Consent::ConsentApproved() {
   KVXUserDataRightsFlagHandler::instance().UserConsentApproved();
   const eng::ObjPtr<Handler_ZVM_User_Data_Rights_Consent> self(this);
+  // Held here: the continuation may destroy the handler, and the image is unloaded either way.
+  const auto background = std::move(ccpaBackgroundTexture);
   const rt::Delegate<void()> approved = consentApproveAction;
   approved.Invoke();
-  if (!self) return;
-  HideConsentPopup();
+  if (self) HideConsentPopup();
+  if (background) background->Unload();
+}
+
+std::shared_ptr<eng::Texture2D> Handler_ZVM_User_Data_Rights_Consent::CCPA_GetBackgroundTexture() const {
+  return ccpaBackgroundTexture ? ccpaBackgroundTexture->asset() : nullptr;
 }
 
 void Handler_ZVM_User_Data_Rights_Consent::ConsentRevoked() {

@@ -3,20 +3,30 @@
 // with an opt-out choice. Whether it runs is ShouldShowUserDataRightsConsent, false in this
 // build, so the loading screen goes straight to the consent-service check.
 //
-// Init builds the popups of the flow under the handler's object, from their built-in
+// Init loads the non-GDPR popups' background image (unloaded again once consent is approved)
+// and builds the popups of the flow under the handler's object, from their built-in
 // templates: on a tablet one of each kind, on a phone a portrait and a landscape one, of which
 // the one of the current orientation shows. They stay under the handler once the flow ends,
 // hidden. A button that runs the continuation may destroy the handler. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/runtime/delegate.h"
 #include "framework/ui/widgets/kvx_loading_screen_ports.h"
 
+namespace eng {
+class Texture2D;
+}  // namespace eng
+
 namespace KVX {
 class KVXOrientationChangeEvent;
+namespace AssetManagement {
+template <class T>
+class KVXResourcesAsset;
+}  // namespace AssetManagement
 }  // namespace KVX
 
 namespace ZVM::UserDataRights {
@@ -52,6 +62,11 @@ class Handler_ZVM_User_Data_Rights_Consent
   void ConsentRevoked();
   void CCPA_ConsentAndOptIn();
   void CCPA_ConsentAndOptOut();
+  // The background image of the two non-GDPR popups, loaded by Init; none without one.
+  std::shared_ptr<eng::Texture2D> CCPA_GetBackgroundTexture() const;
+
+  // The built-in resource the non-GDPR popups' background is loaded from; "" for none.
+  std::string ccpaBackgroundTextureName;
 
   std::string appName;
   bool deviceIsTablet = false;
@@ -85,6 +100,7 @@ class Handler_ZVM_User_Data_Rights_Consent
   static void Hide(const Kind& kind);
   void CreatePopups();
   rt::Delegate<void()> consentApproveAction;
+  std::shared_ptr<KVX::AssetManagement::KVXResourcesAsset<eng::Texture2D>> ccpaBackgroundTexture;
 };
 
 }  // namespace ZVM::UserDataRights

@@ -168,6 +168,7 @@ Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent
                                                                                                 const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_CCPA_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
+  popup->ccpaBackground = pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
   popup->ccpaSimpleBodyTextContainer = pd::Place(root, "SimpleBody", {0, 100}, {900, 800});
   eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
   popup->ccpaScrollRectLegalInfo = legal;
@@ -180,7 +181,9 @@ Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent
   return popup;
 }
 
-void Popup_ZVM_User_Data_Rights_CCPA_Consent::Init(const std::string& appName, Action consentApproved, Action optOut) {
+void Popup_ZVM_User_Data_Rights_CCPA_Consent::Init(const std::string& appName, Action consentApproved, Action optOut,
+                                                   std::shared_ptr<eng::Texture2D> background) {
+  if (eng::RawImage* image = ccpaBackground.Get()) image->SetTexture(std::move(background));
   consentApprovedAction = std::move(consentApproved);
   ccpaOptOutAction = std::move(optOut);
   const eng::ObjPtr<Popup_ZVM_User_Data_Rights_CCPA_Consent> self(this);
@@ -224,6 +227,7 @@ Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDe
                                                                                       const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_Opt_Out>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
+  popup->ccpaBackground = pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
   eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
   popup->ccpaBody = pd::LabelIn(legal, "Body", {0, 0}, {880, 780});
@@ -233,7 +237,8 @@ Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDe
   return popup;
 }
 
-void Popup_ZVM_User_Data_Rights_Opt_Out::Init(Action goBack, Action accept) {
+void Popup_ZVM_User_Data_Rights_Opt_Out::Init(Action goBack, Action accept, std::shared_ptr<eng::Texture2D> background) {
+  if (eng::RawImage* image = ccpaBackground.Get(); image && background) image->SetTexture(std::move(background));
   goBackAction = std::move(goBack);
   acceptAction = std::move(accept);
   const eng::ObjPtr<Popup_ZVM_User_Data_Rights_Opt_Out> self(this);

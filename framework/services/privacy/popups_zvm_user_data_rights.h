@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -22,7 +23,9 @@ namespace eng {
 class Button;
 class Label;
 class LayoutRect;
+class RawImage;
 class SceneObject;
+class Texture2D;
 }  // namespace eng
 
 namespace ZVM::UserDataRights {
@@ -87,7 +90,9 @@ class Popup_ZVM_User_Data_Rights_CCPA_Consent
     : public eng::Cloneable<Popup_ZVM_User_Data_Rights_CCPA_Consent, Popup_ZVM_User_Data_Rights_Base> {
  public:
   static Popup_ZVM_User_Data_Rights_CCPA_Consent* CreateDefault(eng::SceneObject* parent, const char* name);
-  void Init(const std::string& appName, Action consentApproved, Action optOut);
+  // The background is set to the image given (none clears it).
+  void Init(const std::string& appName, Action consentApproved, Action optOut,
+            std::shared_ptr<eng::Texture2D> background = nullptr);
   void OnAcceptClicked();
   void OnCCPAOptOutClicked();
 
@@ -97,6 +102,7 @@ class Popup_ZVM_User_Data_Rights_CCPA_Consent
   eng::ObjPtr<eng::SceneObject> ccpaSimpleBodyTextContainer;
   eng::ObjPtr<eng::SceneObject> ccpaScrollRectLegalInfo;
   eng::ObjPtr<eng::Label> ccpaScrollViewText;
+  eng::ObjPtr<eng::RawImage> ccpaBackground;
   Action consentApprovedAction;
   Action ccpaOptOutAction;
 
@@ -108,13 +114,15 @@ class Popup_ZVM_User_Data_Rights_Opt_Out
     : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Opt_Out, Popup_ZVM_User_Data_Rights_Base> {
  public:
   static Popup_ZVM_User_Data_Rights_Opt_Out* CreateDefault(eng::SceneObject* parent, const char* name);
-  void Init(Action goBack, Action accept);
+  // The background is set only when an image is given.
+  void Init(Action goBack, Action accept, std::shared_ptr<eng::Texture2D> background = nullptr);
   void OnGoBackClicked();
   void OnAcceptClicked();
 
   eng::ObjPtr<eng::Button> goBackButton;
   eng::ObjPtr<eng::Button> acceptButton;
   eng::ObjPtr<eng::Label> ccpaBody;
+  eng::ObjPtr<eng::RawImage> ccpaBackground;
   Action goBackAction;
   Action acceptAction;
 };

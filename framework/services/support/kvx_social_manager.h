@@ -1,6 +1,6 @@
 // The framework's social service: not connected in this build, so social features are off
-// and a sign-in request is never answered. The standard app shell asks socialEnabled before
-// it schedules a sign-in.
+// and a sign-in request fails at once (nobody is signed in). The standard app shell asks
+// socialEnabled before it schedules a sign-in.
 #pragma once
 
 #include <functional>
@@ -20,10 +20,11 @@ class KVXSocialManager : public KVXSingletonManagerBehaviour<KVXSocialManager> {
   // False in this build; a test may turn it on.
   bool socialEnabled() const { return socialEnabled_; }
   void SetSocialEnabled(bool enabled) { socialEnabled_ = enabled; }
-  // Does nothing; argOnAuthenticated is never called.
+  // There is no service to sign in with: argOnAuthenticated (when given) hears false at once,
+  // so no caller waits for an answer that cannot come.
   void AuthenticateUser(const std::function<void(bool)>& argOnAuthenticated, bool silent) {
-    (void)argOnAuthenticated;
     (void)silent;
+    if (const std::function<void(bool)> answer = argOnAuthenticated) answer(false);
   }
 
  private:

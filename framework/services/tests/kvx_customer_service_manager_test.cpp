@@ -213,14 +213,15 @@ TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
   EXPECT_EQ(values.at("Store"), "Google");
 }
 
-TEST(KVXSocialManagerTest, SocialIsOffAndSignInNeverAnswers) {
+TEST(KVXSocialManagerTest, SocialIsOffAndASignInFailsAtOnce) {
   testing_support::FrameDriver frames;
   auto social = eng::SceneObject::Create("Social")->AddComponent<KVX::Social::KVXSocialManager>();
   EXPECT_FALSE(social->socialEnabled());
-  int answers = 0;
-  social->AuthenticateUser([&answers](bool) { ++answers; }, true);
+  std::vector<bool> answers;
+  social->AuthenticateUser([&answers](bool signedIn) { answers.push_back(signedIn); }, true);
   frames.Tick(3);
-  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "answered once, as a failure";
+  social->AuthenticateUser(nullptr, false);
 }
 
 // A listener or the handler may destroy the manager; the raise stops there.
@@ -246,6 +247,33 @@ TEST_F(CustomerServiceTest, ListenerThatDestroysTheManagerEndsTheRaise) {
     EXPECT_FALSE(manager_);
     frames_.Tick(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The support settings: fresh ones read empty texts; set ones give the running environment's
+// entry of each text.
+TEST(KVXHelpshiftConfigTest, TheSettingsGiveTheEntryOfTheRunningEnvironment) {
+  auto* manager = eng::SceneObject::Create("Support")->AddComponent<KVX::KVXCustomerServiceManager>();
+  EXPECT_EQ(manager->config.domainName.value(), "");
+  EXPECT_EQ(manager->config.appIconName, "");
+  KVX::KVXPlatformSchemeString dev;
+  dev.value = "dev.support.test";
+  dev.environmentType = KVX::EnvironmentType::Dev;
+  KVX::KVXPlatformSchemeString prod;
+  prod.value = "support.test";
+  prod.environmentType = KVX::EnvironmentType::Prod;
+  manager->config.domainName.platformSchemeStrings = {dev, prod};
+  manager->config.appIconName = "icon_support";
+  using KVX::EnvironmentType;
+  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
+                                                EnvironmentType::Prod),
+            "support.test");
+  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
+                                                EnvironmentType::Dev),
+            "dev.support.test");
 }
 
 }  // namespace

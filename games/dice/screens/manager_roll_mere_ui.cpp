@@ -282,7 +282,8 @@ void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
   Record("ShowHowToWheelPopup");
   Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
   if (popup == nullptr) {
-    howToWheelDone_ = std::move(onDone);
+    // Nothing to show, so nothing to wait for: the caller goes on at once.
+    if (onDone) onDone();
     return;
   }
   if (IsViewDisplayed(popup)) return;

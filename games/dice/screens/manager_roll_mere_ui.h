@@ -1,7 +1,8 @@
 // The dice game's UI manager as the match driver uses it: the board, the popups the match
-// asks for, the toolbar and HUD states and the layout switches. Without screens, every request
-// is reported to the recorder (the board's too) as one line, "Name(arg, arg)"; popups keep
-// their callbacks so that the player's answer can be given later (AnswerSkipTutorial).
+// asks for, the toolbar and HUD states and the layout switches. Each request is also reported
+// to the recorder, when one is set (the board's too), as one line, "Name(arg, arg)". A popup
+// whose template is missing shows nothing; the few whose answer the match waits for keep it
+// for the answer given through the manager (AnswerSkipTutorial and the like).
 #pragma once
 
 #include <array>
@@ -282,7 +283,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Unless the end of the game or a checkpoint plays, or the game is complete.
   void TryShowDiceFacePreviewPopup();
   // The popup that explains the face wheel (the unlock popup's wheel how-to, whose dismissal
-  // runs onDone); without the popup onDone is kept.
+  // runs onDone); without the popup nothing shows and onDone runs at once.
   void ShowHowToWheelPopup(std::function<void()> onDone);
   // The in-game settings popup from its template, unless it shows already: its close button
   // dismisses it, its switches show the options, and its end-game button runs onEndGame
@@ -337,7 +338,6 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType();
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
-  void ShowMain() override { Record("ShowMain"); }
   // The customer-service badge on the dice screens: the settings menu's "CustomerSupport" row
   // and the settings buttons.
   void UpdateCustomerServiceBadging(bool show);
@@ -467,7 +467,6 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
-  std::function<void()> howToWheelDone_;
   std::function<void()> settingsEndGame_;
   eng::ObjPtr<ZVM::Shell::Controller_UI_Settings_Popup> settingsPopup_;
   eng::ObjPtr<Controller_Roll_Mere_Simple_Popup> skipTutorialPopup_;

@@ -567,8 +567,9 @@ TEST_F(DiceUIManagerFlowTest, TheLeaguesButtonAndADealThroughTheHubOpenTheHubWit
 
 // Each new callback of the manager's screens destroys the manager from inside.
 TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThere) {
-  enum class Inside { ResultsShown, ResultsPrompt, InfoClose, ScorecardClose };
-  for (Inside inside : {Inside::ResultsShown, Inside::ResultsPrompt, Inside::InfoClose, Inside::ScorecardClose}) {
+  enum class Inside { ResultsShown, ResultsPrompt, InfoClose, ScorecardClose, SkipTutorialAnswer, SettingsEndGame };
+  for (Inside inside : {Inside::ResultsShown, Inside::ResultsPrompt, Inside::InfoClose, Inside::ScorecardClose,
+                        Inside::SkipTutorialAnswer, Inside::SettingsEndGame}) {
     SCOPED_TRACE(static_cast<int>(inside));
     if (!ui) {
       ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
@@ -577,7 +578,9 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
       defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
       defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
       defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
+      defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");
       ui->_prefabDefs = defs;
+      match_test_support::UseSettingsPopupTemplate(*ui);
       ui->DoFirstUpdate();
     }
     if (!driver->IsGameInProgress()) Deal();
@@ -617,6 +620,26 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
         ASSERT_NE(popup, nullptr);
         popup->currentlyDisplayedElement()->closeButton->OnClick().AddListener(destroy);
         popup->currentlyDisplayedElement()->closeButton->OnClick().Invoke();
+        frames->TickFor(0.5);
+        break;
+      }
+      case Inside::SkipTutorialAnswer: {
+        ui->ShowSkipTutorialPopup(nullptr, destroy);
+        frames->TickFor(0.5);
+        auto* popup = Top<Rollmere::Controller_Roll_Mere_Simple_Popup>();
+        ASSERT_NE(popup, nullptr);
+        const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Simple_Popup> shown(popup);
+        popup->currentlyDisplayedElement()->rightButton->Press();
+        frames->TickFor(0.5);
+        EXPECT_FALSE(shown && KVX::KVXUIManager::instance() && KVX::KVXUIManager::instance()->IsViewDisplayed(shown.Get()));
+        break;
+      }
+      case Inside::SettingsEndGame: {
+        ui->ShowSettingsPopupController(destroy);
+        frames->TickFor(0.5);
+        ZVM::Shell::Controller_UI_Settings_Popup* popup = ui->settingsPopupController();
+        ASSERT_NE(popup, nullptr);
+        popup->elementsUISettingsPopup()->_btnEndGame->OnClick().Invoke();
         frames->TickFor(0.5);
         break;
       }

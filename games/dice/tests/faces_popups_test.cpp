@@ -311,6 +311,14 @@ TEST_F(UnlockPopupTest, ADismissalCallbackMayDestroyThePopup) {
   }
 }
 
+TEST_F(UnlockPopupTest, WithoutAnUnlockPopupTheWheelHowToLeavesNoCallerWaiting) {
+  ASSERT_FALSE(ui->unlockPopupController);
+  int wheelDone = 0;
+  ui->ShowHowToWheelPopup([&] { ++wheelDone; });
+  EXPECT_EQ(wheelDone, 1);
+  EXPECT_FALSE(ui->IsViewDisplayed());
+}
+
 TEST_F(UnlockPopupTest, TheDiceUIManagerShowsTheNewlyUnlockedFaceAndTheWheelHowToOnIt) {
   ui->unlockPopupController = popup;
   int unlocked = 0;

@@ -182,6 +182,19 @@ void MiniGamePopupTest::Ready() {
   ASSERT_TRUE(N::Wrapper_Magic_Onion_Service::Instance()->IsValid());
 }
 
+void MiniGamePopupTest::DropServer() {
+  if (!N::Wrapper_Magic_Onion_Service::IsValidInstance()) return;
+  eng::DestroyImmediate(N::Wrapper_Magic_Onion_Service::Instance()->GetSceneObject());
+}
+
+std::size_t MiniGamePopupTest::NoServerBoxes() const {
+  std::size_t count = 0;
+  for (const auto& box : ui_->boxes) {
+    if (box.titleKey == "System_Network_Error_Title" && box.message.find("(14)") != std::string::npos) ++count;
+  }
+  return count;
+}
+
 eng::SceneObject* MiniGamePopupTest::Stretched(const std::string& name) {
   eng::SceneObject* object = eng::SceneObject::Create(name);
   object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

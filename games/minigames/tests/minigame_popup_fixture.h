@@ -123,6 +123,11 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   void Ready();
 
   static eng::SceneObject* Stretched(const std::string& name);
+  // The game server out of reach: the connected wrapper is destroyed, so that a flow finds no
+  // connected server (the loopback server still records whatever would reach it).
+  static void DropServer();
+  // The network error boxes of flows that found no server, as the player was shown them.
+  std::size_t NoServerBoxes() const;
 
   template <class T>
   void Reply(const std::string& method, const T& record) {

@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "app/services/manager_localize.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/runtime/static_reset.h"
@@ -17,6 +20,7 @@ namespace replay_scene {
 struct Kept {
   std::string lastRoomId, lastUlid;
   std::function<void()> loadGameScene;
+  std::function<bool(const std::string&)> setGameCode;
 };
 
 Kept& State() {
@@ -40,11 +44,29 @@ void LoadGameScene() {
 
 }  // namespace replay_scene
 
+ReplayScene::ReplayScene() = default;
+
 void ReplayScene::SetLoadGameSceneHook(std::function<void()> load) { replay_scene::State().loadGameScene = std::move(load); }
+
+void ReplayScene::SetGameCodeHook(std::function<bool(const std::string&)> set) {
+  replay_scene::State().setGameCode = std::move(set);
+}
 
 void ReplayScene::Start() {
   if (eng::InputField* room = InputRoom.Get()) room->SetTextWithoutNotify(replay_scene::State().lastRoomId);
   if (eng::InputField* user = InputUlid.Get()) user->SetTextWithoutNotify(replay_scene::State().lastUlid);
+  Manager_Localize::Instance().LoadBasicData();
+  Manager_Localize::Instance().LoadBundleData();
+  Data::Manager_Table_Data::Instance().Load();
+}
+
+void ReplayScene::SetGameCode(const std::string& gameType) {
+  const std::function<bool(const std::string&)> set = replay_scene::State().setGameCode;
+  if (!set || !set(gameType)) {
+    eng::Log::Error("ReplayScene: the game code cannot be set to " + gameType);
+    return;
+  }
+  Data::Manager_Client_Info::Instance().Reset();
 }
 
 std::string ReplayScene::GetInputValues() {
@@ -84,19 +106,32 @@ void ReplayScene::OnReplay(int32_t score, const std::string& base64) {
   replay_scene::LoadGameScene();
 }
 
-void ItemComponent::Init(ReplayScene::IListener* listener, int32_t score, std::string base64) {
+void ItemComponent::Init(IListener* listener, int32_t score, std::string base64) {
   _listener = listener;
+  auto* object = dynamic_cast<eng::Object*>(listener);
+  _listenerIsObject = object != nullptr;
+  _listenerObject = eng::ObjPtr<eng::Object>(object);
   _score = score;
   _base64 = std::move(base64);
   if (eng::Label* label = Text.Get()) label->SetText(std::to_string(score));
 }
 
+ItemComponent::IListener* ItemComponent::Listener() const {
+  if (_listenerIsObject && !_listenerObject) return nullptr;
+  return _listener;
+}
+
+// Copies: the listener may load another scene, which destroys this entry.
 void ItemComponent::OnClickPlay() {
-  if (_listener) _listener->OnPlay(_score, _base64);
+  const int32_t score = _score;
+  const std::string base64 = _base64;
+  if (IListener* listener = Listener()) listener->OnPlay(score, base64);
 }
 
 void ItemComponent::OnClickReplay() {
-  if (_listener) _listener->OnReplay(_score, _base64);
+  const int32_t score = _score;
+  const std::string base64 = _base64;
+  if (IListener* listener = Listener()) listener->OnReplay(score, base64);
 }
 
 }  // namespace Corvel::Game

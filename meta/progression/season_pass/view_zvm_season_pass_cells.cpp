@@ -1,6 +1,7 @@
 #include "meta/progression/season_pass/view_zvm_season_pass_cells.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/anim/animation.h"
@@ -155,6 +156,16 @@ void View_ZVM_Season_Pass_Tier::SetRefreshAction(RowAction action) {
 
 void View_ZVM_Season_Pass_Tier::AddOnRefreshListener(RowAction action) {
   if (action) onRefresh.push_back(std::move(action));
+}
+
+void View_ZVM_Season_Pass_Tier::RemoveOnRefreshListener(const RowAction& action) {
+  if (!action) return;
+  for (auto it = onRefresh.rbegin(); it != onRefresh.rend(); ++it) {
+    if (*it == action) {
+      onRefresh.erase(std::next(it).base());
+      return;
+    }
+  }
 }
 
 void View_ZVM_Season_Pass_Tier::RefreshCellView() {

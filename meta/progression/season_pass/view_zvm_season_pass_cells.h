@@ -21,6 +21,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/runtime/delegate.h"
 #include "engine/ui/recycling_scroller.h"
 #include "meta/progression/season_pass/data_zvm_season_pass.h"
 
@@ -100,7 +101,8 @@ class View_ZVM_Season_Pass_Scroller_Cell
 class View_ZVM_Season_Pass_Tier
     : public eng::Cloneable<View_ZVM_Season_Pass_Tier, View_ZVM_Season_Pass_Scroller_Cell> {
  public:
-  using RowAction = std::function<void(View_ZVM_Season_Pass_Tier*)>;
+  // Compared by what it calls, so a listener added once can be taken out again by itself.
+  using RowAction = rt::Delegate<void(View_ZVM_Season_Pass_Tier*)>;
   using RewardPressed =
       std::function<void(int32_t, ZVMSeasonPassRewardType, View_ZVM_Season_Pass_Reward*)>;
   // The star glyph of tier 0.
@@ -108,6 +110,9 @@ class View_ZVM_Season_Pass_Tier
 
   void SetRefreshAction(RowAction action);
   void AddOnRefreshListener(RowAction action);
+  // Takes out the last addition of that listener (the same delegate, or one bound to the same
+  // object and member); the others stay, in their order.
+  void RemoveOnRefreshListener(const RowAction& action);
   void RemoveOnRefreshListeners() { onRefresh.clear(); }
   void RefreshCellView() override;
 

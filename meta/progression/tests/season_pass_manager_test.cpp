@@ -4,7 +4,12 @@
 // archive through the app's save files, and hooks that destroy the manager from inside.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_zone_provider.h"
@@ -531,6 +537,44 @@ TEST_F(SeasonPassTest, HooksThatDestroyTheManagerStopIt) {
     host.onStarted = host.onLock = nullptr;
     inventory->onGrant = nullptr;
   }
+}
+
+// A save that stops half-way (every write of the new text fails on the disk) leaves the files
+// on disk exactly as the last whole save wrote them, with no partial file beside them; the next
+// save that can write replaces them.
+TEST_F(SeasonPassTest, ASaveInterruptedHalfWayLeavesTheLastWholeSaveOnDisk) {
+  const auto snapshot = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+  };
+  Start(Season(1, 20));
+  pass->AddKeys(3);
+  app->SaveApplicationState(true, true, true);
+  const auto whole = snapshot();
+  ASSERT_FALSE(whole.empty());
+
+  pass->AddKeys(4);
+  int refused = 0;
+  eng::SetAtomicFileFaultHook([&refused](eng::AtomicFileCall call, const std::string&) {
+    if (call != eng::AtomicFileCall::Write) return 0;
+    ++refused;
+    return EIO;
+  });
+  {
+    eng::LogCapture quiet;
+    app->SaveApplicationState(true, true, true);
+  }
+  eng::SetAtomicFileFaultHook({});
+  ASSERT_GT(refused, 0) << "the second save reached the disk";
+  EXPECT_EQ(snapshot(), whole);
+
+  app->SaveApplicationState(true, true, true);
+  EXPECT_NE(snapshot(), whole) << "a save that can write replaces the files";
 }
 
 }  // namespace season_pass_manager_test

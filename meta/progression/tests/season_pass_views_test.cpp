@@ -197,6 +197,29 @@ TEST_F(SeasonPassViewsTest, ARefreshListenerMayDestroyTheRow) {
   EXPECT_FALSE(alive);
 }
 
+// Removing one listener leaves the others called, in their order; a listener never added, or
+// removed already, changes nothing.
+TEST_F(SeasonPassViewsTest, RemovingOneRefreshListenerKeepsTheOthers) {
+  View_ZVM_Season_Pass_Tier* row = MakeRow();
+  std::vector<std::string> heard;
+  const View_ZVM_Season_Pass_Tier::RowAction first = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("first"); };
+  const View_ZVM_Season_Pass_Tier::RowAction second = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("second"); };
+  const View_ZVM_Season_Pass_Tier::RowAction third = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("third"); };
+  const View_ZVM_Season_Pass_Tier::RowAction stranger = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("stranger"); };
+  row->AddOnRefreshListener(first);
+  row->AddOnRefreshListener(second);
+  row->AddOnRefreshListener(third);
+  row->RemoveOnRefreshListener(second);
+  row->RemoveOnRefreshListener(second);
+  row->RemoveOnRefreshListener(stranger);
+  row->RefreshCellView();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
+  heard.clear();
+  row->RemoveOnRefreshListeners();
+  row->RefreshCellView();
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(SeasonPassViewsTest, TheBankShowsItsStateAndRunsItsMeter) {
   auto* bank = eng::SceneObject::Create("Bank")->AddComponent<View_ZVM_Season_Pass_Bonus_Bank>();
   eng::SceneObject* root = bank->GetSceneObject();

@@ -293,6 +293,7 @@ class OtherPort final : public Port_ZVM_Progression_Bar {
   void ShowTitlesUnlocked(Bar&) override {}
   void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t, std::function<void()>) override {}
   void CancelAnimation(Bar&, bool) override {}
+  void ReloadView(Bar&) override {}
 };
 
 TEST_F(ProgressionBarAdapterTest, OnlyTheManagerThatInstalledTheAdapterRemovesItAndItNeverReplacesAnotherPort) {

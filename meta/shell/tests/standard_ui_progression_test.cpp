@@ -58,6 +58,7 @@ class TestBar : public Port_ZVM_Progression_Bar {
     if (onSetInteractable) onSetInteractable();
   }
   void BringToFront(Bar&) override { lines_.push_back("bar.BringToFront"); }
+  void ReloadView(Bar&) override { lines_.push_back("bar.Reload"); }
   void ShowTitlesUnlocked(Bar&) override { lines_.push_back("bar.ShowTitlesUnlocked"); }
   void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t amount, std::function<void()> onComplete) override {
     lines_.push_back("bar.Fill(" + std::to_string(amount) + ")");
@@ -158,7 +159,7 @@ TEST_F(StandardUIProgressionTest, TheExperienceStepShowsTheGrantFillsTheBarAndTa
   EXPECT_TRUE(progression->progressionDeltaQueue.empty());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
             (std::vector<std::string>{"ProgressionUIShown", "StartProgressionAnimation(60)", "bar.Fill(60)",
-                                      "ReloadProgressionView", "HideProgressionUI", "bar.Hide", "HideExperienceHeader"}));
+                                      "ReloadProgressionView", "bar.Reload", "HideProgressionUI", "bar.Hide", "HideExperienceHeader"}));
   EXPECT_FALSE(ui->progressionUIShowing);
 }
 
@@ -234,7 +235,8 @@ TEST_F(StandardUIProgressionTest, CancellingBeforeTheBarIsInNeverStartsTheFillAn
   EXPECT_TRUE(progression->progressionDeltaQueue.empty());
   for (const std::string& line : lines) EXPECT_NE(line.rfind("StartProgressionAnimation", 0), 0u) << line;
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CancelProgressionAnimation"), lines.end());
-  EXPECT_EQ(BarLines(lines), (std::vector<std::string>{"bar.Show(false)", "bar.Cancel(false)"}));
+  // The cancelled fill leaves the bar to read the progression again.
+  EXPECT_EQ(BarLines(lines), (std::vector<std::string>{"bar.Show(false)", "bar.Cancel(false)", "bar.Reload"}));
   // The bar stays when a level-up follows.
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "HideProgressionUI"), lines.end());
 }

@@ -53,6 +53,8 @@ void Adapter_ZVM_Progression_Bar::SetInteractable(Bar& bar, bool argIsInteractab
 
 void Adapter_ZVM_Progression_Bar::BringToFront(Bar& bar) { bar.BringToFront(); }
 
+void Adapter_ZVM_Progression_Bar::ReloadView(Bar& bar) { bar.ReloadView(); }
+
 void Adapter_ZVM_Progression_Bar::ShowTitlesUnlocked(Bar& bar) { bar.ShowTitlesUnlocked(); }
 
 void Adapter_ZVM_Progression_Bar::StartProgressionAnimation(Bar& bar, const eng::Vector3& particleOrigin,

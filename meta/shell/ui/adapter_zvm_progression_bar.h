@@ -44,6 +44,7 @@ class Adapter_ZVM_Progression_Bar final : public Port_ZVM_Progression_Bar {
   void StartProgressionAnimation(Bar& bar, const eng::Vector3& particleOrigin, uint32_t amount,
                                  std::function<void()> onComplete) override;
   void CancelAnimation(Bar& bar, bool useOnCompleteCallback) override;
+  void ReloadView(Bar& bar) override;
 
   // The bar's marker, made on first use, at the world position.
   static eng::Transform* ParticleOrigin(Bar& bar, const eng::Vector3& position);

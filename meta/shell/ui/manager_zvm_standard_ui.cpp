@@ -258,6 +258,14 @@ const KVX::KVXStringBackedAsset* Manager_ZVM_Standard_UI::GetLazyPath(LazyPath w
   return path != nullptr && path->IsSet() ? path : nullptr;
 }
 
+void Manager_ZVM_Standard_UI::ReloadProgressionView() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("ReloadProgressionView");
+  if (!self) return;
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->ReloadView(*bar);
+}
+
 void Manager_ZVM_Standard_UI::PlayBonusXPMessageSound() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("bonusXPMessageSound");

@@ -505,7 +505,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void CancelProgressionAnimations(bool useOnCompleteCallback);
   // The steps' cancel never runs the fill's completion.
   void CancelProgressionAnimation() override { CancelProgressionAnimations(false); }
-  void ReloadProgressionView() override { RecordShell("ReloadProgressionView"); }
+  // The bar reads the progression again (nothing without a bar).
+  void ReloadProgressionView() override;
   void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
                          const std::optional<std::string>& rewardText, std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;

@@ -42,6 +42,8 @@ class Port_ZVM_Progression_Bar {
                                          std::function<void()> onComplete) = 0;
   // Ends a running fill; its completion runs only with useOnCompleteCallback.
   virtual void CancelAnimation(Bar& bar, bool useOnCompleteCallback) = 0;
+  // The bar reads the player's level, experience and title again.
+  virtual void ReloadView(Bar& bar) = 0;
 };
 
 }  // namespace ZVM::Shell

@@ -6,6 +6,10 @@
 // plays or their gauge runs.
 #include <gtest/gtest.h>
 
+#include "events/popups/popup_ui_base_event.h"
+
+#include "testing/servers/rpc_script.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -96,8 +100,16 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
     Ready();
     UIManager::Instance();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(texts_);
+    // A popup's collect reaches the server through the event popups' reader, as at start-up.
+    Corvel::UI::Popup::InstallEventPopupCollectReader();
+    script_ = std::make_unique<testing_support::RpcScript>(rpc_);
+    S::Complete_Lobby_Event answer;
+    answer.errorCode = S::ErrorCode::SUCCESS;
+    script_->Answer("ILobbyService/Complete_Lobby_Event_V2", answer);
   }
   void TearDown() override {
+    Process_Outgame::SetEventPopupCollectReader(nullptr);
+    script_.reset();
     testing_support::RecordingAnalyticsSink::Uninstall();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
     MiniGamePopupTest::TearDown();
@@ -188,13 +200,12 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
     params.Set("EventIndex", rt::Box(eventIndex));
     return UIManager::Instance()->Add<T>(guid, eUILayer::BASE, &params);
   }
-  static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
-  // The flows called after the first `from`.
-  static std::vector<std::string> FlowsSince(std::size_t from) {
-    const auto& all = Flows();
-    return from < all.size() ? std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end())
-                             : std::vector<std::string>{};
+  // The completions of the event the server received.
+  std::vector<std::string> Claims() const { return script_->CallsOf("Complete_Lobby_Event_V2"); }
+  bool Closes(Corvel::UIKit::UICorvelPopup* popup) {
+    return driver_.TickUntilWithin([&] { return !popup->IsOpened(); }, 20.0);
   }
+  std::unique_ptr<testing_support::RpcScript> script_;
   static std::string Text(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : "(none)"; }
   static void SetLevel(int32_t level) {
     auto record = rt::New<S::InfoLevel>();
@@ -293,12 +304,11 @@ TEST_F(RepeatEventTest, ACollectedGrandPrizeOnlyClosesThePopup) {
   auto* recorder = popup->GrandPrizeCompleteAniamtor->GetSceneObject()->GetComponent<StateRecorder>();
   driver_.Tick(3);
   EXPECT_EQ(recorder->played, std::vector<std::string>{"GrandComplete"});
-  const std::size_t flows = Flows().size();
   popup->OnClickCollect();
   popup->OnClickCollect();
-  ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
-  // One collection, of nothing: sub-event 0 with nothing collectable only closes.
-  EXPECT_EQ(FlowsSince(flows), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
+  ASSERT_TRUE(Closes(popup));
+  // A collection of nothing: with nothing collectable the popup only closes.
+  EXPECT_TRUE(Claims().empty());
 }
 
 TEST_F(RepeatEventTest, AnEventWithoutAGrandPrizeShowsZeroAndIsNotCollected) {
@@ -517,7 +527,7 @@ TEST_F(LevelUpEventTest, EachStepClaimsThroughItsOwnAdvertPlaceAndLogsItsOwnEven
   SetLevel(40);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    const std::size_t flows = Flows().size();
+    script_->ClearCalls();
     const std::size_t logged = sink_->Events().size();
     ads_->rewardedPlacementsRequested.clear();
     Event(0, {{"10", true}, {"20", true}, {"30", true}});
@@ -525,9 +535,9 @@ TEST_F(LevelUpEventTest, EachStepClaimsThroughItsOwnAdvertPlaceAndLogsItsOwnEven
     ASSERT_NE(popup, nullptr);
     ads_->rewardedResults = {true};
     popup->CollectButtons[static_cast<std::size_t>(i)]->OnClick().Invoke();
-    ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
+    ASSERT_TRUE(Closes(popup));
     EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{17 + i});
-    EXPECT_EQ(FlowsSince(flows), std::vector<std::string>{"OnCollectEventReward(true, " + std::to_string(71 + i) + ")"});
+    EXPECT_EQ(Claims(), std::vector<std::string>{"70,false," + std::to_string(71 + i)});
     ASSERT_GT(sink_->Events().size(), logged);
     EXPECT_EQ(sink_->Events().back().name, events[i]);
   }
@@ -538,7 +548,6 @@ TEST_F(LevelUpEventTest, AFourthStepAnUnknownStepAndAnUnwatchedAdvertClaimNothin
   Event(0, {{"10", true}, {"20", true}, {"30", true}, {"40", true}});
   auto* popup = OpenLevelUp();
   ASSERT_NE(popup, nullptr);
-  const std::size_t flows = Flows().size();
   eng::LogCapture logs;
   popup->OnClickCollectReward(74);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[Levelblast] invaild index for ads"));
@@ -550,7 +559,8 @@ TEST_F(LevelUpEventTest, AFourthStepAnUnknownStepAndAnUnwatchedAdvertClaimNothin
   driver_.Tick(3);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "播放广告失败"));
   EXPECT_TRUE(popup->IsOpened());
-  EXPECT_TRUE(FlowsSince(flows).empty());
+  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
+  EXPECT_TRUE(Claims().empty());
 }
 
 TEST_F(LevelUpEventTest, AnEventWithoutStepsIsItsOwnOnlyStep) {
@@ -574,14 +584,14 @@ TEST_F(LevelUpEventTest, APopupDestroyedWhileItsAdvertPlaysClaimsNothing) {
   Event(0, {{"10", true}, {"20"}, {"30"}});
   auto* popup = OpenLevelUp();
   ASSERT_NE(popup, nullptr);
-  const std::size_t flows = Flows().size();
   ads_->holdRequests = true;
   popup->OnClickCollectReward(71);
   driver_.Tick(2);
   eng::DestroyImmediate(popup->GetSceneObject());
   ads_->Release(true);
   driver_.Tick(5);
-  EXPECT_TRUE(FlowsSince(flows).empty());
+  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
+  EXPECT_TRUE(Claims().empty());
   for (const auto& event : sink_->Events()) EXPECT_NE(event.name, "claim_levelupFirstreward");
 }
 

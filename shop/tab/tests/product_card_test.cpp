@@ -83,6 +83,11 @@ class ProductCardTest : public ::testing::Test {
     for (std::size_t i = 0; i < card.PlusObjects.size(); ++i) shown += card.PlusObjects[i]->ActiveSelf() ? "+" : "-";
     return shown;
   }
+  static std::string Slots(const Product_UI_Shop& card) {
+    std::string shown;
+    for (const auto& slot : card.BonusCurrencyAmounts) shown += slot->GetSceneObject()->ActiveSelf() ? "+" : "-";
+    return shown;
+  }
   // The rate texts of the badges shown.
   static std::vector<std::string> Badges(const Product_UI_Shop& card) {
     std::vector<std::string> shown;
@@ -111,9 +116,13 @@ TEST_F(ProductCardTest, BonusesFillTheSlotsInTheirOrderAndABareProductHidesTheBl
   EXPECT_EQ(card->BonusCurrencyAmounts[0]->Text->Text(), "5") << "gems first when there is no bonus cash";
   EXPECT_EQ(card->BonusCurrencyAmounts[1]->Text->Text(), "2") << "then tickets";
   EXPECT_EQ(Plus(*card), "++-");
+  EXPECT_EQ(Slots(*card), "++-") << "the unfilled slot is hidden";
   card->SetData(Product(10, 0), nullptr, 0, 1);
   EXPECT_FALSE(card->BonusRoot_Currency->ActiveSelf());
   EXPECT_EQ(Plus(*card), "---");
+  EXPECT_EQ(Slots(*card), "---");
+  card->SetData(Product(10, 0, 5, 2), nullptr, 0, 1);
+  EXPECT_EQ(Slots(*card), "++-") << "a later product shows its slots again";
 }
 
 TEST_F(ProductCardTest, TheExtraRateIsTruncatedAndShownOnlyByTheBadgeOfItsBand) {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
 #include "engine/ui/scroll_view.h"
 #include "shop/ads/popup_ui_advertisement.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
@@ -641,20 +645,27 @@ class ShopBonusTest : public ShopTabTest {
     return count;
   }
 
-  // The bonus flows (tested with the out-game driver) are recorded here: what the tab starts.
-  static constexpr const char* kBonusFlows[] = {"CollectTimeBonus", "CollectAdReward"};
+  // The bonus calls the tab's flows send (what follows them is tested with the out-game driver).
+  static constexpr const char* kDaily = "ILobbyService/GetReward_Daily";
+  static constexpr const char* kAdView = "ILobbyService/GetReward_Ad_View";
 
  public:
   void SetUp() override {
     ShopTabTest::SetUp();
-    for (const char* flow : kBonusFlows) {
-      Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
-    }
+    Answer(kDaily, S::Reward_Daily{});
+    // The views left as the tests hold them, so that an answer arriving late changes nothing;
+    // the reward itself is refused (its box answered by the ticks), which ends the collect at
+    // once: the tab's advert gate is what these tests follow.
+    S::Reward_Ad_View viewed;
+    viewed.errorCode = S::ErrorCode::AD_VIEW_NO_MORE;
+    viewed.adViewRemainCount = 2;
+    viewed.adViewRemainSec = 600;
+    Answer(kAdView, viewed);
   }
-  void TearDown() override {
-    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
-    for (const char* flow : kBonusFlows) Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, {});
-    ShopTabTest::TearDown();
+  // The calls of the method the server received, once what was sent has had time to arrive.
+  std::size_t Sent(const char* method) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return Requests(method).size();
   }
   static void DailyReward(int32_t remainSeconds) {
     auto reward = std::make_shared<S::Reward_Daily>();
@@ -667,12 +678,6 @@ class ShopBonusTest : public ShopTabTest {
     reply->adViewRemainSec = resetInSeconds;
     Manager_Client_Info::Instance().Info_User_Ad_View_Reward().Apply(reply);
   }
-  static std::vector<std::string> Flows(std::size_t from) {
-    const auto& calls = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
-    return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.size())),
-                                    calls.end());
-  }
-  static std::size_t FlowCount() { return Corvel::Outgame::Process_Outgame::Instance().FlowCalls().size(); }
   static std::string OpenBox() {
     const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
     return boxes.empty() ? "" : boxes.back()->MessageText();
@@ -683,16 +688,17 @@ TEST_F(ShopBonusTest, TheDailyBonusIsCollectedOnlyOnceItsResetTimeHasCome) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   DailyReward(600);
-  std::size_t from = FlowCount();
   tab->OnClickReward_Daily();
   EXPECT_EQ(OpenBox(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::DAILY_REWARD_NOT_YET));
-  EXPECT_TRUE(Flows(from).empty());
+  EXPECT_EQ(Sent(kDaily), 0u);
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   DailyReward(-5);
-  from = FlowCount();
+  boxes_.clear();
   tab->OnClickReward_Daily();
-  EXPECT_EQ(Flows(from), std::vector<std::string>{"CollectTimeBonus()"});
   EXPECT_EQ(OpenBox(), "");
+  ASSERT_TRUE(TickUntil([&] { return Requests(kDaily).size() == 1; }));
+  driver_.Tick(3);
+  EXPECT_TRUE(boxes_.empty()) << "the collected bonus shows no box";
 }
 
 TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtATime) {
@@ -700,7 +706,6 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   Shop_UI_Lobby_Tab* tab = MakeTab();
   const std::string noMore = Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::AD_VIEW_NO_MORE);
 
-  std::size_t from = FlowCount();
   tab->OnClickAdReward(4);
   EXPECT_EQ(OpenBox(), noMore) << "no stored ad-view reply";
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
@@ -708,11 +713,10 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   tab->OnClickAdReward(4);
   EXPECT_EQ(OpenBox(), noMore) << "no view left before the reset";
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
-  EXPECT_TRUE(Flows(from).empty());
+  EXPECT_EQ(Sent(kAdView), 0u);
 
   // The advert runs in the waiting popup until the test ends it as watched.
   AdViews(0, -5);
-  from = FlowCount();
   tab->OnClickAdReward(4);
   tab->OnClickAdReward(4);
   Popup_UI_Waiting_Advertisement* waiting = nullptr;
@@ -721,31 +725,27 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   EXPECT_EQ(WaitingCount(), 1) << "a second press is ignored";
   EXPECT_FALSE(tab->HasClickedWatchAds());
   waiting->OnWatched();
-  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
-  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
-  EXPECT_TRUE(tab->HasClickedWatchAds());
+  // The flag comes back once the reward's answer has been handled.
+  ASSERT_TRUE(TickUntil([&] { return Requests(kAdView).size() == 1 && tab->HasClickedWatchAds(); }));
   AdViews(2, 600);
   tab->OnClickAdReward(5);
   ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
   EXPECT_EQ(waiting->Placement(), 5);
   waiting->OnWatched();
-  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
-  EXPECT_EQ(Flows(from).back(), "CollectAdReward()");
-  EXPECT_EQ(Flows(from).size(), 2u) << "views left start the next advert";
+  ASSERT_TRUE(TickUntil([&] { return Requests(kAdView).size() >= 2; }));
+  EXPECT_EQ(Sent(kAdView), 2u) << "views left start the next advert";
 }
 
 TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   AdViews(3, 600);
-  const std::size_t from = FlowCount();
   tab->OnClickAdReward(4);
   Popup_UI_Waiting_Advertisement* waiting = nullptr;
   ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
   eng::DestroyImmediate(tab->GetSceneObject());
   waiting->OnWatched();
-  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
-  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
+  ASSERT_TRUE(TickUntil([&] { return Requests(kAdView).size() == 1; }));
   EXPECT_FALSE(tab_);
 }
 
@@ -763,10 +763,8 @@ TEST_F(ShopBonusTest, AWaitingAdvertAskedForClosesAnOpenAdOfferFirst) {
   EXPECT_EQ(waiting->Placement(), 6);
   EXPECT_TRUE(!offerAlive || !offerAlive->IsOpened()) << "the offer has closed";
   EXPECT_TRUE(tab->HasClickedWatchAds()) << "the tab's own advert flag is left as it was";
-  const std::size_t from = FlowCount();
   waiting->OnWatched();
-  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
-  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
+  ASSERT_TRUE(TickUntil([&] { return Requests(kAdView).size() == 1; }));
 }
 
 }  // namespace shop_tab_test

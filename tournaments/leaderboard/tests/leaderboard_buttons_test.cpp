@@ -209,8 +209,7 @@ TEST_F(LeaderboardButtonsTest, PressesWhileTheCollectAdvertShowsCollectOnceAndAn
 
   ads_->holdRequests = false;
   ads_->rewardedResults = {false};
-  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(
-      "ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
+  // The waiting-advert popup has no window here: it fails at once.
   eng::LogCapture logs;
   Press(popup->CollectButton);
   driver_.Tick(3);

@@ -1,5 +1,7 @@
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 
+#include "tournaments/results/replay_popups.h"
+
 namespace leaderboard_fixture {
 
 std::optional<Game::HapticDataRow> RecordingHaptics::GetData(std::string_view key) {
@@ -78,7 +80,13 @@ void LeaderboardTest::SetUp() {
     tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
     return root;
   });
-  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Leaderboard": "g-lb"})");
+  Template("g-replay", "Popup_UI_Common_Replay", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Replay");
+    root->AddComponent<eng::LayoutRect>();
+    root->AddComponent<Corvel::UI::Popup::Popup_UI_Common_Replay>();
+    return root;
+  });
+  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Leaderboard": "g-lb", "UIConfirmReplayPopup": "g-replay"})");
   Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
   Start();
   for (const char* code : {"S_LEADERBOARD_WIN", "S_LEADERBOARD_LOSE", "S_LEADERBOARD_WAITING"}) {

@@ -118,7 +118,6 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
   }
   static bool Active(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
   static int Plays(const std::string& code);
-  static const std::vector<std::string>& Flows() { return Corvel::Outgame::Process_Outgame::Instance().FlowCalls(); }
 
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
   std::shared_ptr<RecordingHaptics> haptics_;

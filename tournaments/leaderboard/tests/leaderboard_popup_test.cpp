@@ -17,6 +17,8 @@
 #include "services/plugins_provider.h"
 #include "engine/ui/pointer_event_data.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
+#include "tournaments/results/replay_popups.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace leaderboard_popup_test {
 
@@ -256,7 +258,7 @@ TEST_F(LeaderboardPopupTest, TheBackKeyWaitsForTheOpeningStepsAndForTheCloseMark
 TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
   struct Case {
     const char* name;
-    int step;  // 0: replay fails after destroying; 1: destroyed during the reload's wait; 2: in the reload's answer
+    int step;  // 0: gone while its replay is asked for, which then fails; 1: destroyed during the reload's wait; 2: in the reload's answer
   };
   for (const Case& c : {Case{"replay", 0}, Case{"reload wait", 1}, Case{"reload answer", 2}}) {
     SCOPED_TRACE(c.name);
@@ -265,11 +267,22 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
     eng::ObjPtr<Popup_UI_Leaderboard> handle(popup);
     ClearRequests();
     if (c.step == 0) {
-      Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowReplay", [handle]() -> eng::task::Task<bool> {
-        if (handle) eng::DestroyImmediate(handle->GetSceneObject());
-        co_return false;
-      });
+      // The replay data is refused: its box, then the failure callback of the popup, gone by then.
+      S::Data_Game_Replay refused;
+      refused.errorCode = S::ErrorCode::INVALID_PARAM;
+      Answer("ILobbyService/GetReplayData", refused);
       popup->OnClickShowReplay("rp-1", "a", 100);
+      Corvel::UI::Popup::Popup_UI_Common_Replay* question = nullptr;
+      ASSERT_TRUE(TickUntil([&] {
+        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(eUILayer::BASE);
+        return question != nullptr;
+      }));
+      eng::DestroyImmediate(popup->GetSceneObject());
+      boxes_.clear();
+      question->OnClickReplay();
+      // The refusal's box (answered by the ticks) comes before the failure callback.
+      ASSERT_TRUE(TickUntil([&] { return !Requests("ILobbyService/GetReplayData").empty() && !boxes_.empty(); }));
+      EXPECT_EQ(Requests("ILobbyService/GetReplayData").size(), 1u);
     } else {
       Answer("ILobbyService/Detail_Game_Room_Result", *Room(S::GameRoomStatus::CLOSE, {Result("b", 1, 1)}));
       popup->Refresh(c.step == 1 ? Popup_UI_Leaderboard::StartStep([handle]() -> eng::task::Task<void> {
@@ -284,7 +297,6 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
     }
     driver_.Tick(10);
     EXPECT_FALSE(handle);
-    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowReplay", nullptr);
     if (c.step == 1) {
       EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "nothing asked once gone";
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/game_info.h"
@@ -15,11 +16,14 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
@@ -138,7 +142,22 @@ void Popup_UI_League_Spin_And_Go_Reward::SelectTab(Tab tab) {
       const auto& spin = _data ? _data->Info_Spin_And_Go() : nullptr;
       if (!spin) return;
       if (spin->winnerReward && CurrencyPrize) CurrencyPrize->Set(spin->winnerReward.get());
-      if (spin->maxRouletteReward && CurrencyBonus) CurrencyBonus->Set(spin->maxRouletteReward.get());
+      if (spin->maxRouletteReward) {
+        if (CurrencyBonus) CurrencyBonus->Set(spin->maxRouletteReward.get());
+        if (eng::Image* icon = RulesIcon.Get()) {
+          icon->SetSprite(spin->maxRouletteReward->type == Shared::REWARD_TYPE::CASH ? CashSprite : GemSprite);
+        }
+      }
+      if (const auto& upTo = spin->upToReward) {
+        const bool gem = upTo->type == Shared::REWARD_TYPE::GEM;
+        const bool cash = upTo->type == Shared::REWARD_TYPE::CASH;
+        Appear(UptoGemIcon, gem);
+        Appear(CurrencyUptoPrizeGem, gem);
+        Appear(CurrencyUptoPrizeCash, cash);
+        const std::string text = Util::Extension::ToText_Currency(upTo.get(), true);
+        if (eng::Label* label = CurrencyUptoPrizeGem.Get()) label->SetText(text);
+        if (eng::Label* label = CurrencyUptoPrizeCash.Get()) label->SetText(text);
+      }
       return;
     }
     case Tab::RouletteOdds:
@@ -234,6 +253,15 @@ void Popup_UI_League_Spin_And_Go_Reward::SetSpinGoCashButton() {
   if (SpinGoCashButton) Util::Extension::SetButtonEnable(SpinGoCashButton.Get(), false, true);
   Appear(SpinGoCashTimer, true);
   if (SpinGoCashTimer) SpinGoCashTimer->StartTimer(seconds + 1, again);
+}
+
+void Popup_UI_League_Spin_And_Go_Reward::OnClicked_LeagueInfo() {
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!paths || !UIManager::IsValidInstance()) return;
+  UIParams params;
+  params.Set("INFO_TITLE", std::string("lobby_league_info_popup_title"));
+  params.Set("INFO_DESC", std::string("lobby_league_info_popup_text"));
+  UIManager::Instance()->Add<UIBase>(paths->Popup_UI_Common_Guide, eUILayer::BASE, &params);
 }
 
 void Popup_UI_League_Spin_And_Go_Reward::OnClicked_EnterGame() {

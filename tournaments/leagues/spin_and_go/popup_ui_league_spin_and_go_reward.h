@@ -84,6 +84,12 @@ class Popup_UI_League_Spin_And_Go_Reward : public UIKit::UICorvelPopup {
 
   std::vector<Toggle> Toggles;
   eng::ObjPtr<UIKit::Amount_UI_Currency> CurrencyPrize, CurrencyBonus;
+  // The up-to reward: the gem icon and text for a gem reward, the cash text for a cash one.
+  eng::ObjPtr<eng::SceneObject> UptoGemIcon;
+  eng::ObjPtr<eng::Label> CurrencyUptoPrizeGem, CurrencyUptoPrizeCash;
+  // Shows the kind of the maximum roulette bonus.
+  eng::ObjPtr<eng::Image> RulesIcon;
+  std::shared_ptr<eng::Sprite> GemSprite, CashSprite;
   std::string _guidOddUnit, _guidWinnerUnit;
   eng::ObjPtr<eng::ScrollView> OddsScroll, WinnersScroll;
   eng::ObjPtr<eng::Label> DescText;
@@ -99,6 +105,8 @@ class Popup_UI_League_Spin_And_Go_Reward : public UIKit::UICorvelPopup {
   void OnEnter() override;
   bool OnBackButton() override;
   void OnClicked_EnterGame();
+  // The league information guide on the base layer.
+  void OnClicked_LeagueInfo();
   void OnClickRules() { SelectTab(Tab::Rules); }
   void OnClickOdds() { SelectTab(Tab::RouletteOdds); }
   void OnClickWinner() { SelectTab(Tab::TopWinner); }

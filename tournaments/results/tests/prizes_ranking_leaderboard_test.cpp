@@ -3,6 +3,10 @@
 // the information guide by tour kind, and answers that arrive after the popup closed.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +37,8 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "tournaments/results/tests/results_fixture.h"
+#include "data/info_user_account.h"
+#include "net/wrapper/filter_post_request.h"
 #include "ui/kit/manager_sound.h"
 
 namespace prizes_ranking_leaderboard_test {
@@ -60,6 +66,12 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
  protected:
   void SetUp() override {
     ResultsTest::SetUp();
+    script_->Answer("ILobbyService/Detail_Corvel_Tour", Ranking());
+    // The signed-in account: its row of the server's ranking is the player's own.
+    auto account = std::make_shared<Corvel::Data::Info_User_Account>();
+    account->accountUlid = "01RESULTS";
+    Corvel::Data::Manager_Client_Info::Instance().SetInfo_User_Account(account);
+    script_->Answer("ILobbyService/CorvelTourGetReward", S::Reward_Corvel_Tour{});
     Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LB_PopUp");
       root->AddComponent<eng::LayoutRect>();
@@ -123,7 +135,7 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   // A tour of that kind, ended or running, in which the player holds rank 7 of prizes up to 3.
-  static void Tour(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
+  static S::dashboard_corvel_tour TourRecord(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
     S::dashboard_corvel_tour tour;
     tour.corvel_tour_id = kTour;
     tour.type = type;
@@ -132,7 +144,15 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     tour.rank = 7;
     tour.last_reward_rank = 3;
     tour.zq_point = rt::Decimal(70);
+    return tour;
+  }
+  void Tour(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
+    const S::dashboard_corvel_tour tour = TourRecord(ended, type);
     Corvel::Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
+    // The server's list of the tours holds the same tour.
+    S::Info_Corvel_Tour tours;
+    tours.corvelTourList = rt::NList<S::dashboard_corvel_tour>({tour});
+    script_->Answer("ILobbyService/Info_Corvel_Tour", tours);
     auto own = std::make_shared<Info_Corvel_Tour_Rank>();
     own->rank = 7;
     own->IsMe = true;
@@ -142,10 +162,13 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     table[1] = {};
     Manager_Corvel_Tour::Instance().SetRewardTable(table);
   }
+  // The popup, with the ranking it asked for on its way back (delivered by the next frames).
   static Popup_UI_Prizes_Ranking_Leaderboard* Open() {
     UIParams params;
     params.Set("EventIndex", kTour);
-    return UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb", eUILayer::BASE, &params);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb", eUILayer::BASE, &params);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return popup;
   }
   static Popup_UI_Prizes_Ranking_Leaderboard* Shown() {
     return UIManager::Instance()->GetUIBase<Popup_UI_Prizes_Ranking_Leaderboard>(eUILayer::BASE);
@@ -155,12 +178,24 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
     return count;
   }
-  static int Count(const std::string& call) {
-    int count = 0;
-    for (const auto& flow : Flows()) count += flow == call ? 1 : 0;
-    return count;
+  // The server's ranking of the tour: the player at rank 7 with 70 points, prizes up to rank 1.
+  static S::Detail_Corvel_Tour Ranking() {
+    S::Detail_Corvel_Tour ranking;
+    S::tb_corvel_tour own;
+    own.account_ulid = rt::NStr(std::string("01RESULTS"));
+    own.rank = 7;
+    own.zq_point = rt::Decimal(70);
+    ranking.detailList = rt::NList<S::tb_corvel_tour>({own});
+    ranking.rewardDictionary.emplace();
+    (*ranking.rewardDictionary)[1] = rt::NList<S::ItemTypeValue>::Empty();
+    return ranking;
   }
-  static int Rankings() { return Count("GetDetail_Corvel_Tour(31, 2)"); }
+  // The tour's rankings the server was asked for (always tour 31).
+  int Rankings() const {
+    const std::size_t asked = Received("Detail_Corvel_Tour");
+    for (const auto& arguments : script_->CallsOf("Detail_Corvel_Tour")) EXPECT_EQ(arguments, "31");
+    return static_cast<int>(asked);
+  }
   void RecordHaptics() {
     haptics_ = std::make_shared<RecordingHaptics>();
     Game::HapticPorts::SetHapticDataTable(haptics_);
@@ -198,7 +233,7 @@ TEST_F(PrizesRankingLeaderboardTest, ARunningTourOnlyCloses) {
   EXPECT_EQ(popup->TournamentIdText->Text(), "leaderboard_popup_roomid 31");
   popup->OnClickCollect();
   driver_.Tick(3);
-  EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 0);
+  EXPECT_TRUE(script_->CallsOf("CorvelTourGetReward").empty());
   EXPECT_EQ(Shown(), nullptr);
 }
 
@@ -215,9 +250,9 @@ TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPri
   EXPECT_EQ(popup->ClaimSoundCode(), "UI_BUTTON_NEGATIVE");
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
   popup->OnBackButton();  // the back key acts as the button
-  driver_.Tick(3);
-  EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 1) << "the reward request goes out all the same";
-  EXPECT_EQ(Shown(), nullptr);
+  ASSERT_TRUE(Until([&] { return Shown() == nullptr && !script_->CallsOf("CorvelTourGetReward").empty(); }));
+  EXPECT_EQ(script_->CallsOf("CorvelTourGetReward"), std::vector<std::string>{"31"})
+      << "the reward request goes out all the same";
 }
 
 TEST_F(PrizesRankingLeaderboardTest, CopyPutsTheTourIdOnTheClipboardOnlyWithItsText) {
@@ -259,8 +294,8 @@ TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondA
   EXPECT_FALSE(list->IsRefreshing());
   EXPECT_TRUE(haptics_->keys.empty());
 
-  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+  auto gate = std::make_shared<results_fixture::HeldAnswer>();
+  AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), gate);
   Drag(popup, -300, stop - 40.0f);
   EXPECT_EQ(haptics_->keys, std::vector<std::string>{"Refreshing_Common"}) << "once per drag";
   EXPECT_TRUE(list->IsRefreshing());
@@ -276,9 +311,8 @@ TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondA
   driver_.Tick(8);
   EXPECT_EQ(Rankings(), 2);
 
-  gate->SetResult(true);
-  driver_.Tick(2);
-  EXPECT_FALSE(list->IsRefreshing());
+  gate->Release();
+  ASSERT_TRUE(Until([&] { return !list->IsRefreshing(); }));
   EXPECT_FALSE(popup->IsRequestRefresh());
   EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight) << "the content moves back";
   EXPECT_EQ(popup->RankText->Text(), "#7");
@@ -292,16 +326,20 @@ TEST_F(PrizesRankingLeaderboardTest, AFailedPullDownLetsTheListGoAndAllowsAnothe
   driver_.Tick(2);
   auto* list = popup->ScrollViewController.Get();
   const float stop = list->GetRefreshStopPos().y;
-  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [] { return eng::task::Task<bool>::FromResult(false); });
+  // The ranking is lost on the way: the network layer tries it three times, then gives up.
+  constexpr int kAttempts = Corvel::Client::Network::Filter_Post_Request::RetryCount;
+  script_->None("ILobbyService/Detail_Corvel_Tour");
   Drag(popup, -300, stop - 40.0f);
   driver_.Tick(8);
-  EXPECT_EQ(Rankings(), 2);
-  EXPECT_FALSE(list->IsRefreshing());
+  ASSERT_TRUE(Until([&] { return !list->IsRefreshing(); }));
+  const int afterFirst = Rankings();
+  EXPECT_GE(afterFirst, 1 + kAttempts);
   EXPECT_FALSE(popup->IsRequestRefresh());
   EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight);
   Drag(popup, -300, stop - 40.0f);
   driver_.Tick(8);
-  EXPECT_EQ(Rankings(), 3) << "a new pull goes out again";
+  ASSERT_TRUE(Until([&] { return !list->IsRefreshing(); }));
+  EXPECT_GE(Rankings(), afterFirst + kAttempts) << "a new pull goes out again";
 }
 
 TEST_F(PrizesRankingLeaderboardTest, APopupDestroyedWhileItsPullDownRunsStopsQuietly) {
@@ -316,16 +354,17 @@ TEST_F(PrizesRankingLeaderboardTest, APopupDestroyedWhileItsPullDownRunsStopsQui
     Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
     ASSERT_NE(popup, nullptr);
     driver_.Tick(2);
-    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+    auto gate = std::make_shared<results_fixture::HeldAnswer>();
+    AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), gate);
     const int before = Rankings();
     Drag(popup, -300, popup->ScrollViewController->GetRefreshStopPos().y - 40.0f);
     driver_.Tick(c.ticksBeforeDestroy);
     const int plays = Plays("S_LEADERBOARD_LOSE");
     eng::DestroyImmediate(popup->GetSceneObject());
-    gate->SetResult(true);
+    gate->Release();
     driver_.Tick(8);
     EXPECT_LE(Rankings(), before + 1);
+    driver_.Tick(8);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), plays) << "nothing acts on the destroyed popup";
   }
@@ -342,15 +381,17 @@ TEST_F(PrizesRankingLeaderboardTest, TheInformationGuideFollowsTheToursKind) {
 
 TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   Tour(true);
-  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+  auto gate = std::make_shared<results_fixture::HeldAnswer>();
+  AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), gate);
   eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> popup(Open());
   ASSERT_TRUE(popup);
   popup->RankText->SetText("before");
   popup->Remove();
   driver_.Tick(3);
   ASSERT_EQ(Shown(), nullptr);
-  gate->SetResult(true);
+  ASSERT_GE(Rankings(), 1);
+  gate->Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   driver_.Tick(2);
   if (popup) {
     EXPECT_EQ(popup->RankText->Text(), "before") << "a closed popup's objects are not changed";
@@ -358,12 +399,13 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
 
   // The same with the popup destroyed while the ranking is asked for.
-  auto second = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [second] { return second->Task(); });
+  auto second = std::make_shared<results_fixture::HeldAnswer>();
+  AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), second);
   Popup_UI_Prizes_Ranking_Leaderboard* doomed = Open();
   ASSERT_NE(doomed, nullptr);
   eng::DestroyImmediate(doomed->GetSceneObject());
-  second->SetResult(true);
+  second->Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   driver_.Tick(2);
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
 }
@@ -376,11 +418,12 @@ TEST_F(PrizesRankingLeaderboardTest, TheEndPassingWhileOpenSwitchesTheLayout) {
   ::Game::Manager_Time::Instance().SetTimeStamp(results_fixture::kNowUtc + rt::TimeSpan::FromHours(6),
                                                 rt::DateTime(2026, 3, 10, 19, 0, 0));
   driver_.Tick(3);
-  EXPECT_EQ(Count("GetInfo_Corvel_Tour()"), 1) << "the tour is asked for once";
+  EXPECT_EQ(Received("Info_Corvel_Tour"), 1u) << "the tour is asked for once";
+  Until([&] { return popup->State() == CorvelTourState::NotExistsReward; }, 2.0);
   EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
   EXPECT_FALSE(popup->ProgressingRoot->ActiveSelf());
   EXPECT_TRUE(popup->ResultRoot->ActiveSelf());
-  EXPECT_EQ(popup->RankText->Text(), "#7");
+  EXPECT_TRUE(Until([&] { return popup->RankText->Text() == "#7"; })) << "the ranking is asked for again";
 }
 
 TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour) {

@@ -1,5 +1,8 @@
 #include "tournaments/results/tests/results_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace results_fixture {
 
 std::string KeyStrings::GetString(std::string_view key) { return std::string(key); }
@@ -13,10 +16,28 @@ std::string KeyStrings::GetString(std::string_view key, std::span<const rt::Form
 std::shared_ptr<const rt::Culture> KeyStrings::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
 
 ResultsTest::ResultsTest() = default;
-ResultsTest::~ResultsTest() = default;
+ResultsTest::~ResultsTest() {
+  if (current_ == this) current_ = nullptr;
+}
+
+ResultsTest* ResultsTest::current_ = nullptr;
 
 void ResultsTest::SetUp() {
   WindowStackTest::SetUp();
+  data_ = std::make_shared<wrapper_testing::FakeClientData>();
+  app_ = std::make_shared<wrapper_testing::FakeAppState>();
+  ui_ = std::make_shared<wrapper_testing::FakeUiKit>();
+  plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
+  environment_ = wrapper_testing::InstallLoopback(data_, app_, ui_, plugins_, rpc_.Port());
+  script_ = std::make_unique<testing_support::RpcScript>(rpc_);
+  Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect();
+  // What a plain collect, refund or preview answers unless a test says otherwise.
+  script_->Answer("ILobbyService/Collect_V2", S::Collect{});
+  script_->Answer("ILobbyService/CollectAll", S::Collect{});
+  script_->Answer("ILobbyService/PreCollectAll", S::Collect{});
+  script_->Answer("ILobbyService/Refund", S::Refund{});
+  script_->Answer("ILobbyService/RefundByAd", S::AdRefund{});
+  current_ = this;
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
@@ -61,10 +82,33 @@ void ResultsTest::ApplyLobby(const std::vector<S::Info_Game_Room_Result>& rooms,
     lobby->inviteInfo->remainCodeCount = remainInviteCodes;
   }
   Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
+  // The server's first page holds the same rooms, so that a reload keeps them.
+  if (current_) current_->script_->Answer("ILobbyService/Result_Game_Room", *lobby->roomResults);
 }
 
 Corvel::Data::Info_User_Local& ResultsTest::Keys() { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local(); }
 
-const std::vector<std::string>& ResultsTest::Flows() { return Corvel::Outgame::Process_Outgame::Instance().FlowCalls(); }
+std::size_t ResultsTest::Received(const std::string& method) const {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return script_->CallsOf(method).size();
+}
+
+void ResultsTest::HoldBytes(const std::string& method, std::vector<uint8_t> body,
+                            const std::shared_ptr<HeldAnswer>& hold) {
+  script_->Compute(method, [released = hold->Released(), body = std::move(body)](const testing_support::RpcRequest&) {
+    released.wait();
+    return testing_support::RpcReply{0, "", body};
+  });
+}
+
+bool ResultsTest::Until(const std::function<bool()>& condition, double seconds) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < giveUp) {
+    if (condition()) return true;
+    driver_.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return condition();
+}
 
 }  // namespace results_fixture

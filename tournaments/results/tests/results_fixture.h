@@ -4,6 +4,8 @@
 // and apply them with a lobby answer.
 #pragma once
 
+#include <future>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +16,9 @@
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/format.h"
 #include "net/protocol/lobby_records.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
+#include "testing/servers/loopback_rpc_server.h"
+#include "testing/servers/rpc_script.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/manager_currency.h"
@@ -32,6 +37,27 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
 
 inline const rt::DateTime kNowUtc{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
 
+// An answer the loopback server holds back until the test releases it (at the latest when the
+// hold goes).
+class HeldAnswer {
+ public:
+  HeldAnswer() : released_(promise_.get_future().share()) {}
+  ~HeldAnswer() { Release(); }
+  HeldAnswer(const HeldAnswer&) = delete;
+  HeldAnswer& operator=(const HeldAnswer&) = delete;
+  void Release() {
+    if (done_) return;
+    done_ = true;
+    promise_.set_value();
+  }
+  std::shared_future<void> Released() const { return released_; }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> released_;
+  bool done_ = false;
+};
+
 class ResultsTest : public window_stack_fixture::WindowStackTest {
  protected:
   ResultsTest();
@@ -43,9 +69,30 @@ class ResultsTest : public window_stack_fixture::WindowStackTest {
   static void ApplyLobby(const std::vector<S::Info_Game_Room_Result>& rooms, bool leagueAds = false,
                          int32_t remainInviteCodes = -1);
   static Corvel::Data::Info_User_Local& Keys();
-  static const std::vector<std::string>& Flows();
+
+  // The calls of the method (the service left out) the game server has received, once what
+  // was sent has had time to arrive (no frame passes meanwhile).
+  std::size_t Received(const std::string& method) const;
+  // The method's answer is the record, held until the hold is released.
+  template <class T>
+  void AnswerHeld(const std::string& method, const T& record, const std::shared_ptr<HeldAnswer>& hold) {
+    HoldBytes(method, testing_support::RpcScript::Bytes(record), hold);
+  }
+  void HoldBytes(const std::string& method, std::vector<uint8_t> body, const std::shared_ptr<HeldAnswer>& hold);
+  // Frames until the condition holds, the answers on their way arriving meanwhile.
+  bool Until(const std::function<bool()>& condition, double seconds = 10.0);
 
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
+  // The game server of the results' flows, on loopback, scripted per method.
+  testing_support::LoopbackRpcServer rpc_;
+  std::shared_ptr<wrapper_testing::FakeClientData> data_;
+  std::shared_ptr<wrapper_testing::FakeAppState> app_;
+  std::shared_ptr<wrapper_testing::FakeUiKit> ui_;
+  std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
+  std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
+  std::unique_ptr<testing_support::RpcScript> script_;
+  // The running test, whose server ApplyLobby also scripts.
+  static ResultsTest* current_;
 };
 
 }  // namespace results_fixture

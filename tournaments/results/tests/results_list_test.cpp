@@ -3,6 +3,10 @@
 // refund, the tab release, and lists destroyed from inside their own completions.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,11 +33,14 @@
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace results_list_test {
 
 namespace S = Corvel::Shared;
 using Corvel::Outgame::Process_Outgame;
+using results_fixture::HeldAnswer;
 using Corvel::UI::Results::Component_UI_Tournaments_Result;
 using Corvel::UI::Results::Controller_UI_Results_Infinity_Scroll_View;
 using Corvel::UI::Results::List_UI_Tournaments_Result;
@@ -107,10 +114,22 @@ class ResultsListTest : public results_fixture::ResultsTest {
     controller->OnDrag(data);
     controller->OnEndDrag(data);
   }
-  static int Count(const std::string& call) {
-    int count = 0;
-    for (const auto& flow : Flows()) count += flow.rfind(call, 0) == 0 ? 1 : 0;
-    return count;
+  // The calls of a flow the game server received: both pages of the list ask for the results,
+  // a prize is collected, an entry fee refunded (by an advert or not).
+  int Count(const std::string& flow) const {
+    std::size_t count = 0;
+    if (flow == "GetList_Game_Room_Result_Info" || flow == "AppendList_Game_Room_Result_Info") {
+      count = Received("Result_Game_Room");
+    } else if (flow == "Reward_Collect") {
+      count = Received("Collect_V2");
+    } else if (flow == "GetRefund") {
+      count = Received("RefundByAd") + script_->CallsOf("Refund").size();
+    } else if (flow == "GetPreCollectAllReward") {
+      count = Received("PreCollectAll");
+    } else {
+      ADD_FAILURE() << "no call known for " << flow;
+    }
+    return static_cast<int>(count);
   }
   static std::vector<S::Info_Game_Room_Result> Completed(int count) {
     std::vector<S::Info_Game_Room_Result> rooms;
@@ -203,8 +222,11 @@ TEST_F(ResultsListTest, APullDownReloadsHalfASecondAfterTheReleaseHoldingTheCont
   ApplyLobby(Completed(3));
   List_UI_Tournaments_Result* list = MakeList();
   const float stop = list->ResultsScroll->GetRefreshStopPos().y;
-  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-  Process_Outgame::Instance().SetFlowAnswer("GetList_Game_Room_Result_Info", [gate] { return gate->Task(); });
+  auto gate = std::make_shared<HeldAnswer>();
+  auto page = rt::New<S::List_Game_Room_Result_Info>();
+  page->maxCount = 200;
+  page->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>(Completed(3));
+  AnswerHeld("ILobbyService/Result_Game_Room", *page, gate);
   Drag(list, -300, stop - 40.0f);
   EXPECT_EQ(haptics_->keys, std::vector<std::string>{"Refreshing_Common"}) << "once per drag";
   EXPECT_TRUE(list->ResultsScroll->IsRefreshing());
@@ -214,9 +236,9 @@ TEST_F(ResultsListTest, APullDownReloadsHalfASecondAfterTheReleaseHoldingTheCont
   EXPECT_FLOAT_EQ(View(list)->ContentsRectTransform()->AnchoredPosition().y, stop);
   driver_.Tick(2);
   EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), 1);
-  gate->SetResult(true);
-  driver_.Tick(2);
-  EXPECT_FALSE(list->ResultsScroll->IsRefreshing()) << "the rebuild releases the indicator";
+  EXPECT_TRUE(list->ResultsScroll->IsRefreshing()) << "until the answer comes";
+  gate->Release();
+  EXPECT_TRUE(Until([&] { return !list->ResultsScroll->IsRefreshing(); })) << "the rebuild releases the indicator";
 }
 
 TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
@@ -228,14 +250,14 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   for (const auto& room : Completed(12)) lobby->roomResults->gameRoomResultInfoList.Add(room);
   Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
   List_UI_Tournaments_Result* list = MakeList();
-  Process_Outgame::Instance().SetFlowAnswer("AppendList_Game_Room_Result_Info",
-                                            [] { return eng::task::Task<bool>::FromResult(false); });
+  // No further page: the server says so (no box for it).
+  script_->Code<S::List_Game_Room_Result_Info>("ILobbyService/Result_Game_Room", S::ErrorCode::NOT_FOUND_ROOM);
   const float pastEnd = list->ResultsScroll->GetAppendRequestPos().y + 5.0f;
   Drag(list, 200, pastEnd);
   EXPECT_TRUE(list->ResultsScroll->IsAppending());
   driver_.Tick(7);
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 1);
-  EXPECT_FALSE(list->ResultsScroll->IsAppending());
+  EXPECT_TRUE(Until([&] { return !list->ResultsScroll->IsAppending(); }));
   EXPECT_FALSE(list->ResultsScroll->CanAppend());
   Drag(list, 200, pastEnd);
   driver_.Tick(7);
@@ -245,6 +267,7 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   Drag(list, 200, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
   driver_.Tick(7);
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 2);
+  EXPECT_TRUE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty()) << "the end of the list is no error";
 }
 
 TEST_F(ResultsListTest, TapsWithinTheDelayAfterADragAreIgnored) {
@@ -262,7 +285,8 @@ TEST_F(ResultsListTest, TapsWithinTheDelayAfterADragAreIgnored) {
   row->Reward_CollectButton->Press();
   driver_.Tick();
   EXPECT_EQ(Count("Reward_Collect"), 1);
-  EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), reloads + 1) << "the collect's completion reloads the list";
+  EXPECT_TRUE(Until([&] { return Count("GetList_Game_Room_Result_Info") == reloads + 1; }))
+      << "the collect's completion reloads the list";
 }
 
 TEST_F(ResultsListTest, TheAdRefundWatchesAdvertThirteenFirst) {
@@ -277,7 +301,8 @@ TEST_F(ResultsListTest, TheAdRefundWatchesAdvertThirteenFirst) {
   row->AdRefundButton->Press();
   driver_.Tick();
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{13});
-  EXPECT_EQ(Count("GetRefund(\"closed\", false, false, true)"), 1);
+  EXPECT_EQ(Count("GetRefund"), 1);
+  EXPECT_EQ(script_->CallsOf("RefundByAd"), std::vector<std::string>{"\"closed\""});
 
   ads_->rewardedResults = {false};
   // The waiting popup has no window here: it fails at once.
@@ -298,52 +323,66 @@ TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItselfUntilTheTa
   EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "a", "b"}));
   list->OnSelected();
   driver_.Tick(2);
-  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c"})) << "the selection reloads";
+  EXPECT_TRUE(Until([&] { return Cells(list) == std::vector<std::string>{"completed", "c"}; }))
+      << "the selection reloads from the server";
   // Selected again, the list follows the rooms again.
   ApplyLobby({Room("c", S::GameRoomStatus::CLOSE), Room("d", S::GameRoomStatus::CLOSE)});
   driver_.Tick(2);
   EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c", "d"}));
-  // A second release and selection observe once: one change, one rebuild.
+  // Released again, a change waits for the next selection, which reloads it; from then on the
+  // list follows the rooms once more: one change, one rebuild.
   list->OnReleased();
-  list->OnSelecting();
-  list->OnSelected();
-  driver_.Tick(2);
   ApplyLobby({Room("e", S::GameRoomStatus::CLOSE)});
   driver_.Tick(2);
-  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "e"}));
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c", "d"}));
+  list->OnSelecting();
+  list->OnSelected();
+  EXPECT_TRUE(Until([&] { return Cells(list) == std::vector<std::string>{"completed", "e"}; }));
+  ApplyLobby({Room("e", S::GameRoomStatus::CLOSE), Room("f", S::GameRoomStatus::CLOSE)});
+  driver_.Tick(2);
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "e", "f"}));
 }
 
-TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
+TEST_F(ResultsListTest, ListsDestroyedWhileTheirAnswersAreOnTheWayStopQuietly) {
   struct Case {
     const char* name;
-    const char* flow;  // the flow whose answer destroys the list
+    const char* method;  // the call whose answer arrives after the list has gone
     std::function<void(ResultsListTest&, List_UI_Tournaments_Result*)> start;
+    std::vector<uint8_t> answer;
   };
+  using testing_support::RpcScript;
   const std::vector<Case> cases = {
-      {"reload answer", "GetList_Game_Room_Result_Info",
-       [](ResultsListTest&, List_UI_Tournaments_Result* list) { list->OnSelected(); }},
-      {"collect answer", "Reward_Collect",
+      {"reload answer", "Result_Game_Room",
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) { list->OnSelected(); },
+       RpcScript::Bytes(S::List_Game_Room_Result_Info{})},
+      {"collect answer", "Collect_V2",
        [](ResultsListTest&, List_UI_Tournaments_Result* list) {
          View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>()->Reward_CollectButton->Press();
-       }},
-      {"pull-down wait", "GetPreCollectAllReward",
+       },
+       RpcScript::Bytes(S::Collect{})},
+      {"pull-down wait", "PreCollectAll",
        [](ResultsListTest&, List_UI_Tournaments_Result* list) {
          Drag(list, -300, list->ResultsScroll->GetRefreshStopPos().y - 40.0f);
-       }},
+       },
+       RpcScript::Bytes(S::Collect{})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ApplyLobby({Room("c", S::GameRoomStatus::COLLECT)});
     List_UI_Tournaments_Result* list = MakeList();
     eng::ObjPtr<eng::SceneObject> canvas(canvas_);
-    Process_Outgame::Instance().SetFlowAnswer(c.flow, [canvas] {
-      if (canvas) eng::DestroyImmediate(canvas.Get());
-      return eng::task::Task<bool>::FromResult(true);
-    });
+    auto hold = std::make_shared<HeldAnswer>();
+    HoldBytes(std::string("ILobbyService/") + c.method, c.answer, hold);
+    const std::size_t before = script_->CallsOf(c.method).size();
     c.start(*this, list);
+    ASSERT_TRUE(Until([&] { return script_->CallsOf(c.method).size() > before; }));
+    if (canvas) eng::DestroyImmediate(canvas.Get());
+    hold->Release();
+    driver_.Tick(10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     driver_.Tick(10);
     EXPECT_FALSE(canvas);
-    Process_Outgame::Instance().SetFlowAnswer(c.flow, nullptr);
+    script_->AnswerBytes(std::string("ILobbyService/") + c.method, c.answer);
   }
 }
 
@@ -420,6 +459,80 @@ TEST_F(ResultsListTest, TheListHandsSidewaysDragsToTheLobbysPageScroll) {
   auto* pages = eng::SceneObject::Create("Pages", canvas_)->AddComponent<eng::ScrollView>();
   list->Init(pages);
   EXPECT_EQ(list->ScManager->ParentScrollRect(), pages);
+}
+
+}  // namespace results_list_test
+
+namespace results_list_test {
+
+// The lobby around the results list: its tab container with the results tab holding the list,
+// and the bottom menu.
+class RefreshResultsTabTest : public results_fixture::ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    Template("g-tabs", "Container_UI_Lobby_Tab", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Tabs");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Container_UI_Lobby_Tab>();
+      for (const char* name : {"Shop", "Result"}) eng::SceneObject::Create(name, root)->AddComponent<eng::LayoutRect>();
+      return root;
+    });
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
+    Start();
+    Corvel::UI::Results::Templates::RegisterResultsListCells();
+  }
+  // The lobby with the bottom menu on the tab, the results tab selected in the container.
+  void Lobby(Corvel::Lobby::eLobbyTabType barTab) {
+    using Corvel::Lobby::eLobbyTabType;
+    auto* tabs = UIManager::Instance()->Add<Corvel::Lobby::Container_UI_Lobby_Tab>("g-tabs");
+    ASSERT_NE(tabs, nullptr);
+    eng::SceneObject* root = tabs->GetSceneObject();
+    eng::SceneObject* results = root->Find("Result");
+    Corvel::UI::Results::Templates::ResultsList()->SetParent(results, false);
+    tabs->InitTabs({eLobbyTabType::Shop, eLobbyTabType::Result}, 0);
+    tabs->SetTabPage(eLobbyTabType::Shop, root->Find("Shop")->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->SetTabPage(eLobbyTabType::Result, results->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->ShowTab(eLobbyTabType::Result);
+    results->GetComponentInChildren<List_UI_Tournaments_Result>(true)->Init(nullptr);
+    auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar");
+    ASSERT_NE(bar, nullptr);
+    bar->SelectTab(barTab);
+    driver_.Tick(2);
+  }
+};
+
+TEST_F(RefreshResultsTabTest, OnlyTheShownResultsTabReloadsItsListFromTheServer) {
+  using Corvel::Lobby::eLobbyTabType;
+  struct Case {
+    const char* name;
+    bool lobby;
+    eLobbyTabType shown;
+    std::size_t reloads;
+  };
+  const Case cases[] = {
+      {"NoLobby", false, eLobbyTabType::Result, 0},
+      {"AnotherTabShown", true, eLobbyTabType::Shop, 0},
+      {"TheResultsTabShown", true, eLobbyTabType::Result, 1},
+  };
+  ApplyLobby({Room("a", S::GameRoomStatus::CLOSE)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIManager::Instance()->Clear(true);
+    driver_.Tick(2);
+    if (c.lobby) Lobby(c.shown);
+    script_->ClearCalls();
+    Process_Outgame::RefreshTournamentResultList();
+    if (c.reloads > 0) {
+      EXPECT_TRUE(Until([&] { return script_->CallsOf("Result_Game_Room").size() >= c.reloads; }));
+    }
+    EXPECT_EQ(Received("Result_Game_Room"), c.reloads);
+  }
 }
 
 }  // namespace results_list_test

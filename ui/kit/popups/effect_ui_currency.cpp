@@ -1,5 +1,7 @@
 #include "ui/kit/popups/effect_ui_currency.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "app/services/haptic_patterns.h"
@@ -60,7 +62,15 @@ eng::task::Task<void> RemoveSoon(eng::ObjPtr<Effect_UI_Currency> window, std::fu
 
 void Effect_UI_Currency::OnEnter() {
   UICorvel::OnEnter();
-  IsAds();
+  eng::ObjPtr<Effect_UI_Currency> self(this);
+  try {
+    IsAds();
+  } catch (const std::exception& failure) {
+    // The collect waits for this window's end: a window that cannot fly ends at once, so the
+    // counter takes its result and the next change goes on.
+    eng::Log::Error(std::string("[Effect_UI_Currency] the fly effect could not start: ") + failure.what());
+    if (Effect_UI_Currency* window = self.Get()) window->OnComplete();
+  }
 }
 
 void Effect_UI_Currency::IsAds() {

@@ -108,6 +108,18 @@ TEST_F(AmountUICurrencyTest, TheIconShowsOnlyWithASpriteAndTheAmountAlways) {
   widget->Set(REWARD_TYPE::GEM, rt::Decimal(3));  // missing parts skip their steps
 }
 
+TEST_F(AmountUICurrencyTest, DisablingTheCurrencyHidesTheAmountAndEnablingShowsIt) {
+  Amount_UI_Currency* widget = Widget("Amount");
+  widget->Set(REWARD_TYPE::GEM, rt::Decimal(7));
+  widget->SetCurrencyEnable(false);
+  EXPECT_FALSE(widget->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(widget->AmountText()->GetSceneObject()->ActiveInHierarchy());
+  widget->SetCurrencyEnable(true);
+  EXPECT_TRUE(widget->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(widget->AmountText()->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(widget->AmountText()->Text(), "7");
+}
+
 TEST_F(AmountUICurrencyTest, TheFormatKeyWrapsTheAmount) {
   tables_->texts["reward_amount_fmt"] = "+{0} today";
   Amount_UI_Currency* widget = Widget("Amount");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -275,6 +274,27 @@ TEST_F(CollectUICurrencyTest, AFailingRequestIsContainedAndTheQueueGoesOn) {
   EXPECT_TRUE(journal_.Has("gem result 7"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the callback broke"));
   EXPECT_EQ(gem->GetSceneObject()->GetTransform()->Parent(), home) << "the held counter is back";
+  driver_.Tick(2);
+  EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+// A fly window whose entry fails (here an advertisement multiple of 0 makes its amount
+// division throw) does not hold its collect: the failure is logged, the counter still
+// reaches the result, and the next change flies in turn.
+TEST_F(CollectUICurrencyTest, AFlyWindowWhoseEntryFailsLetsItsCollectGoOn) {
+  Counter(CurrencyEffectType::Gem, "gem");
+  Counter(CurrencyEffectType::Cash, "cash");
+  Corvel::UIKit::Effect_UI_Currency::AdsReward = true;
+  Corvel::UIKit::Effect_UI_Currency::AdsRewardMultiple = rt::Decimal(0);
+  eng::LogCapture log;
+  eng::task::Task<void> first = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 1, 5));
+  eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
+  driver_.TickFor(8.0);
+  EXPECT_TRUE(first.IsCompleted()) << "the failed window does not hold the collect";
+  EXPECT_TRUE(second.IsCompleted()) << "the next change went on";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Effect_UI_Currency] the fly effect could not start"));
+  EXPECT_TRUE(journal_.Has("gem result 5"));
+  EXPECT_TRUE(journal_.Has("cash result 9"));
   driver_.Tick(2);
   EXPECT_EQ(OpenPopup(), nullptr);
 }

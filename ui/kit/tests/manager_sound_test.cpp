@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clock.h"
@@ -625,6 +627,63 @@ TEST_F(ManagerSoundTest, StopEfxKeepsTheLetterCaseAndADelayScaleOfZeroStartsAtOn
   EXPECT_TRUE(Sounds().IsPlayingSound(false, "s_a"));
   Sounds().StopEfx("S_A");
   EXPECT_TRUE(a->IsReleased());
+}
+
+// An object's event sound: each enabling plays its code, a clip's "PlaySound" event on its
+// object plays it again, an empty code plays nothing, and a start action that destroys the
+// object leaves the component safe.
+TEST_F(ManagerSoundTest, AnEventSoundPlaysWhenItsObjectIsEnabledAndOnItsAnimationEvent) {
+  TableSound("S_POP", Sound::Sfx, 5.0);
+  eng::SceneObject* object = eng::SceneObject::Create("Popping");
+  object->SetActive(false);
+  auto* sound = object->AddComponent<Corvel::UIKit::Player_Event_Sound>();
+  sound->SoundCode = "S_POP";
+  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_POP"));
+  object->SetActive(true);
+  EXPECT_EQ(Sounds().PlayingEffects().size(), 1u);
+
+  auto clip = std::make_shared<eng::AnimationClip>("Pop");
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1, 1));
+  clip->AddEvent({0.5f, "PlaySound", ""});
+  clip->AddEvent({0.6f, "SomethingElse", ""});
+  auto* animation = object->AddComponent<eng::Animation>();
+  animation->SetClip(clip);
+  animation->Play();
+  driver_.SetStep(0.125);
+  driver_.Tick(8);
+  EXPECT_EQ(Sounds().PlayingEffects().size(), 2u) << "the clip's PlaySound event played it once more";
+
+  Sounds().Stop(false);
+  sound->SoundCode.clear();
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_TRUE(Sounds().PlayingEffects().empty()) << "an empty code plays nothing";
+}
+
+TEST_F(ManagerSoundTest, AnEventSoundWhoseStartActionDestroysItsObjectIsSafe) {
+  TableSound("S_POP", Sound::Sfx, 5.0);
+  eng::SceneObject* object = eng::SceneObject::Create("Popping");
+  object->SetActive(false);
+  object->AddComponent<Corvel::UIKit::Player_Event_Sound>()->SoundCode = "S_POP";
+  eng::ObjPtr<eng::SceneObject> alive(object);
+  Sounds().SetPlaySoundAction("S_POP", [object] { eng::DestroyImmediate(object); });
+  object->SetActive(true);
+  driver_.Tick();
+  EXPECT_FALSE(alive);
+  Sounds().SetPlaySoundAction("S_POP", {});
+}
+
+TEST_F(ManagerSoundTest, TheMusicPlayerIsTheBgmPlayerAndAOneShotEndReleasesItsEffect) {
+  TableSound("M_LOBBY", Sound::Bgm, 10, 1, true);
+  TableSound("S_ONCE", Sound::Sfx, 5.0);
+  auto music = Sounds().PlaySound("M_LOBBY", 1.0f);
+  EXPECT_EQ(Sounds().GetBGMPlayer_Sound(), music);
+  auto effect = Sounds().PlaySound("S_ONCE", 1.0f);
+  ASSERT_NE(effect, nullptr);
+  effect->OneShotPlayEnd();
+  EXPECT_TRUE(effect->IsReleased());
+  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_ONCE"));
+  EXPECT_TRUE(Sounds().IsPlayingSound(true, "M_LOBBY"));
 }
 
 }  // namespace manager_sound_test

@@ -1,5 +1,6 @@
-// The options that open screens: the VIP benefit and main lounge popups and the mini-game
-// popup, opened on the window stack's base layer from the out-game asset catalogue.
+// The options that open screens: the VIP benefit and main lounge popups, the mini-game popup
+// and the withdrawal window, opened on the window stack's base layer from the out-game asset
+// catalogue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,7 @@ class PopupOptionsTest : public window_stack_fixture::WindowStackTest {
       blocker->AddComponent<TransparentInputBG>();
       return blocker;
     });
-    for (const char* name : {"UIVIPBenefitPopup", "UIVIPMainLounge", "Popup_UI_MiniGamePopup"}) {
+    for (const char* name : {"UIVIPBenefitPopup", "UIVIPMainLounge", "Popup_UI_MiniGamePopup", "Withdraw_UI_Common"}) {
       Template(std::string("g-") + name, name, [name] {
         eng::SceneObject* popup = Stretched(name);
         popup->AddComponent<NotedPopup>();
@@ -55,7 +56,7 @@ class PopupOptionsTest : public window_stack_fixture::WindowStackTest {
     }
     Settings<Path_Outgame_Prefab>(
         R"({"m_VIP": {"UIVIPBenefitPopup": "g-UIVIPBenefitPopup", "UIVIPMainLounge": "g-UIVIPMainLounge"},)"
-        R"( "Popup_UI_MiniGamePopup": "g-Popup_UI_MiniGamePopup"})");
+        R"( "Popup_UI_MiniGamePopup": "g-Popup_UI_MiniGamePopup", "Withdraw_UI_Common": "g-Withdraw_UI_Common"})");
     AssetBundleMPManifest manifest;
     SaveInstalledManifest(manifest);
     WritePackedMap(PackageFolder(), map_);
@@ -76,7 +77,8 @@ TEST_F(PopupOptionsTest, EachOptionOpensItsScreenOnTheBaseLayer) {
   ASSERT_NE(UIManager::Instance(), nullptr);
   int expectedCount = 0;
   for (const Case c : {Case{"OnBenefit", "UIVIPBenefitPopup"}, Case{"OnMain", "UIVIPMainLounge"},
-                       Case{"OpenMiniGamePopup", "Popup_UI_MiniGamePopup"}}) {
+                       Case{"OpenMiniGamePopup", "Popup_UI_MiniGamePopup"},
+                       Case{"Withdraw_UI_Common", "Withdraw_UI_Common"}}) {
     SCOPED_TRACE(c.option);
     ASSERT_TRUE(console_.Press(c.option));
     driver_.Tick();

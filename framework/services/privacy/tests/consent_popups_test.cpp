@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
+#include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -218,6 +222,34 @@ TEST_F(ConsentPopupsTest, TheRevokedNoticeSpeaksOfItsRegime) {
     EXPECT_EQ(back, 1);
     eng::DestroyImmediate(popup->GetSceneObject());
   }
+}
+
+// The non-GDPR popups show the background loaded from the handler's resource name, and
+// approving consent lets the loaded image go.
+TEST_F(ConsentPopupsTest, TheNonGdprPopupsShowTheLoadedBackgroundUntilConsentIsApproved) {
+  auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Texture2D>("Privacy/ccpa_background", texture);
+  const auto heldCount = [] {
+    int32_t held = -1;
+    KVX::AssetManagement::KVXResourcesAssetLoader::resourcesRefCounter().ExecuteForEachReference(
+        [&held](const auto& reference) {
+          if (reference && reference->refKey == "Privacy/ccpa_background") held = reference->refCount;
+        });
+    return held;
+  };
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::CCPA;
+  auto* handler = eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
+  handler->ccpaBackgroundTextureName = "Privacy/ccpa_background";
+  handler->Init("Roll", rt::Delegate<void()>([this] { approvals.push_back(Snapshot()); }));
+  EXPECT_EQ(handler->CCPA_GetBackgroundTexture(), texture);
+  EXPECT_EQ(handler->ccpaConsentPopupPortrait->ccpaBackground->GetTexture(), texture);
+  EXPECT_EQ(handler->ccpaOptOutPopupLandscape->ccpaBackground->GetTexture(), texture);
+  EXPECT_EQ(heldCount(), 1);
+
+  handler->CCPA_ConsentAndOptIn();
+  EXPECT_EQ(approvals.size(), 1u);
+  EXPECT_EQ(handler->CCPA_GetBackgroundTexture(), nullptr);
+  EXPECT_EQ(heldCount(), 0) << "the loaded image is let go";
 }
 
 }  // namespace consent_popups_test

@@ -17,6 +17,7 @@
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/services/privacy/consent_management_handler.h"
+#include "framework/services/privacy/didomi_config.h"
 #include "framework/services/privacy/handler_zvm_user_data_rights_consent.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/ui/widgets/kvx_loading_screen_ports.h"
@@ -364,6 +365,39 @@ TEST(KVXLoadingScreenServicesTest, TheServicesFillTheLoadingScreensPort) {
   port->SetCurrentUserDataRightsDesignation(2);
   EXPECT_EQ(Flags::instance().currentUserDataRightsDesignation, UserDataRightsDesignation::CCPA);
   EXPECT_EQ(Flags::instance().USPrivacyString(), "1YYN");
+}
+
+// The consent service's settings asset: texts come back trimmed, blank ones as none, and the
+// framework's handler given it runs a real check (completing on the next frame) where without
+// settings it completes at once.
+TEST(DidomiConfigTest, TheAssetsTextsAreSanitisedAndTheHandlerChecksWithIt) {
+  auto config = std::make_shared<Libraries::ConsentManagement::DidomiConfig>();
+  EXPECT_FALSE(config->GetApiKey().has_value()) << "nothing set: no key";
+  EXPECT_FALSE(config->GetAndroidEnabledByDefault());
+  FromJson(rt::Json::Parse(R"({"androidEnabledByDefault": true, "apiKey": "  k-123  ", "noticeId": "   ",)"
+                           R"( "languageCode": "en", "disableDidomiRemoteConfig": true})"),
+           *config);
+  EXPECT_TRUE(config->GetAndroidEnabledByDefault());
+  EXPECT_FALSE(config->GetiOSEnabledByDefault());
+  EXPECT_EQ(config->GetApiKey(), "k-123");
+  EXPECT_FALSE(config->GetNoticeId().has_value());
+  EXPECT_FALSE(config->GetDebugNoticeId().has_value());
+  EXPECT_EQ(config->GetLanguageCode(), "en");
+  EXPECT_TRUE(config->GetDisableDidomiRemoteConfig());
+  EXPECT_FALSE(config->GetEditorDisableMockUI());
+
+  for (bool withConfig : {false, true}) {
+    SCOPED_TRACE(withConfig ? "with the asset" : "without settings");
+    PrivacyScene s;
+    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto* handler = eng::SceneObject::Create("Consent")->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
+    if (withConfig) handler->consentConfig = config;
+    int calls = 0;
+    handler->CheckConsentManagement(rt::Delegate<void()>([&calls] { ++calls; }));
+    EXPECT_EQ(calls, withConfig ? 0 : 1);
+    s.driver.Tick();
+    EXPECT_EQ(calls, 1);
+  }
 }
 
 }  // namespace

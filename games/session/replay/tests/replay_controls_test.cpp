@@ -1,7 +1,6 @@
 // The replay control bar and the replay scene: the speed ratios a constant names, the speed
 // cycle, pause and resume at the kept ratio, the remaining time text, the exit confirmation
-// (No keeps the replay, OK leaves it, also when leaving destroys the bar), and the scene's
-// room and user key.
+// (No keeps the replay, OK leaves it, also when leaving destroys the bar).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,17 +12,14 @@
 #include "engine/core/time.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
-#include "engine/ui/input_field.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "games/session/replay/replay_scene.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
 
 using Corvel::Game::Bar_UI_Replay_Control;
-using Corvel::Game::ReplayScene;
 
 struct Strings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override {
@@ -167,24 +163,6 @@ TEST_F(ReplayControlsTest, AnOkAfterTheBarIsGoneCallsNothing) {
   Corvel::UIKit::Manager_UI_Popup::OpenBoxes().at(0)->PressOk();
   driver.Tick(2);
   EXPECT_TRUE(listener.calls.empty());
-}
-
-TEST_F(ReplayControlsTest, TheSceneKeyJoinsTheTrimmedRoomAndUser) {
-  auto* scene = eng::SceneObject::Create("ReplayScene")->AddComponent<ReplayScene>();
-  EXPECT_EQ(scene->GetInputValues(), "");
-  scene->InputRoom = eng::SceneObject::Create("InputRoom")->AddComponent<eng::InputField>();
-  scene->InputUlid = eng::SceneObject::Create("InputUlid")->AddComponent<eng::InputField>();
-  scene->InputRoom->SetText(" 12 ");
-  EXPECT_EQ(scene->GetInputValues(), "");
-  scene->InputUlid->SetText("ab");
-  EXPECT_EQ(scene->GetInputValues(), "12_ab");
-  // The values are kept for the scene's next visit.
-  auto* next = eng::SceneObject::Create("ReplayScene")->AddComponent<ReplayScene>();
-  next->InputRoom = eng::SceneObject::Create("InputRoom")->AddComponent<eng::InputField>();
-  next->InputUlid = eng::SceneObject::Create("InputUlid")->AddComponent<eng::InputField>();
-  next->Start();
-  EXPECT_EQ(next->InputRoom->text(), "12");
-  EXPECT_EQ(next->InputUlid->text(), "ab");
 }
 
 }  // namespace

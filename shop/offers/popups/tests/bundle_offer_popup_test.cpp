@@ -182,8 +182,7 @@ class BundleOfferPopupTest : public OfferPopupTest {
       for (const auto& entry : logs.Entries()) {
         if (entry.message.find(kFlyIn) != std::string::npos) note("collect", frame);
       }
-      const auto& calls = Outgame().FlowCalls();
-      if (std::find(calls.begin(), calls.end(), "OpenCollect_Cash_BackPopup(1, 0)") != calls.end()) note("cash-back", frame);
+      if (CashBackPopup() != nullptr) note("cash-back", frame);
       if (CleanBlockerShown()) note("blocker", frame);
       if (!held) return true;
       for (int i = 0; i < 3; ++i) {

@@ -11,10 +11,15 @@
 #include "app/services/manager_time.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/extension_format.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/leagues/spin_and_go/popup_ui_league_spin_and_go_reward.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -47,6 +52,18 @@ eng::ScrollView* Scroll(eng::SceneObject* parent, const char* name) {
   scroll->SetContent(Child<eng::LayoutRect>(scroll->GetSceneObject(), "Content"));
   return scroll;
 }
+
+// Notes the texts a guide popup was opened with.
+class GuideProbe : public UIBase {
+ public:
+  bool IsPopup() const override { return true; }
+  void OnEnter() override {
+    title = GetParam<std::string>("INFO_TITLE");
+    desc = GetParam<std::string>("INFO_DESC");
+  }
+  void OnExit() override {}
+  std::string title, desc;
+};
 
 class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
  protected:
@@ -88,8 +105,23 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
       p->_textEntryFeeSaleTag = Child<eng::Label>(root, "SaleTag");
       p->_currencyEntryFeeCash = Amount(root, "FeeCash");
       p->_currencyEntryFeeGem = Amount(root, "FeeGem");
+      p->CurrencyPrize = Amount(root, "Prize");
+      p->CurrencyBonus = Amount(root, "Bonus");
+      p->UptoGemIcon = eng::SceneObject::Create("UptoGemIcon", root);
+      p->CurrencyUptoPrizeGem = Child<eng::Label>(root, "UptoGem");
+      p->CurrencyUptoPrizeCash = Child<eng::Label>(root, "UptoCash");
+      p->RulesIcon = Child<eng::Image>(root, "RulesIcon");
+      p->GemSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+      p->CashSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
       return root;
     });
+    Template("g-guide", "Popup_UI_Common_Guide", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<GuideProbe>();
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
     Connect();
     driver_.SetStep(0.1);
@@ -209,6 +241,55 @@ TEST_F(SpinAndGoPopupTest, APopupDestroyedWhileItsOddsAreOnTheWayIsNotTouched) {
   ASSERT_TRUE(TickUntil([&] { return !Requests(kOdds).empty(); }));
   driver_.Tick(10);
   EXPECT_FALSE(handle);
+}
+
+// The rules tab: the maximum bonus picks the icon of its kind, and the up-to reward shows on
+// the gem or the cash line by its kind.
+TEST_F(SpinAndGoPopupTest, TheRulesTabShowsTheBonusKindAndTheUpToRewardOnItsLine) {
+  struct Case {
+    const char* name;
+    S::REWARD_TYPE bonus;
+    S::REWARD_TYPE upTo;
+    bool gemLine;
+    bool cashLine;
+  };
+  const Case cases[] = {{"gem bonus, gem up-to", S::REWARD_TYPE::GEM, S::REWARD_TYPE::GEM, true, false},
+                        {"cash bonus, cash up-to", S::REWARD_TYPE::CASH, S::REWARD_TYPE::CASH, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto league = League(2, rt::Decimal(0), 10, 0);
+    auto spin = rt::New<S::Info_Spin_And_Go>();
+    spin->winnerReward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::GEM, rt::Decimal(20));
+    spin->maxRouletteReward = rt::New<S::ItemTypeValue>(c.bonus, rt::Decimal(500));
+    spin->upToReward = rt::New<S::ItemTypeValue>(c.upTo, rt::Decimal(1000));
+    auto record = rt::New<S::League>();
+    record->Id = 2001017;
+    record->Category = S::LEAGUE_CATEGORY::SPIN_N_GO;
+    record->Capacity = 2;
+    record->EntryFeeGem = 10;
+    record->Info_Spin_And_Go = spin;
+    auto* popup = Open(Corvel::Data::LeagueInfo::Create(record, kNowUtc));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->RulesIcon->GetSprite(), c.bonus == S::REWARD_TYPE::CASH ? popup->CashSprite : popup->GemSprite);
+    EXPECT_EQ(popup->UptoGemIcon->ActiveSelf(), c.gemLine);
+    EXPECT_EQ(popup->CurrencyUptoPrizeGem->GetSceneObject()->ActiveSelf(), c.gemLine);
+    EXPECT_EQ(popup->CurrencyUptoPrizeCash->GetSceneObject()->ActiveSelf(), c.cashLine);
+    const std::string expected = Corvel::Util::Extension::ToText_Currency(spin->upToReward.get(), true);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(popup->CurrencyUptoPrizeGem->Text(), expected);
+    EXPECT_EQ(popup->CurrencyUptoPrizeCash->Text(), expected);
+    Close(popup);
+  }
+}
+
+TEST_F(SpinAndGoPopupTest, TheInformationButtonOpensTheLeagueGuide) {
+  auto* popup = Open(League(2, rt::Decimal(2), 0, 0));
+  popup->OnClicked_LeagueInfo();
+  driver_.Tick(2);
+  auto* guide = dynamic_cast<GuideProbe*>(UIManager::Instance()->GetLast(eUILayer::BASE));
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->title, "lobby_league_info_popup_title");
+  EXPECT_EQ(guide->desc, "lobby_league_info_popup_text");
 }
 
 }  // namespace spin_and_go_popup_test
