@@ -19,7 +19,9 @@
 #include "app/root/game_shells.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
+#include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/top_common_menu_ports.h"
@@ -558,6 +560,8 @@ void FillPorts() {
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
   detail::RegisterLobbyEventPopupPorts();
+  // The mini-game offer opens the mini-game it advertises.
+  RegisterMiniGamePorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
   // The quest screens' flows (claims, tutorial, withdrawal tab, lobby tab) and the mini-game
   // strip's openers.
@@ -854,6 +858,7 @@ void CompositionRoot::Build() {
   UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
+  RegisterOutgameRoadTemplates();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;

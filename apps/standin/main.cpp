@@ -16,8 +16,13 @@
 // With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h).
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
-//                  [--scenario league-game|solitaire-game|bubble-game|dice-game] [--status /Svc/Method=CODE]...
-//                  [--rooms FILE] [--call-body /Svc/Method]...
+//                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
+//                  [--call-body /Svc/Method]...
+//
+// NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
+// vip or minigames (standin_answers.h). A --status with a number answers the method with that
+// gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers
+// a record refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -57,6 +62,8 @@ struct Options {
   int gateway_status = 200;
   std::string scenario;
   std::map<std::string, int> statuses;
+  // Methods answered with a refusal record carrying an error code.
+  std::map<std::string, std::vector<uint8_t>> refusals;
   std::string rooms;
   // Methods whose calls' request bytes are printed too (hex), for a test to decode.
   std::vector<std::string> body_methods;
@@ -66,8 +73,9 @@ int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
-               "                      [--gateway-status N] [--scenario league-game|solitaire-game|bubble-game|dice-game]\n"
-               "                      [--status /Service/Method=CODE]... [--rooms FILE] [--call-body /Service/Method]...\n",
+               "                      [--gateway-status N] [--scenario NAME]\n"
+               "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n"
+               "                      [--call-body /Service/Method]...\n",
                problem.c_str());
   return 1;
 }
@@ -163,11 +171,12 @@ int Run(const Options& options) {
   }
   const std::vector<uint8_t> success = DefaultSuccess();
   const std::map<std::string, int> statuses = options.statuses;
+  const std::map<std::string, std::vector<uint8_t>> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
   const std::vector<std::string> bodyMethods = options.body_methods;
   auto rooms = std::make_shared<RoomLedger>(options.rooms);
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered, rooms,
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, rooms,
                           bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
@@ -188,6 +197,9 @@ int Run(const Options& options) {
       reply.status_code = status->second;
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
+    } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
+      reply.body = refusal->second;
+      line += " -> refused " + DescribeMessagePack(refusal->second);
     } else if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) {
       reply.body = std::move(*inProgress);
     } else {
@@ -268,9 +280,15 @@ int main(int argc, char** argv) {
       options.rooms = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
-      auto code = at == std::string::npos ? std::nullopt : standin::Integer(value.substr(at + 1), 0, 255);
-      if (!code || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
-      options.statuses[value.substr(0, at)] = *code;
+      if (at == std::string::npos || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
+      const std::string answer = value.substr(at + 1);
+      if (auto code = standin::Integer(answer, 0, 255)) {
+        options.statuses[value.substr(0, at)] = *code;
+      } else if (auto refusal = standin::ErrorAnswer(answer)) {
+        options.refusals[value.substr(0, at)] = std::move(*refusal);
+      } else {
+        return standin::Usage("bad status " + value);
+      }
     } else {
       return standin::Usage("unknown flag " + flag);
     }

@@ -2,6 +2,7 @@
 
 #include "apps/standin/scenarios.h"
 #include "apps/standin/lobby_tour_scenario.h"
+#include "apps/standin/standin_scenarios.h"
 
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
@@ -206,6 +207,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
   if (name.empty()) return sequences;
   if (name == "lobby-tour") return LobbyTourAnswers(std::move(sequences));
+  if (name == "account") return AccountScenario(std::move(sequences));
+  if (name == "cash-out") return CashOutScenario(std::move(sequences));
+  if (name == "vip") return VipScenario(std::move(sequences));
+  if (name == "minigames") return MiniGamesScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},
@@ -298,6 +303,14 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType) {
 }
 
 std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }
+
+std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName) {
+  Sh::ErrorCode code{};
+  if (!rt::TryParse(errorCodeName, code) || code == Sh::ErrorCode::SUCCESS) return std::nullopt;
+  Sh::Base_Response refusal;
+  refusal.errorCode = code;
+  return Bytes(refusal);
+}
 
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes) {
   std::string out;

@@ -25,12 +25,16 @@ using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>
 // "bubble-game" and "dice-game" are each a league game of that game played from the lobby (a
 // funded wallet, a free and a versus cash league, a mission event, a matched room "R7" against
 // "Rival" that ends in a win and shows in the next lobby's results; scenarios.h); "lobby-tour" a
-// walk through the lobby's tabs (lobby_tour_scenario.h). "" gives the
+// walk through the lobby's tabs (lobby_tour_scenario.h); "account", "cash-out", "vip" and
+// "minigames" serve those roads (standin_scenarios.h). "" gives the
 // defaults alone; nullopt for an unknown name.
 std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
 
 // A success record of defaults, for every other call.
 std::vector<uint8_t> DefaultSuccess();
+// A refusal carrying the error code named (an ErrorCode name such as "NOT_ENOUGH_REAL_CASH");
+// nullopt for a name that is no error code. Every response record reads it as its own refusal.
+std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 

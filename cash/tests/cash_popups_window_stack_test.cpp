@@ -11,10 +11,13 @@
 #include "app/scenes/path_system_resource.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/mini_game_popup_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 #include "ui/kit/manager_currency.h"
@@ -43,6 +46,7 @@ class CashPopupsWindowStackTest : public window_stack_fixture::WindowStackTest {
       popup->MaxRewardCount = eng::SceneObject::Create("Prize", root)->AddComponent<eng::Label>();
       return root;
     });
+    Template("g-shipped-minigame", "Shipped_Popup_UI_MiniGamePopup", &Corvel::Templates::MiniGamePopup);
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
       root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
@@ -83,6 +87,39 @@ TEST_F(CashPopupsWindowStackTest, TheOfferOpensWithOneBannerAndItsClaimClosesItT
   driver_.TickFor(1.0);
   EXPECT_EQ(opened, (std::vector<MiniGameType>{shown}));
   EXPECT_EQ(Shown<Mini_Game_Popup>(), nullptr);
+}
+
+// The offer the client ships: its claim button, tapped, closes it and opens the game of the one
+// banner shown; its close button closes it and opens nothing.
+TEST_F(CashPopupsWindowStackTest, TheShippedOffersClaimButtonOpensTheShownGameAndItsCloseButtonNothing) {
+  std::vector<MiniGameType> opened;
+  Mini_Game_Popup::SetMiniGameOpener([&opened](MiniGameType type) { opened.push_back(type); });
+  const auto tap = [](Mini_Game_Popup* popup, const std::string& name) {
+    eng::SceneObject* target = popup->GetSceneObject()->FindChild(name);
+    if (!target) return false;
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return true;
+  };
+  for (const char* button : {Corvel::Templates::MiniGameClaimButtonName, Corvel::Templates::MiniGameCloseButtonName}) {
+    SCOPED_TRACE(button);
+    opened.clear();
+    auto* popup = UIManager::Instance()->Add<Mini_Game_Popup>("g-shipped-minigame", eUILayer::BASE);
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick();
+    int banners = 0;
+    for (eng::SceneObject* banner : {popup->UnderseaBanner.Get(), popup->TurntableBanner.Get(),
+                                     popup->FlipCardBanner.Get(), popup->CutFruitBanner.Get()})
+      banners += banner->ActiveSelf();
+    EXPECT_EQ(banners, 1);
+    const MiniGameType shown = popup->CurrentMiniGameType();
+    ASSERT_TRUE(tap(popup, button));
+    driver_.TickFor(1.0);
+    EXPECT_EQ(Shown<Mini_Game_Popup>(), nullptr);
+    const bool claim = std::string(button) == Corvel::Templates::MiniGameClaimButtonName;
+    EXPECT_EQ(opened, claim ? std::vector<MiniGameType>{shown} : std::vector<MiniGameType>{});
+  }
 }
 
 TEST_F(CashPopupsWindowStackTest, AnEmptyPayoutAddressShowsItsToolTipAndGoesNoFurther) {

@@ -5,7 +5,6 @@
 // a lost answer), and the popup destroyed from inside step and box callbacks.
 #include <gtest/gtest.h>
 
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +28,8 @@
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "cash/withdraw/step_ui_withdraw_withdraw.h"
+#include "cash/withdraw/formula_shared.h"
+#include "cash/withdraw/withdraw_templates.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/ui/input_field.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -39,6 +40,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/util/extension_format.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -298,6 +301,7 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       }
       return root;
     });
+    Template("g-shipped", "Shipped_Withdraw_UI_Common", &::UI::Popup::Withdraw::Templates::Wizard);
     Template("g-refund", "List_UI_Common_Withdraw_Refund", [] {
       eng::SceneObject* cell = eng::SceneObject::Create("List_UI_Common_Withdraw_Refund");
       cell->AddComponent<eng::LayoutRect>();
@@ -1049,6 +1053,186 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
     EXPECT_FALSE(alive.IsAlive());
     port_->onPassword = nullptr;
   }
+}
+
+
+// The server's refusals of a withdrawal request: each shows the box of its own code, leaves the
+// balance the server last sent, was asked once (a second confirm on the amount step it returns
+// to would be a new request, not a repeat) and leaves nothing processing.
+TEST_F(WithdrawWizardTest, ARefusedWithdrawalShowsItsCodesBoxKeepsTheBalanceAndWasSentOnce) {
+  constexpr const char* kProcess = "ICashService/WithdrawalProcess";
+  struct Case {
+    const char* name;
+    S::ErrorCode code;
+  };
+  const Case cases[] = {
+      {"too little cash", S::ErrorCode::NOT_ENOUGH_REAL_CASH},
+      {"an unverified account", S::ErrorCode::NOT_FOUND_MEMBER},
+      {"a player banned from cash", S::ErrorCode::WITHDRAWAL_ERROR},
+      {"a location that does not allow cash", S::ErrorCode::GEO_ILEGAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    boxes_.clear();
+    auto currency = rt::New<S::Currency_Info>();
+    currency->cash = rt::Decimal(25);
+    currency->cash_real = rt::Decimal(25);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(currency);
+    // The wallet the server last sent (the opening refreshes it) holds the same 25.
+    S::MyWallet wallet;
+    wallet.realCash = rt::Decimal(25);
+    Answer("ILobbyService/GetMyWallet", wallet);
+    S::Result_Withdrawal refused;
+    refused.errorCode = c.code;
+    // A refusal that carries balances must not have them applied.
+    refused.infoCurrency = rt::New<S::Currency_Info>();
+    Answer(kProcess, refused);
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kComplete, false, true}});
+    Withdrawal().WithdrawID = 77;
+    Withdrawal().Type = S::WITHDRAWAL_TYPE::PAYPAL;
+    Withdrawal().Param = "payee@b.co";
+    Withdrawal().Cash = rt::Decimal(20);
+    Withdrawal().Fee = rt::Decimal::Parse("1.5");
+    Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::READY);
+    wizard->OnClickedConfirm();
+    auto* step = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(TickUntil([this] { return !boxes_.empty(); }));
+    ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kAmount; }));
+    ASSERT_TRUE(TickUntil([this] { return !Requests("ILobbyService/GetMyWallet").empty(); }));
+    driver_.Tick(3);
+    EXPECT_EQ(Requests(kProcess).size(), 1u);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(rt::ToString(c.code)), std::string::npos) << boxes_[0];
+    const auto& held = Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Get();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->cash, rt::Decimal(25));
+    EXPECT_EQ(Withdrawal().Status(), S::WITHDRAWAL_STATUS::FAILED);
+    wizard->Remove();
+    TickUntil([] { return !Open(); }, 3.0);
+  }
+}
+
+// An amount the step's checks refuse leaves the confirm button dead: a tap on it moves nowhere
+// and the preparation call that the next step would send never leaves the client.
+TEST_F(WithdrawWizardTest, AnAmountTheChecksRefuseNeverReachesTheServer) {
+  Information("100");
+  S::MemberInfo member;
+  Answer("IAccountService/GetMemberInfo", member);
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  HoldEmailLogin("a@b.co", "a@b.co");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(rt::New<S::Currency_Info>());
+  Withdraw_UI_Common* wizard = Open({{kAmount, false, true}, {kMethod, false, true}, {kComplete}});
+  ASSERT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+  Tick(3);
+  auto* step = dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
+  ASSERT_NE(step, nullptr);
+  for (const char* typed : {"4", "abc", "101", ""}) {
+    SCOPED_TRACE(typed);
+    step->OnEndEditWithdrawalAmount(typed, 0);
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        wizard->buttonConfirm->GetSceneObject(), [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    TickUntil([] { return false; }, 0.3);
+    EXPECT_EQ(Current(wizard), kAmount);
+  }
+  EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty());
+  EXPECT_EQ(Withdrawal().Cash, rt::Decimal::Zero);
+}
+
+// The wizard the client ships, driven by taps as a player drives it: withdraw all shows the fee
+// of the shared formula before anything is sent, the personal information read from the server
+// goes on unchanged, the method step prepares the withdrawal of that amount and fee, an e-mail
+// payout asks for its confirmation, and the completion step sends the request once and takes the
+// lowered balance from its answer.
+TEST_F(WithdrawWizardTest, TheShippedWizardWithdrawsAllWithTheFeeShownAndTakesTheLoweredBalance) {
+  namespace T = ::UI::Popup::Withdraw::Templates;
+  Information("25");
+  HoldEmailLogin("a@b.co", "a@b.co");
+  auto held = rt::New<S::Currency_Info>();
+  held->cash = rt::Decimal(28);
+  held->cash_real = rt::Decimal(25);
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(held);
+  S::MemberInfo member;
+  member.FirstName = rt::NStr("Ada");
+  member.LastName = rt::NStr("Player");
+  member.Address1 = rt::NStr("1 Main Street");
+  member.City = rt::NStr("Springfield");
+  member.State = rt::NStr("IL");
+  member.ZipCode = rt::NStr("62701");
+  member.CountryCode = rt::NStr("US");
+  Answer("IAccountService/GetMemberInfo", member);
+  Answer("IAccountService/SetMemberInfo", S::Base_Response{});
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9001;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  S::Result_Withdrawal processed;
+  processed.infoCurrency = rt::New<S::Currency_Info>();
+  processed.infoCurrency->cash = rt::Decimal(3);
+  processed.infoCurrency->cash_real = rt::Decimal::Zero;
+  processed.currentWithdrawalData = rt::New<S::Data_Current_Withdrawal>();
+  processed.currentWithdrawalData->id = 9001;
+  processed.currentWithdrawalData->status = S::WITHDRAWAL_STATUS::PROCESSING;
+  Answer("ICashService/WithdrawalProcess", processed);
+
+  auto* wizard = UIManager::Instance()->Add<Withdraw_UI_Common>("g-shipped", eUILayer::BASE);
+  ASSERT_NE(wizard, nullptr);
+  eng::SceneObject* root = wizard->GetSceneObject();
+  ASSERT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+  Tick(3);
+  const auto tap = [root](const std::string& name) {
+    eng::SceneObject* target = nullptr;
+    std::vector<eng::SceneObject*> stack{root};
+    while (!target && !stack.empty()) {
+      eng::SceneObject* at = stack.back();
+      stack.pop_back();
+      if (at->ActiveInHierarchy() && at->Name() == name) target = at;
+      for (eng::SceneObject* child : at->Children()) stack.push_back(child);
+    }
+    if (!target) return false;
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return true;
+  };
+  ASSERT_EQ(Current(wizard), kAmount);
+  ASSERT_TRUE(tap(T::WithdrawAllButtonName));
+  const rt::Decimal fee = Corvel_Shared::Formula_Shared::CalcWithdrawalFee(rt::Decimal(25), rt::Decimal(50), rt::Decimal(100));
+  ASSERT_GT(fee, rt::Decimal::Zero);
+  auto* amount = dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
+  EXPECT_EQ(amount->textProcessingFee->Text(), "-" + Corvel::Util::Extension::ToCashText(fee, true));
+  EXPECT_EQ(amount->textReceiveCash->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, true));
+  EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty()) << "the fee is shown before anything is sent";
+
+  ASSERT_TRUE(tap(T::ConfirmButtonName));
+  ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kPersonal; }));
+  ASSERT_TRUE(TickUntil([this] { return !Requests("IAccountService/GetMemberInfo").empty(); }));
+  ASSERT_TRUE(TickUntil([wizard] { return wizard->buttonConfirm->IsInteractable(); }));
+  ASSERT_TRUE(tap(T::ConfirmButtonName));
+  ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kMethod; }));
+  ASSERT_TRUE(TickUntil([this] { return !Requests("ICashService/Ready_Withdrawal").empty(); }));
+  EXPECT_NE(Requests("ICashService/Ready_Withdrawal")[0].find("25"), std::string::npos)
+      << Requests("ICashService/Ready_Withdrawal")[0];
+  auto* method = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
+  ASSERT_TRUE(TickUntil([] { return Withdrawal().WithdrawID == 9001; }));
+  method->WithdrawParamInput->SetTextWithChangedEvent("payee@b.co");
+  Tick(2);
+  ASSERT_TRUE(wizard->buttonConfirm->IsInteractable());
+  // The e-mail payout's confirmation box is answered OK by the wait.
+  ASSERT_TRUE(tap(T::ConfirmButtonName));
+  ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kComplete; }));
+  ASSERT_TRUE(TickUntil([] { return Withdrawal().Status() == S::WITHDRAWAL_STATUS::PROCESSING; }));
+  ASSERT_EQ(Requests("ICashService/WithdrawalProcess").size(), 1u);
+  EXPECT_NE(Requests("ICashService/WithdrawalProcess")[0].find("9001"), std::string::npos);
+  EXPECT_NE(Requests("ICashService/WithdrawalProcess")[0].find("payee@b.co"), std::string::npos);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Get()->cash, rt::Decimal(3));
+  EXPECT_EQ(Withdrawal().WithdrawID, 9001);
+  auto* complete = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
+  EXPECT_EQ(complete->textCompleteValue->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, false));
 }
 
 }  // namespace withdraw_wizard_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/ui/tests/account_form_fixture.h"
+#include "data/client/info_user_login.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "events/queue/manager_event.h"
@@ -390,6 +391,48 @@ TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAr
   eng::DestroyImmediate(root_);
   WaitReal(0.8);
   EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
+}
+
+// A code the server refuses, wrong or expired: each try shows the refusal's box and sends one
+// verification; while the code is still valid the player types again (three wrong tries are
+// three boxes and three calls, the code entry still open), after it has run out a new code must
+// be asked for; no try is reported verified and the account keeps no verified address, even
+// when the refusal carries one.
+TEST_F(EmailCommonVerifyTest, WrongOrExpiredCodesShowTheirBoxEachTryAndNothingIsStoredAsVerified) {
+  struct Case {
+    const char* name;
+    int tries;
+    bool expired;  // typed after the code's three minutes
+  };
+  const Case cases[] = {{"a wrong code", 1, false}, {"three wrong codes", 3, false}, {"an expired code", 1, true}};
+  S::Verify_Email refused;
+  refused.errorCode = ErrorCode::NOT_FOUND_AUTHKEY;
+  refused.verifyId = rt::NStr("not-this");
+  refused.accountInfo = Account("me@x.io");
+  refused.accountInfo->VerifyEmail = rt::NStr("me@x.io");
+  Answer("IAccountService/Verify_Email", Reply(refused));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_->Init(Complete::None, Req::Default, Ver::VerifyOnly);
+    Type(form_->EmailInput.Get(), "me@x.io");
+    Send();
+    if (c.expired) driver.TickFor(185.0);
+    Mark();
+    for (int i = 0; i < c.tries; ++i) {
+      Type(form_->AuthCodeInput.Get(), std::to_string(1111 * (i + 1)));
+      form_->Verify();
+      CloseErrorBox();
+      ASSERT_TRUE(driver.TickUntilWithin([&] { return !form_->IsVerifyPending(); }, 10));
+      EXPECT_EQ(Boxes(), std::vector<std::string>{}) << "each box is closed before the next try";
+    }
+    EXPECT_EQ(Sent(), std::vector<std::string>(static_cast<std::size_t>(c.tries), "/IAccountService/Verify_Email"));
+    EXPECT_EQ(Shown(form_->AuthCodeRoot), !c.expired);
+    if (c.expired) {
+      EXPECT_EQ(Label(), "Resend");
+    }
+    EXPECT_TRUE(successes_.empty());
+    EXPECT_FALSE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsEmailVerified());
+  }
 }
 
 }  // namespace email_common_verify_test

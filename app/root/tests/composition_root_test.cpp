@@ -10,20 +10,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/root/game_shells.h"
+#include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/state/settings_game.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/mini_game_popup_template.h"
+#include "cash/withdraw/withdraw_ui_common.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
@@ -38,10 +48,17 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/moneyshortage/offer_popup_port.h"
+#include "shop/vip/exchange/exchange_templates.h"
+#include "shop/vip/exchange/popup_uivip_exchange.h"
+#include "shop/vip/lounge/lounge_templates.h"
+#include "shop/vip/lounge/ui_vip_main.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
+#include "testing/servers/message_pack_text.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace {
 
@@ -493,5 +510,159 @@ INSTANTIATE_TEST_SUITE_P(CompositionRoot, HeldTapTest, ::testing::Values(3, -1),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param >= 0 ? std::string("ReadyOnTheFourthAsk") : std::string("NeverReady");
                          });
+
+// The roads the top bar opens, through the ports the composition root fills and the screens the
+// client ships: the VIP banner's port opens the lounge (after the VIP record and its tier-down
+// warning are read), whose exchange button fetches the offer and opens the exchange popup, where a
+// tapped amount is asked at the discount and sent; the avatar's port opens the profile editor; the
+// cash button's port opens the withdrawal wizard on its amount step.
+TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEditorAndWithdrawalWizard) {
+  auto benefits = rt::New<Sh::Benefits_Vip>();
+  benefits->exchangeCount = 2;
+  Sh::VipInfo gold;
+  gold.VipTier = Sh::VIP_TIER::GOLD;
+  gold.exchangeEnableCount = 2;
+  gold.exchangePerDay = 2;
+  gold.dicBenefits.emplace();
+  gold.dicBenefits->Set(Sh::VIP_TIER::GOLD, benefits);
+  Answer("ILobbyService/VipInfo", gold);
+  // The lobby entry carries the tier and the benefit table the lounge's buttons read.
+  Sh::LobbyInfo lobby;
+  lobby.listLeagues = rt::NList<Sh::League>::Empty();
+  lobby.userInfo = rt::New<Sh::UserInfo>();
+  lobby.userInfo->vipTier = Sh::VIP_TIER::GOLD;
+  lobby.dicBenefits.emplace();
+  lobby.dicBenefits->Set(Sh::VIP_TIER::GOLD, benefits);
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Sh::MyWallet wallet;
+  wallet.gem = 1000;
+  wallet.realCash = rt::Decimal(5);
+  Answer("ILobbyService/GetMyWallet", wallet);
+  Sh::Info_Exchange offer;
+  offer.enableExchangeCount = 2;
+  offer.exchangeDiscount = 10;
+  offer.exchangeList = rt::NList<std::tuple<rt::Decimal, int32_t>>{{rt::Decimal(5), 500}, {rt::Decimal(10), 1000}};
+  Sh::Info_Exchange exchanged = offer;
+  exchanged.cahngedCurrency = rt::New<Sh::Currency_Info>();
+  exchanged.cahngedCurrency->gem = 550;
+  exchanged.cahngedCurrency->cash = rt::Decimal(10);
+  Answer("ILobbyService/ExchangeReq", exchanged);
+  // Read at start-up too, where it sets the exchanges left that the lounge's button shows.
+  Answer("ILobbyService/GetInfo_Exchange", offer);
+  // The achievement check the lounge's opening queues finds nothing.
+  Answer("ILobbyService/GetLobbyAchieve", Sh::Base_Response{});
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      if (!root.Step()) return false;
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&root] {
+    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
+           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
+  }, 6000));
+  const auto tap = [](eng::SceneObject* root, const std::string& name) {
+    std::vector<eng::SceneObject*> stack{root};
+    while (!stack.empty()) {
+      eng::SceneObject* at = stack.back();
+      stack.pop_back();
+      if (!at->ActiveInHierarchy()) continue;
+      if (at->Name() == name) {
+        eng::PointerEventData data;
+        data.button = eng::PointerButton::Left;
+        eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(at, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+        return true;
+      }
+      for (eng::SceneObject* child : at->Children()) stack.push_back(child);
+    }
+    return false;
+  };
+  const auto open = []<class T>(T*) { return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE); };
+
+  Corvel::UIKit::OutgameFlowPort::OpenVIP();
+  ASSERT_TRUE(until([&] { return open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr)) != nullptr; }));
+  auto* lounge = open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr));
+  until([] { return false; }, 10);
+  ASSERT_TRUE(tap(lounge->GetSceneObject(), Corvel::UI::VIP::Templates::ExchangeButtonName));
+  using Corvel::UI::Popup::VIP::Popup_UIVIP_Exchange;
+  ASSERT_TRUE(until([&] { return open(static_cast<Popup_UIVIP_Exchange*>(nullptr)) != nullptr; }));
+  auto* exchange = open(static_cast<Popup_UIVIP_Exchange*>(nullptr));
+  ASSERT_TRUE(tap(exchange->GetSceneObject(), Corvel::UI::Popup::VIP::Templates::AmountName(0)));
+  until([] { return false; }, 2);
+  EXPECT_EQ(exchange->Required(), 450);
+  ASSERT_TRUE(tap(exchange->GetSceneObject(), Corvel::UI::Popup::VIP::Templates::ConfirmButtonName));
+  ASSERT_TRUE(until([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550; }));
+  std::vector<std::string> sent;
+  for (const RpcRequest& request : rpc_.Requests()) {
+    if (request.method == "/ILobbyService/ExchangeReq") sent.push_back(testing_support::RenderMessagePack(request.body));
+  }
+  EXPECT_EQ(sent, std::vector<std::string>{R"(["5",450])"});
+  lounge = open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr));
+  if (lounge) lounge->Remove();
+  until([] { return false; }, 30);
+  Corvel::UIKit::Manager_UI_Popup::CloseAll();
+
+  const auto topBar = Corvel::UI::TopCommonMenuPort::Get();
+  ASSERT_NE(topBar, nullptr);
+  topBar->OpenChangeProfile();
+  ASSERT_TRUE(until([&] { return open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr)) != nullptr; }));
+  open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr))->Remove();
+  until([] { return false; }, 30);
+
+  topBar->OpenWithdraw();
+  using UI::Popup::Withdraw::Withdraw_UI_Common;
+  ASSERT_TRUE(until([&] { return open(static_cast<Withdraw_UI_Common*>(nullptr)) != nullptr; }));
+  auto* wizard = open(static_cast<Withdraw_UI_Common*>(nullptr));
+  ASSERT_NE(wizard->CurrentStep(), nullptr);
+  EXPECT_EQ(wizard->CurrentStep()->StepName(), "Step_UI_Withdraw_Withdraw");
+  EXPECT_TRUE(until([this] {
+    return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(),
+                       [](const RpcRequest& request) { return request.method == "/ICashService/GetInfo_Withdrawal"; });
+  }));
+}
+
+// The mini-game offer the lobby raises after a few games, as the client ships it: its claim
+// button opens the advertised mini-game through the opener the composition root fills, here the
+// roulette, whose opening asks the server for its machines.
+TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniGame) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      if (!root.Step()) return false;
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&root] {
+    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
+           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
+  }, 6000));
+  Corvel::Mini_Game_Popup_Manager::Instance()->OpenMinGamePopup();
+  ASSERT_TRUE(until([] { return UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE) != nullptr; }));
+  auto* offer = UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE);
+  offer->SetBanner(Corvel::MiniGameType::Turntable);
+  EXPECT_TRUE(offer->TurntableBanner->ActiveSelf());
+  eng::SceneObject* claim = offer->GetSceneObject()->FindChild(Corvel::Templates::MiniGameClaimButtonName);
+  ASSERT_NE(claim, nullptr);
+  eng::PointerEventData data;
+  data.button = eng::PointerButton::Left;
+  eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(claim, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  EXPECT_TRUE(until([this] {
+    return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(), [](const RpcRequest& request) {
+      return request.method == "/ILobbyService/GetMinigameComponentRoulette";
+    });
+  }));
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE), nullptr);
+}
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/text_ui_common_toast.h"
 
 namespace Corvel::MiniGame {
@@ -605,6 +607,59 @@ TEST_F(TicketRouletteTest, AnAdvertSpinSendsWatchAdsAndSkipsTheTicketCheck) {
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{21});
   EXPECT_EQ(testing_support::RenderMessagePack(Received(kGacha)[0]), "[1,true]");
   EXPECT_EQ(Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::SilverTurntable), 1);
+}
+
+// A spin whose prize call fails grants nothing: a refusal shows the box of its code, a lost
+// answer shows nothing more than the network layer's own; either way no claim popup opens,
+// nothing is collected and the balances stay those held before the spin (a refusal's balances
+// are not taken), and the top bar is given back.
+TEST_F(TicketRouletteTest, ASpinWhosePrizeCallFailsShowsItAndGrantsNothing) {
+  struct Case {
+    const char* name;
+    S::ErrorCode code;  // SUCCESS: the call is lost (no answer)
+    bool box;
+  };
+  const Case cases[] = {
+      {"refused for tickets", S::ErrorCode::NOT_ENOUGH_MINIGAME_TICKET, true},
+      {"refused as already paid", S::ErrorCode::ALREADY_GET_MINIGAME_REWARDS, true},
+      {"lost", S::ErrorCode::SUCCESS, false},
+  };
+  Machines({1, 2, 3});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCurrency(7, rt::Decimal(2), 5);
+    rpc_.Handle(std::string("/") + kGacha, [code = c.code](const testing_support::RpcRequest&) {
+      if (code == S::ErrorCode::SUCCESS) return testing_support::RpcReply{14, "unavailable", {}};
+      S::Gacha_Res_Minigame_Play play;
+      play.errorCode = code;
+      play.idx = 3;
+      play.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
+      play.changedCurrency = rt::New<S::Currency_Info>();
+      play.changedCurrency->gem = 37;
+      return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(play)};
+    });
+    const std::size_t sent = Received(kGacha).size();
+    Game_UI_Roulette* popup = OpenRoulette();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickSpin();
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return Received(kGacha).size() > sent; }, 20.0));
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return popup->MissionMenuTop()->CG()->Interactable(); }, 20.0));
+    driver_.Tick(5);
+    const auto boxes = UIKit::Manager_UI_Popup::OpenBoxes();
+    if (c.box) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0]->MessageText(), UIKit::Manager_UI_Popup::GetErrorMessage(c.code));
+    }
+    for (UIKit::Box_UI_Message2Core* box : boxes) box->PressOk();
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE), nullptr);
+    EXPECT_TRUE(collects_->collected.empty());
+    const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
+    EXPECT_EQ(currency.Gem(), 7);
+    EXPECT_EQ(currency.Ticket(), 5);
+    EXPECT_EQ(currency.Cash(), rt::Decimal(2));
+    popup->Remove();
+    driver_.Tick(3);
+  }
 }
 
 }  // namespace

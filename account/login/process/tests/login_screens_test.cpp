@@ -391,4 +391,58 @@ TEST_F(LoginScreensTest, ACancelledProviderSignInSendsNothing) {
   EXPECT_EQ(sdk->Calls(), std::vector<eng::sdk::SignInSdk::Call>{eng::sdk::SignInSdk::Call::Login});
 }
 
+// A provider sign-in that the player cancels ends false, one whose provider fails (its SDK
+// throws) ends with the provider's exception; neither sends anything, and the guest session is
+// left as it was: still signed in with the same session key, still a guest.
+TEST_F(LoginScreensTest, AFailedOrCancelledProviderSignInLeavesTheGuestSessionWorking) {
+  struct Case {
+    const char* name;
+    P platform;
+    eng::sdk::SignInSdk::Outcome outcome;
+  };
+  const Case cases[] = {
+      {"Facebook cancelled", P::FACEBOOK, eng::sdk::SignInSdk::Outcome::Fail},
+      {"Facebook failing", P::FACEBOOK, eng::sdk::SignInSdk::Outcome::Throw},
+      {"Google cancelled", P::GOOGLE, eng::sdk::SignInSdk::Outcome::Fail},
+      {"Google failing", P::GOOGLE, eng::sdk::SignInSdk::Outcome::Throw},
+  };
+  auto guest = rt::New<S::Response_Login>();
+  guest->sessionKey = rt::NStr("guest-session");
+  guest->accountInfo = rt::New<S::Info_Account>();
+  guest->accountInfo->accountUlid = rt::NStr("GUEST1");
+  Corvel::Data::Manager_Client_Info::Instance().Apply(guest, P::GUEST);
+  ASSERT_TRUE(A::Process_Login::IsSignIn());
+  struct Provider final : A::IIn_Account_Sign {
+    P platform = P::FACEBOOK;
+    P LoginPlatformType() const override { return platform; }
+    std::string Param1() const override { return ""; }
+    std::string Param2() const override { return ""; }
+    bool ReloadLobby() const override { return false; }
+    ErrorCallback OnError() const override { return {}; }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sdk = std::make_shared<eng::sdk::SignInSdk>();
+    sdk->SetSupported(true);
+    sdk->ScriptLogin(c.outcome);
+    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(c.platform,
+                                                                std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+    auto provider = std::make_shared<Provider>();
+    provider->platform = c.platform;
+    const std::size_t before = server_.RequestCount();
+    auto signIn = process_.SignIn(provider);
+    ASSERT_TRUE(TickUntil([&] { return signIn.IsCompleted(); }));
+    if (c.outcome == eng::sdk::SignInSdk::Outcome::Throw) {
+      EXPECT_ANY_THROW(signIn.GetResult());
+    } else {
+      EXPECT_FALSE(signIn.GetResult());
+    }
+    EXPECT_EQ(server_.RequestCount(), before);
+    const auto& account = Corvel::Data::Manager_Client_Info::Instance().Info_User_Account();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->GetSessionKey(), "guest-session");
+    EXPECT_FALSE(account->IsMember());
+  }
+}
+
 }  // namespace login_screens_test

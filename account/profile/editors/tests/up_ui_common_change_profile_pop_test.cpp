@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "account/profile/editors/change_profile_template.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
@@ -72,6 +75,7 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
       popup->Level->Reward_Level_UpText = rewards->AddComponent<Corvel::UIKit::Text_UI_Currency>();
       return root;
     });
+    Template("g-shipped", "Shipped_Up_UI_Common_Change_Profile_Pop", &Corvel::UI::Templates::ChangeProfilePopup);
     Start();
     Connect();
     // No level-up rewards are waiting unless a test says so.
@@ -200,6 +204,70 @@ TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAg
     popup->Remove();
     driver_.TickFor(0.5);
   }
+}
+
+// A nickname the word filter forbids sends nothing; one the server refuses is not taken: in every
+// case the stored nickname, the one the profile and the top bar show, stays the old one.
+TEST_F(ChangeProfileTest, ANicknameTheFilterOrTheServerRefusesLeavesTheOldNicknameStored) {
+  const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Data_Bundle";
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / "WordData.json") << R"({"NicknameFilter":["*darn*"]})";
+  auto& words = Corvel::Data::Manager_Table_Data::Instance().Container_Word_Data();
+  words->Unload();
+  words->Load();
+  struct Case {
+    const char* nickname;
+    S::ErrorCode answer;  // SUCCESS: the filter refuses it before any call
+    std::size_t calls;
+  };
+  const Case cases[] = {
+      {"Darnit", S::ErrorCode::SUCCESS, 0},
+      {"Taken1", S::ErrorCode::EXIST_NICKNAME, 1},
+      {"Rude1", S::ErrorCode::INVALID_NICKNAME_CHAR, 1},
+      {"Long1", S::ErrorCode::INVALID_NICKNAME_LENGTH, 1},
+  };
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    ClearRequests();
+    boxes_.clear();
+    S::Base_Response refused;
+    refused.errorCode = c.answer == S::ErrorCode::SUCCESS ? S::ErrorCode::UNKNOWN : c.answer;
+    Answer("IAccountService/ChangeProfile", refused);
+    held->UserNameInput.SetText(c.nickname);
+    held->OnClicked_Apply();
+    ASSERT_TRUE(TickUntil([&] { return !boxes_.empty() && !held->IsSaving(); }));
+    EXPECT_EQ(boxes_.size(), 1u);
+    if (c.answer == S::ErrorCode::SUCCESS) {
+      EXPECT_EQ(boxes_[0], "<error_popup_bad_nickname_text>");
+    }
+    EXPECT_EQ(Requests("IAccountService/ChangeProfile").size(), c.calls);
+    EXPECT_TRUE(held->IsOpened());
+    EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
+  }
+}
+
+// The popup the client ships: it opens with the stored nickname in its field, and a new nickname
+// typed there and applied with its button is sent once and stored, and the popup closes.
+TEST_F(ChangeProfileTest, TheShippedPopupAppliesANewNicknameFromItsFieldAndButton) {
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>("g-shipped", eUILayer::BASE, nullptr);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  eng::SceneObject* field = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::NicknameInputName);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetComponent<eng::InputField>()->text(), "Nick");
+  field->GetComponent<eng::InputField>()->SetText("Player7");
+  eng::SceneObject* apply = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::ApplyButtonName);
+  ASSERT_NE(apply, nullptr);
+  apply->GetComponent<eng::Button>()->OnClick().Invoke();
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  ASSERT_EQ(Requests("IAccountService/ChangeProfile").size(), 1u);
+  EXPECT_NE(Requests("IAccountService/ChangeProfile")[0].find("Player7"), std::string::npos);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Player7");
 }
 
 }  // namespace up_ui_common_change_profile_pop_test

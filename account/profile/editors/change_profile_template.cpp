@@ -1,0 +1,100 @@
+#include "account/profile/editors/change_profile_template.h"
+
+#include <string>
+
+#include "account/profile/editors/up_ui_common_change_profile_pop.h"
+#include "account/profile/icon_ui_achievement.h"
+#include "account/profile/message_ui_ceremony.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_emoji.h"
+#include "account/profile/ui_level.h"
+#include "data/items/ui_item_base.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "ui/kit/text_ui_currency.h"
+
+namespace Corvel::UI::Templates {
+
+namespace change_profile_template {
+
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
+                       eng::Vector2 size = {600, 80}) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  return object;
+}
+
+eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0}) {
+  return Node(parent, name, at)->AddComponent<eng::Label>();
+}
+
+Item::UI::UIItemBase* ItemView(eng::SceneObject* parent, const std::string& name) {
+  auto* view = Node(parent, name, {0, 0}, {80, 80})->AddComponent<Item::UI::UIItemBase>();
+  view->ItemObjectRoot = Node(view->GetSceneObject(), "Root", {0, 0}, {80, 80});
+  return view;
+}
+
+}  // namespace change_profile_template
+
+using namespace change_profile_template;
+
+eng::SceneObject* ChangeProfilePopup() {
+  eng::SceneObject* root = eng::SceneObject::Create(ChangeProfileName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
+  eng::SceneObject* avatar = Node(root, AvatarName, {0, 500}, {240, 240});
+  avatar->AddComponent<eng::Image>();
+  popup->Avatar = avatar->AddComponent<Account::UIAvatar>();
+  eng::SceneObject* nickname = Node(root, NicknameInputName, {0, 250});
+  nickname->AddComponent<eng::Image>();
+  auto* field = nickname->AddComponent<eng::InputField>();
+  field->SetTextComponent(Text(nickname, "Text"));
+  popup->UserNameInput.SetComponent(field);
+  // The ceremony line with its edit button.
+  eng::SceneObject* ceremony = Node(root, "Message_UI_Ceremony", {0, 50}, {800, 120});
+  auto* message = ceremony->AddComponent<Account::Message_UI_Ceremony>();
+  message->_canvasGroup = ceremony->AddComponent<eng::CanvasGroup>();
+  message->_ceremonyText = Text(ceremony, "Text");
+  message->_ceremonySpecialText = Text(ceremony, "SpecialText");
+  auto* badge = Node(ceremony, "Badge", {-350, 0}, {80, 80})->AddComponent<Account::Icon_UI_Achievement>();
+  badge->_itemBase = ItemView(badge->GetSceneObject(), "BadgeItem");
+  message->_achievement = badge;
+  auto* emoji = Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
+  emoji->_itemBase = ItemView(emoji->GetSceneObject(), "EmojiItem");
+  message->_emoji = emoji;
+  eng::SceneObject* edit = Node(ceremony, "Button_Profile_Edit_Ceremony", {450, 0}, {80, 80});
+  edit->AddComponent<eng::Image>();
+  message->_EditBtn = edit->AddComponent<eng::Button>();
+  popup->CeremonyMessage = message;
+  message->_EditBtn->OnClick().AddListener([held = eng::ObjPtr<Up_UI_Common_Change_Profile_Pop>(popup)] {
+    if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_EditCeremony();
+  });
+  // The level widget with its pending level rewards.
+  eng::SceneObject* level = Node(root, "UILevel", {0, -150}, {600, 120});
+  popup->Level = level->AddComponent<Account::UILevel>();
+  popup->Level->LevelText = Text(level, "Text_Profile_Level");
+  eng::SceneObject* rewards = Node(level, "LevelRewards", {0, -60});
+  rewards->AddComponent<eng::Label>();
+  popup->Level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();
+  const eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  eng::SceneObject* apply = Node(root, ApplyButtonName, {0, -400}, {400, 120});
+  apply->AddComponent<eng::Image>();
+  apply->AddComponent<eng::Button>()->OnClick().AddListener([held] {
+    if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_Apply();
+  });
+  eng::SceneObject* close = Node(root, CloseButtonName, {400, 700}, {100, 100});
+  close->AddComponent<eng::Image>();
+  close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
+    if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->Remove();
+  });
+  return root;
+}
+
+}  // namespace Corvel::UI::Templates

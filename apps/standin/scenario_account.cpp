@@ -1,0 +1,66 @@
+// The account road: a guest who saves the account with an e-mail login, signs in with it again
+// after a log-out and edits the profile.
+#include "apps/standin/standin_scenarios.h"
+#include "net/protocol/account_records.h"
+
+namespace standin {
+
+namespace scenario_account {
+
+namespace Sh = Corvel::Shared;
+
+constexpr const char* kEmail = "player@example.com";
+
+// The account once the e-mail login is added: the guest key kept, the e-mail login's key and
+// the verified address.
+rt::Ref<Sh::Info_Account> EmailAccount() {
+  auto account = rt::New<Sh::Info_Account>();
+  std::vector<rt::NStr> status(6);
+  status[static_cast<std::size_t>(Sh::LOGIN_PLATFORM_TYPE::GUEST)] = rt::NStr("K");
+  status[static_cast<std::size_t>(Sh::LOGIN_PLATFORM_TYPE::EMAIL)] = rt::NStr(kEmail);
+  account->loginStatus = rt::NList<rt::NStr>(status);
+  account->VerifyEmail = rt::NStr(kEmail);
+  account->accountUlid = rt::NStr("A");
+  return account;
+}
+
+}  // namespace scenario_account
+
+AnswerSequences AccountScenario(AnswerSequences sequences) {
+  using namespace scenario_account;
+  // The code the stand-in "mails": it is valid for three minutes.
+  Sh::Request_Auth_Code code;
+  code.remainSecond = 180;
+  for (const char* method : {"/IAccountService/Request_Auth_CodeForSignup", "/IAccountService/Request_Auth_Code",
+                             "/IAccountService/Request_Auth_CodeForAuth"}) {
+    sequences[method] = {RecordBytes(code)};
+  }
+  Sh::Verify_Email verified;
+  verified.verifyId = rt::NStr("V1");
+  verified.accountInfo = EmailAccount();
+  for (const char* method : {"/IAccountService/Verify_EmailSignup", "/IAccountService/Verify_Email",
+                             "/IAccountService/Verify_EmailForPassword"}) {
+    sequences[method] = {RecordBytes(verified)};
+  }
+  Sh::Platform_Add added;
+  added.accountInfo = EmailAccount();
+  sequences["/IAccountService/Platform_Add"] = {RecordBytes(added)};
+
+  // Signing in again with the e-mail login, and a sign-up, give the same member.
+  Sh::Response_Login login;
+  login.sessionKey = rt::NStr(kIssuedSessionKey);
+  login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+  login.accountInfo = EmailAccount();
+  sequences["/IAccountService/Signin"] = {RecordBytes(login)};
+  sequences["/IAccountService/Signup"] = {RecordBytes(login)};
+
+  Sh::MemberInfo member;
+  member.FirstName = rt::NStr("Ada");
+  member.LastName = rt::NStr("Player");
+  sequences["/IAccountService/GetMemberInfo"] = {RecordBytes(member)};
+  // CheckEmail, CheckAuthCode, ChangeProfile(_v2), ChangeCeremony and SetMemberInfo answer the
+  // default success; their refusals come from --status.
+  return sequences;
+}
+
+}  // namespace standin

@@ -1,0 +1,34 @@
+// The named scenarios of the stand-in beyond the league game, each in a file of its own: it
+// takes the default answers and lays the answers of the road it serves over them.
+//
+//   account    a guest who signs up with an e-mail login (any code verifies), signs in again and
+//              edits the profile (nickname, avatar, decoration)
+//   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
+//              calls up to a processed request, the cash missions and the cash mine
+//   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
+//              the bounce-back
+//   minigames  tickets and components of the four mini-games and their prize calls
+//
+// A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
+// code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "apps/standin/standin_answers.h"
+#include "engine/net/message_pack_serializer.h"
+
+namespace standin {
+
+template <class T>
+std::vector<uint8_t> RecordBytes(const T& record) {
+  return eng::MessagePackSerializer::Serialize(record);
+}
+
+AnswerSequences AccountScenario(AnswerSequences defaults);
+AnswerSequences CashOutScenario(AnswerSequences defaults);
+AnswerSequences VipScenario(AnswerSequences defaults);
+AnswerSequences MiniGamesScenario(AnswerSequences defaults);
+
+}  // namespace standin

@@ -1,0 +1,31 @@
+// The withdrawal wizard as the client ships it: the frame (title, page description, confirm,
+// back and home buttons, read-more dot) and its five steps in wizard order (amount, e-mail
+// verification with the account side's verification form and the password pair, personal
+// information with the account side's form, payout method with its four panels, completion),
+// each button bound to its handler the way the layout binds it.
+#pragma once
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace UI::Popup::Withdraw::Templates {
+
+inline constexpr const char* WizardName = "Withdraw_UI_Common";
+// The frame's buttons.
+inline constexpr const char* ConfirmButtonName = "Button_Withdraw_Confirm";
+inline constexpr const char* CloseButtonName = "Button_Withdraw_Close";
+inline constexpr const char* HomeButtonName = "Button_Withdraw_Home";
+// The amount step's withdraw-all button and its fee and receive texts.
+inline constexpr const char* WithdrawAllButtonName = "Button_Withdraw_All";
+inline constexpr const char* FeeTextName = "Text_Withdraw_Fee";
+inline constexpr const char* ReceiveTextName = "Text_Withdraw_Receive";
+inline constexpr const char* AmountInputName = "Input_Withdraw_Amount";
+// The method step's account field and the completion step's reference text.
+inline constexpr const char* PayoutAccountInputName = "Input_Withdraw_Account";
+inline constexpr const char* ReferenceTextName = "Text_Withdraw_Reference";
+
+// A fresh wizard tree; its root carries Withdraw_UI_Common.
+eng::SceneObject* Wizard();
+
+}  // namespace UI::Popup::Withdraw::Templates

@@ -1,0 +1,189 @@
+// The stand-in's road scenarios (account, cash-out, vip, minigames) with the headless client, as
+// two processes on loopback: each scenario's sign-in and lobby entry reach the lobby with the
+// scenario's wallet and no error, and a refusal scripted by its error code's name reaches the
+// client as a response refusing with that code, which shows its error box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "testing/temp_data_folder.h"
+
+namespace roads_e2e_test {
+
+namespace fs = std::filesystem;
+using e2e::Lines;
+using e2e::Process;
+using e2e::ReadText;
+
+class RoadsE2eTest : public ::testing::Test {
+ protected:
+  RoadsE2eTest() {
+    fs::copy(CONTENT_DIR, Content(), fs::copy_options::recursive);
+    fs::create_directories(Data());
+  }
+
+  fs::path Content() const { return folder_.Path() / "content"; }
+  fs::path Data() const { return folder_.Path() / "data"; }
+  fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
+
+  void StartStandin(std::vector<std::string> extra) {
+    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    standin_.emplace(args, StandinLog());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      const std::string text = ReadText(StandinLog());
+      if (text.find("standin: ready\n") != std::string::npos) {
+        for (const std::string& line : Lines(text)) {
+          std::istringstream words(line);
+          std::string tag, http, base, game, target;
+          if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {
+            http_ = base;
+            game_ = target;
+            return;
+          }
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
+  }
+
+  // The client for 900 frames (15 s of game time: past the lobby's entry and its wallet's answer,
+  // which may land after the lobby state is entered); its exit code and log.
+  std::pair<std::optional<int>, std::string> RunToTheLobby() {
+    const fs::path log = folder_.Path() / "client.log";
+    std::optional<int> code;
+    {
+      Process client({CLIENT_EXE, "--data", Data().string(), "--content", Content().string(), "--device",
+                      (Content() / "devices" / "phone_portrait.json").string(), "--dt", "0.0167", "--frames", "900",
+                      "--timeout", "150", "--show", "--gateway", http_ + "/gateway", "--init-log",
+                      http_ + "/log/init", "--event-log", http_ + "/log/event", "--game-server", game_},
+                     log);
+      code = client.Wait(240);
+    }
+    return {code, ReadText(log)};
+  }
+
+  // The game-server calls the stand-in answered: "standin: call " taken off.
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const std::string& line : Lines(ReadText(StandinLog()))) {
+      if (line.rfind("standin: call ", 0) == 0) calls.push_back(line.substr(14));
+    }
+    return calls;
+  }
+  bool Called(const std::string& method) const {
+    const auto calls = Calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(method + " ", 0) == 0; });
+  }
+  static std::string LobbyLine(const std::string& log) {
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("client_headless: lobby ", 0) == 0) return line;
+    }
+    return {};
+  }
+  // The text picture printed at the end of the run (--show), its "| " taken off each line.
+  static std::vector<std::string> EndPicture(const std::string& log) {
+    std::vector<std::string> picture;
+    bool inEnd = false;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("screen: ", 0) == 0) {
+        inEnd = line == "screen: end of run";
+        picture.clear();
+      } else if (inEnd && line.rfind("| ", 0) == 0) {
+        picture.push_back(line.substr(2));
+      }
+    }
+    return picture;
+  }
+  static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
+    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+  static void ExpectNoError(const std::string& log) {
+    for (const std::string& line : Lines(log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+
+  testing_support::TempDataFolder folder_;
+  std::optional<Process> standin_;
+  std::string http_;
+  std::string game_;
+};
+
+struct Road {
+  const char* scenario;
+  // What the lobby's last line shows of the scenario's wallet.
+  const char* wallet;
+  // A call of the scenario's sign-in or lobby entry that must have been answered.
+  const char* call;
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.scenario; }
+
+class RoadScenarioE2eTest : public RoadsE2eTest, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
+  const Road& road = GetParam();
+  StartStandin({"--scenario", road.scenario});
+  const auto [code, log] = RunToTheLobby();
+  ASSERT_EQ(code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  EXPECT_NE(log.find("last state AppState_Lobby"), std::string::npos);
+  ExpectNoError(log);
+  EXPECT_NE(LobbyLine(log).find(road.wallet), std::string::npos) << LobbyLine(log);
+  EXPECT_TRUE(Called(road.call)) << road.call;
+  EXPECT_TRUE(Called("/ILobbyService/GetMyWallet"));
+  // The lobby stands on the screen at the end: its top bar and its tabs.
+  const auto picture = EndPicture(log);
+  EXPECT_TRUE(Shows(picture, "window Top_Common_Menu"));
+  EXPECT_TRUE(Shows(picture, "window Container_UI_Lobby_Tab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
+                         ::testing::Values(Road{"account", "gems 0; cash $0", "/IAccountService/SigninLastDevice"},
+                                           Road{"cash-out", "gems 100; cash $27", "/IAccountService/SigninLastDevice"},
+                                           Road{"vip", "gems 1K; cash $5", "/ILobbyService/VipInfo"},
+                                           Road{"minigames", "gems 100; cash $1", "/ILobbyService/LobbyEnter"}),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                           std::string name = info.param.scenario;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// A refusal named by its error code: the stand-in answers the method with a record carrying that
+// code (printed with the call), and the client takes it as the server's refusal: the start-up's
+// exchange read refused shows the error box, which holds the start-up short of the lobby.
+TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheErrorBox) {
+  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
+  const auto [code, log] = RunToTheLobby();
+  EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos) << "the box holds the start-up";
+  std::vector<std::string> refused;
+  for (const std::string& call : Calls()) {
+    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0) refused.push_back(call.substr(call.find(" -> ")));
+  }
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].rfind(" -> refused [", 0), 0u) << refused[0];
+  EXPECT_NE(refused[0].find(", 1212, "), std::string::npos) << refused[0];
+  EXPECT_NE(log.find("client: box \"error_popup_title\": "), std::string::npos);
+  EXPECT_NE(log.find("open boxes [error_popup_title]"), std::string::npos);
+  EXPECT_TRUE(LobbyLine(log).empty()) << "no lobby was built";
+  // The screen at the end: the error box with its title and OK button over the start-up.
+  const auto picture = EndPicture(log);
+  EXPECT_TRUE(Shows(picture, "Box_UI_MessageOk2"));
+  EXPECT_TRUE(Shows(picture, "\"Error\""));
+  EXPECT_TRUE(Shows(picture, "[ButtonOk] \"OK\""));
+  EXPECT_FALSE(Shows(picture, "window Container_UI_Lobby_Tab"));
+
+  Process wrong({STANDIN_EXE, "--status", "/ILobbyService/VipInfo=NO_SUCH_CODE"}, folder_.Path() / "wrong.log");
+  EXPECT_EQ(wrong.Wait(20), 1);
+  EXPECT_NE(ReadText(folder_.Path() / "wrong.log").find("bad status /ILobbyService/VipInfo=NO_SUCH_CODE"), std::string::npos);
+}
+
+}  // namespace roads_e2e_test

@@ -1,0 +1,197 @@
+// The VIP road through the screens the client ships (the lounge, exchange and effect templates)
+// over the loopback game server: the lounge shows the tier and its benefits, its exchange button
+// fetches the offer and opens the exchange popup, a tap on an amount shows the discounted price,
+// and the confirm button sends that price once; only the answer changes the balances. A refused
+// exchange keeps the popup and the balances.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/localize_ports.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "net/protocol/vip_records.h"
+#include "shop/vip/exchange/exchange_templates.h"
+#include "shop/vip/exchange/popup_uivip_exchange.h"
+#include "shop/vip/exchange/popup_uivip_exchange_effect.h"
+#include "shop/vip/lounge/lounge_templates.h"
+#include "shop/vip/lounge/ui_vip_main.h"
+#include "shop/vip/vip_setting.h"
+#include "testing/servers/message_pack_text.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/box_ui_message2.h"
+
+namespace vip_exchange_road_test {
+
+namespace S = Corvel::Shared;
+namespace Lounge = Corvel::UI::VIP::Templates;
+namespace Exchange = Corvel::UI::Popup::VIP::Templates;
+using Corvel::Data::Manager_Client_Info;
+using Corvel::UI::Popup::VIP::Popup_UIVIP_Exchange;
+using Corvel::UIKit::Manager_UI_Popup;
+
+// The first active object of that name at or below the object.
+eng::SceneObject* Named(eng::SceneObject* object, const std::string& name) {
+  if (!object || !object->ActiveInHierarchy()) return nullptr;
+  if (object->Name() == name) return object;
+  for (eng::SceneObject* child : object->Children()) {
+    if (eng::SceneObject* found = Named(child, name)) return found;
+  }
+  return nullptr;
+}
+
+class VipExchangeRoadTest : public minigame_popup_fixture::MiniGamePopupTest {
+ protected:
+  void SetUp() override {
+    MiniGamePopupTest::SetUp();
+    Corvel::App::RegisterFoundationPorts();
+    Template("g-lounge", Lounge::LoungeName, &Lounge::Lounge);
+    Template("g-exchange", Exchange::ExchangePopupName, &Exchange::ExchangePopup);
+    Template("g-effect", Exchange::ExchangeEffectName, &Exchange::ExchangeEffect);
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"m_VIP": {"UIVIPMainLounge": "g-lounge", "Popup_UIVIP_Exchange": "g-exchange",
+                      "Popup_UIVIP_Exchange_Effect": "g-effect"}})");
+    Settings<Corvel::VIP::VIPSetting>(R"({"Localize_Benefits": [
+        {"type": 0, "TitleLocalizeKey": "t0", "ValueLocalizeKey": "v0"},
+        {"type": 8, "TitleLocalizeKey": "t8", "ValueLocalizeKey": "v8"},
+        {"type": 11, "TitleLocalizeKey": "t11", "ValueLocalizeKey": "v11"}], "Meta_Benefits": []})");
+    tables_->texts["t8"] = "Exchanges a day";
+    tables_->texts["v8"] = "{0} a day";
+    tables_->texts["UNKNOWN"] = "Something went wrong";
+    tables_->texts["EXCHANGE_EXHAUSTED"] = "No exchanges left today";
+    Corvel::UI::Popup::VIP::RegisterVipExchangeEffectPorts();
+    Ready();
+    UIManager::Instance();
+    SetCurrency(1000, rt::Decimal(5), 0);
+    // A gold VIP with two exchanges a day, both left.
+    auto benefits = rt::New<S::Benefits_Vip>();
+    benefits->exchangeCount = 2;
+    benefits->attendanceBookLv = 1;
+    auto vip = rt::New<S::VipInfo>();
+    vip->VipTier = S::VIP_TIER::GOLD;
+    vip->VipPoint = 150;
+    vip->NextTierVipPoint = 400;
+    vip->exchangePerDay = 2;
+    vip->exchangeEnableCount = 2;
+    vip->dicBenefits.emplace();
+    vip->dicBenefits->Set(S::VIP_TIER::GOLD, benefits);
+    Manager_Client_Info::Instance().Info_User_Vip().Apply(vip);
+    S::Info_Exchange offer;
+    offer.enableExchangeCount = 2;
+    offer.exchangeDiscount = 10;
+    offer.exchangeList = rt::NList<std::tuple<rt::Decimal, int32_t>>{
+        {rt::Decimal(5), 500}, {rt::Decimal(10), 1000}, {rt::Decimal(20), 2000}};
+    Reply("ILobbyService/GetInfo_Exchange", offer);
+  }
+
+  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  // A tap as the player makes it: pointer down, up and click on the named object.
+  static bool Tap(eng::SceneObject* root, const std::string& name) {
+    eng::SceneObject* target = Named(root, name);
+    if (!target) return false;
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    data.pointerPress = target;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return true;
+  }
+  static std::string TextOf(eng::SceneObject* root, const std::string& name) {
+    eng::SceneObject* object = Named(root, name);
+    if (!object) return "(none)";
+    if (auto* label = object->GetComponent<eng::Label>()) return label->Text();
+    if (auto* amount = object->GetComponent<Corvel::UIKit::Amount_UI_Currency>()) return amount->AmountText()->Text();
+    return "(no text)";
+  }
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const auto& body : Received("ILobbyService/ExchangeReq")) sent.push_back(testing_support::RenderMessagePack(body));
+    return sent;
+  }
+  // The lounge opened, then its exchange button tapped until the exchange popup is open.
+  Popup_UIVIP_Exchange* OpenExchangeFromTheLounge(eng::SceneObject*& lounge) {
+    auto* main = UIManager::Instance()->Add<Corvel::UI::VIP::UIVIPMain>("g-lounge", eUILayer::BASE);
+    if (!main) return nullptr;
+    lounge = main->GetSceneObject();
+    driver_.Tick(2);
+    if (!Tap(lounge, Lounge::ExchangeButtonName)) return nullptr;
+    Until([] { return UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE) != nullptr; });
+    return UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE);
+  }
+};
+
+TEST_F(VipExchangeRoadTest, TheLoungesExchangeSendsTheDiscountedPriceAndOnlyItsAnswerMovesTheBalances) {
+  S::Info_Exchange exchanged;
+  exchanged.enableExchangeCount = 1;
+  exchanged.cahngedCurrency = rt::New<S::Currency_Info>();
+  exchanged.cahngedCurrency->gem = 550;
+  exchanged.cahngedCurrency->cash = rt::Decimal(10);
+  Reply("ILobbyService/ExchangeReq", exchanged);
+  eng::SceneObject* lounge = nullptr;
+  Popup_UIVIP_Exchange* popup = OpenExchangeFromTheLounge(lounge);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Received("ILobbyService/GetInfo_Exchange").size(), 1u);
+  eng::SceneObject* row = Named(lounge, std::string(Lounge::BenefitRowPrefix) + "ExchangeCount");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(TextOf(row, "Title"), "Exchanges a day");
+  EXPECT_EQ(TextOf(row, "Value"), "2 a day");
+
+  eng::SceneObject* root = popup->GetSceneObject();
+  EXPECT_EQ(TextOf(root, Exchange::GemsRequiredName), "0") << "nothing selected yet";
+  ASSERT_TRUE(Tap(root, Exchange::AmountName(0)));
+  driver_.Tick();
+  EXPECT_EQ(TextOf(root, Exchange::GemsRequiredName), "450") << "500 gems at 10 % off";
+  ASSERT_TRUE(Tap(root, Exchange::ConfirmButtonName));
+  ASSERT_TRUE(Tap(root, Exchange::ConfirmButtonName)) << "a second tap while the request is out";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1000) << "nothing applied before the answer";
+  ASSERT_TRUE(Until([] { return Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550; }));
+  EXPECT_EQ(Sent(), std::vector<std::string>{R"(["5",450])"});
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(10));
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE), nullptr) << "a success closes it";
+}
+
+TEST_F(VipExchangeRoadTest, ARefusedExchangeShowsItsBoxAndKeepsThePopupAndTheBalances) {
+  struct Case {
+    S::ErrorCode code;
+    const char* message;
+  };
+  for (const Case& c : {Case{S::ErrorCode::EXCHANGE_EXHAUSTED, "No exchanges left today"},
+                        Case{S::ErrorCode::EXCHANGE_NOT_EONUGHT_GEM, "Something went wrong"}}) {
+    SCOPED_TRACE(rt::ToString(c.code));
+    S::Info_Exchange refused;
+    refused.errorCode = c.code;
+    refused.cahngedCurrency = rt::New<S::Currency_Info>();
+    Reply("ILobbyService/ExchangeReq", refused);
+    const std::size_t before = Sent().size();
+    eng::SceneObject* lounge = nullptr;
+    Popup_UIVIP_Exchange* popup = OpenExchangeFromTheLounge(lounge);
+    ASSERT_NE(popup, nullptr);
+    eng::SceneObject* root = popup->GetSceneObject();
+    ASSERT_TRUE(Tap(root, Exchange::AmountName(1)));
+    ASSERT_TRUE(Tap(root, Exchange::ConfirmButtonName));
+    ASSERT_TRUE(Until([] { return !Manager_UI_Popup::OpenBoxes().empty(); }));
+    EXPECT_EQ(Manager_UI_Popup::OpenBoxes().front()->MessageText(), c.message);
+    Manager_UI_Popup::OpenBoxes().front()->PressOk();
+    driver_.Tick(2);
+    EXPECT_EQ(Sent().size() - before, 1u);
+    EXPECT_EQ(Sent().back(), R"(["10",900])");
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1000);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(5));
+    popup->Remove();
+    UIManager::Instance()->GetUIBase<Corvel::UI::VIP::UIVIPMain>(eUILayer::BASE)->Remove();
+    driver_.Tick(3);
+  }
+}
+
+}  // namespace vip_exchange_road_test
