@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/location/tests/location_script.h"
 #include "app/root/game_shells.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/scenes/game_impl/game_impl.h"
@@ -620,6 +621,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr))->Remove();
   until([] { return false; }, 30);
 
+  // A withdrawal is asked only where the phone's place allows cash.
+  location_testing::ScriptAllowedDevice();
   topBar->OpenWithdraw();
   using UI::Popup::Withdraw::Withdraw_UI_Common;
   ASSERT_TRUE(until([&] { return open(static_cast<Withdraw_UI_Common*>(nullptr)) != nullptr; }));
