@@ -630,7 +630,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   ASSERT_NE(wizard->CurrentStep(), nullptr);
   EXPECT_EQ(wizard->CurrentStep()->StepName(), "Step_UI_Withdraw_Withdraw");
   EXPECT_TRUE(until([this] {
-    return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(),
+    const std::vector<RpcRequest> requests = rpc_.Requests();
+    return std::any_of(requests.begin(), requests.end(),
                        [](const RpcRequest& request) { return request.method == "/ICashService/GetInfo_Withdrawal"; });
   }));
 }
@@ -666,7 +667,8 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
   data.button = eng::PointerButton::Left;
   eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(claim, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   EXPECT_TRUE(until([this] {
-    return std::any_of(rpc_.Requests().begin(), rpc_.Requests().end(), [](const RpcRequest& request) {
+    const std::vector<RpcRequest> requests = rpc_.Requests();
+    return std::any_of(requests.begin(), requests.end(), [](const RpcRequest& request) {
       return request.method == "/ILobbyService/GetMinigameComponentRoulette";
     });
   }));
