@@ -202,9 +202,6 @@ struct CollectSteps {
     App::CurrencyEffectSetting setting;
     if (const auto settings = App::Settings_Outgame::Instance()) setting = settings->CurrencyEffect.GetSetting(info.Type);
     if (!soundCode.empty()) setting.SoundCode = soundCode;
-    // Without a fly window nothing lands piece by piece: the counters take the result at once,
-    // or they would keep showing the amount from before the collect.
-    bool flown = false;
     if (prefabGuid.empty()) {
       eng::Log::Error("[Collect_UI_Currency] prefabGuid is empty : " + rt::ToString(info.Type));
     } else {
@@ -240,7 +237,6 @@ struct CollectSteps {
             eUILayer::BASE);
       }
       if (window) {
-        flown = true;
         request->flyWindowOpened = true;
         // A window destroyed before its end never completes: stop waiting for it then.
         std::function<bool()> ended = ArrivedOrGone(arrived, window);
@@ -248,7 +244,6 @@ struct CollectSteps {
         co_await eng::task::WaitForEndOfFrame();
       }
     }
-    if (!flown) Target_UI_Currency::NotifyUpdateValue(info.Type, info.ResultValue, {});
     if (Target_UI_Currency* t = target.Get()) co_await t->coEffectBeforeComplete(info);
     Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(info.Type, info.ResultValue, info.ExtraData);
   }
