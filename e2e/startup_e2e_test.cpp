@@ -230,6 +230,58 @@ TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScr
             1);
 }
 
+// The lobby tour's $10 product bought through the payment method popup: its deposit button, the
+// terms toggle, then PayPal. A checkout the gateway pays sends the purchase once and the top
+// bar's amounts rise by the answer's reward ($12 and 250 gems to $22 and 300); one the gateway
+// refuses sends nothing, leaves them as they were and shows the failure box.
+TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGatewayPays) {
+  struct Case {
+    const char* payment;
+    size_t purchases;
+    const char* gems;
+    const char* cash;
+  };
+  const std::vector<Case> cases = {{"PayPal=pay", 1, "\"300\"", "\"$22\""}, {"PayPal=fail", 0, "\"250\"", "\"$12\""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.payment);
+    StartStandin({"--scenario", "lobby-tour"});
+    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap",
+                                     "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap",
+                                     "Button_PayPal"},
+                                    "");
+    ASSERT_EQ(run.code, 0) << run.LastLine();
+    std::string before;
+    std::string picture;
+    std::string* into = nullptr;
+    for (const std::string& line : Lines(run.log)) {
+      // No fly window ships for a reward's pieces yet; the collect names each kind it lands at once.
+      if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) != 0) {
+        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+      }
+      // The popup is open once its terms toggle is tapped, and nothing is paid yet.
+      if (line == "screen: after tap Toggle_Terms") into = &before;
+      if (line == "screen: after tap Button_PayPal") into = nullptr;
+      if (line == "screen: end of run") into = &picture;
+      if (into && line.rfind("| ", 0) == 0) *into += line.substr(2) + "\n";
+    }
+    EXPECT_NE(before.find("[Button_Gem] \"250\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << before;
+    EXPECT_NE(before.find("window Popup_UI_Shop_Payment(Clone)"), std::string::npos) << before;
+    EXPECT_NE(picture.find(std::string("[Button_Gem] ") + c.gems + "\n    [Button_Cash] " + c.cash + "\n"),
+              std::string::npos)
+        << picture;
+    EXPECT_EQ(picture.find("window Popup_UI_Shop_Payment(Clone)") == std::string::npos, c.purchases == 1) << picture;
+    if (c.purchases == 0) {
+      EXPECT_NE(picture.find("  Box_UI_MessageOk2\n    \"Error\"\n    \"An unknown error occurred.\"\n"), std::string::npos)
+          << picture;
+    }
+    const std::vector<std::string> calls = Calls();
+    EXPECT_EQ(static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+                return Method(call) == "/ICashService/PaymentPurchase";
+              })),
+              c.purchases);
+  }
+}
+
 TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndStartsItsRoom) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run =

@@ -118,6 +118,8 @@
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
+#include "shop/payment/shop_payment_templates.h"
+#include "ui/kit/popups/collect_ui_currency_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
@@ -639,6 +641,13 @@ void RegisterShopTabTemplates() {
   PrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
 }
 
+// The payment method popup a product's purchase opens.
+void RegisterShopPaymentTemplates() {
+  PrefabTemplate(Shop::Templates::PaymentPopupName, &Shop::Templates::PaymentPopup);
+  // The collect popup its granted reward flies into the top bar's amounts through.
+  PrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -670,6 +679,7 @@ void RegisterTemplates() {
   // list; the league page is the lobby's own, its categories, cards, event banner strip and the
   // scenario's event banner by the content's resource map.
   RegisterShopTabTemplates();
+  RegisterShopPaymentTemplates();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/quest_ui_lobby_tab", [] { return Stretched("quest_ui_lobby_tab"); });
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {

@@ -49,6 +49,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/banner_ui_lobby_event.h"
@@ -71,7 +72,8 @@ void Usage() {
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
                "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
                "                       [--gateway URL] [--init-log URL]\n"
-               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] [--quiet]\n");
+               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] [--quiet]\n"
+               "                       [--payment METHOD=pay|cancel|fail]...\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -257,6 +259,32 @@ bool Number(const std::string& text, double& out) {
   return !text.empty() && *end == '\0' && out > 0.0;
 }
 
+// "--payment PayPal=pay": the payment gateway's next checkouts of the method (PayPal, Venmo,
+// GooglePay, ApplePay) hand over a nonce ("pay"), are cancelled by the player ("cancel") or
+// fail ("fail"); without it every wallet method is unsupported, as on a device without one.
+bool ScriptPayment(const std::string& text) {
+  using Gateway = eng::sdk::PaymentGatewaySdk;
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string name = text.substr(0, equals);
+  const std::string outcome = text.substr(equals + 1);
+  for (Gateway::Method method : {Gateway::Method::PayPal, Gateway::Method::Venmo, Gateway::Method::GooglePay,
+                                 Gateway::Method::ApplePay}) {
+    if (name != Gateway::MethodName(method)) continue;
+    if (outcome == "pay") {
+      Gateway::ScriptNonce(method, "headless-" + name + "-nonce");
+    } else if (outcome == "cancel") {
+      Gateway::ScriptCancel(method);
+    } else if (outcome == "fail") {
+      Gateway::ScriptFailure(method, "declined");
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
 struct Flags {
   bool quiet = false;
   bool show = false;
@@ -301,6 +329,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
     } else if (flag == "--tap") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(text);
+    } else if (flag == "--payment") {
+      if (!value(text) || !ScriptPayment(text)) return false;
     } else if (flag == "--gateway") {
       if (!value(servers().gateway_url)) return false;
     } else if (flag == "--init-log") {

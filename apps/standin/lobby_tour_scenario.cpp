@@ -31,6 +31,22 @@ Sh::dashboard_product Product(int32_t id, const char* deposit, const char* bonus
   return product;
 }
 
+// The $10 product paid: the deposit and its 50 gems granted, the wallet after them.
+Sh::Reward_Product PaidPurchase() {
+  Sh::Reward_Product paid;
+  paid.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(10)),
+                                              Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
+  auto wallet = rt::New<Sh::Currency_Info>();
+  wallet->prev_cash = rt::Decimal::Parse("12.00");
+  wallet->prev_cash_real = rt::Decimal::Parse("12.00");
+  wallet->prev_gem = 250;
+  wallet->cash = rt::Decimal::Parse("22.00");
+  wallet->cash_real = rt::Decimal::Parse("22.00");
+  wallet->gem = 300;
+  paid.changedCurrency = wallet;
+  return paid;
+}
+
 }  // namespace lobby_tour_scenario_detail
 
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
@@ -56,6 +72,7 @@ AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
   ready.cashReal = rt::Decimal::Parse("12.00");
   ready.newCash = rt::Decimal::Parse("22.00");
   sequences["/ICashService/Ready_Purchase"] = {detail::Bytes(ready)};
+  sequences["/ICashService/PaymentPurchase"] = {detail::Bytes(detail::PaidPurchase())};
   return sequences;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/location/tests/location_script.h"
 #include "app/scenes/object_setting_scriptable.h"
+#include "shop/payment/shop_payment_templates.h"
 
 namespace deposit_popup_fixture {
 
@@ -178,22 +179,9 @@ Corvel::UI::Field_UI_Input DepositPopupTest::FieldOn(eng::SceneObject* root, con
   return Corvel::UI::Field_UI_Input(field);
 }
 
+// The popup as the client ships it.
 void DepositPopupTest::PaymentTemplate() {
-  Template("g-pay", "Popup_UI_Shop_Payment", [] {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Shop_Payment");
-    root->AddComponent<eng::LayoutRect>();
-    auto* popup = root->AddComponent<Popup_UI_Shop_Payment>();
-    popup->textCash = LabelOn(root, "Cash");
-    popup->textBonusCash = LabelOn(root, "Bonus");
-    popup->textNewBalance = LabelOn(root, "Balance");
-    popup->buttonCard = ButtonOn(root, "Card");
-    popup->buttonPaypal = ButtonOn(root, "PayPal");
-    popup->buttonApplePay = ButtonOn(root, "ApplePay");
-    popup->buttonVenmo = ButtonOn(root, "Venmo");
-    popup->buttonGooglePay = ButtonOn(root, "GooglePay");
-    popup->toggleTermsAndConditions = Child(root, "Terms")->AddComponent<eng::Toggle>();
-    return root;
-  });
+  Template("g-pay", Corvel::Shop::Templates::PaymentPopupName, &Corvel::Shop::Templates::PaymentPopup);
 }
 
 void DepositPopupTest::CardTemplate() {

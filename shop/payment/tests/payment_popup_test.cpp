@@ -266,4 +266,61 @@ TEST_F(PaymentPopupTest, APopupDestroyedWhileItsWalletAnswersEndsQuietly) {
   EXPECT_TRUE(answers_.empty());
 }
 
+// The shipped popup as a player uses it: the terms toggle turned on, then the PayPal button
+// pressed. A paid checkout sends the purchase and the wallet takes the answer's reward, with the
+// popup gone; a checkout the player cancels or the gateway refuses sends nothing, leaves the
+// wallet as it was and keeps the popup, a refusal behind the failure box. Pressed again after
+// the purchase went, the gone popup's button sends nothing more.
+TEST_F(PaymentPopupTest, TheShippedPopupsTermsAndPayPalButtonBuyOnlyWhatTheGatewayPaid) {
+  struct Case {
+    const char* name;
+    Gateway::Outcome outcome;
+    int64_t gems;
+    bool popupOpen;
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {{"paid", Gateway::Outcome::Nonce, 130, false, {}},
+                                   {"cancelled", Gateway::Outcome::Cancel, 100, true, {}},
+                                   {"refused", Gateway::Outcome::Failure, 100, true, {"<Unknown_Error>"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCurrency(100, rt::Decimal(5), 0);
+    boxes_.clear();
+    if (c.outcome == Gateway::Outcome::Nonce) Gateway::ScriptNonce(Gateway::Method::PayPal, "nonce-7");
+    if (c.outcome == Gateway::Outcome::Cancel) Gateway::ScriptCancel(Gateway::Method::PayPal);
+    if (c.outcome == Gateway::Outcome::Failure) Gateway::ScriptFailure(Gateway::Method::PayPal, "declined");
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Shop_Payment>("g-pay", eUILayer::BASE);
+    ASSERT_NE(popup, nullptr);
+    const S::dashboard_product product = ShopProduct(42, "10", "2");
+    popup->SetData(product);
+    Settle(3);
+    script_->ClearCalls();
+    eng::Button* paypal = popup->buttonPaypal.Get();
+    ASSERT_NE(paypal, nullptr);
+    ASSERT_EQ(paypal->GetSceneObject()->Name(), "Button_PayPal");
+    EXPECT_FALSE(paypal->Interactable()) << "no method before the terms";
+    popup->toggleTermsAndConditions->SetIsOn(true);
+    EXPECT_TRUE(paypal->Interactable());
+    const eng::ObjPtr<eng::Button> held(paypal);
+    const size_t checkouts = Gateway::Calls().size();
+    paypal->Press();
+    ASSERT_TRUE(RunUntil([&] {
+      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 &&
+             (c.outcome != Gateway::Outcome::Nonce || !script_->CallsOf("GetSpecialProductList").empty());
+    }));
+    Settle(10);
+    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(), c.outcome == Gateway::Outcome::Nonce ? 1u : 0u);
+    EXPECT_EQ(Gems(), c.gems);
+    EXPECT_EQ(popup->IsOpened(), c.popupOpen);
+    EXPECT_EQ(BoxMessages(), c.boxes);
+    if (eng::Button* again = held.Get()) again->Press();
+    Settle(10);
+    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(), c.outcome == Gateway::Outcome::Nonce ? 1u : 0u)
+        << "one purchase a payment";
+    Ev::Manager_Event::Instance()->CancelAll();
+    if (popup->IsOpened()) popup->Remove();
+    Settle(3);
+  }
+}
+
 }  // namespace payment_popup_test

@@ -1,5 +1,7 @@
 #include "ui/kit/tests/currency_collect_fixture.h"
 
+#include "ui/kit/popups/collect_ui_currency_templates.h"
+
 namespace currency_collect_fixture {
 
 float HalfRandom::Value() { return 0.5f; }
@@ -19,14 +21,7 @@ void LoggingTarget::Write(const char* call, const rt::Decimal& value) {
   if (journal) journal->Add(name + " " + call + " " + value.ToString());
 }
 
-eng::SceneObject* CollectPopupTemplate() {
-  eng::SceneObject* root = eng::SceneObject::Create("Collect_UI_Currency");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Corvel::UIKit::Collect_UI_Currency>();
-  eng::SceneObject* active = eng::SceneObject::Create("ActiveTransformRoot", root);
-  popup->ActiveTransformRoot = active->AddComponent<eng::LayoutRect>();
-  return root;
-}
+eng::SceneObject* CollectPopupTemplate() { return Corvel::UI::Templates::CollectCurrency(); }
 
 CurrencyCollectTest::CurrencyCollectTest() = default;
 CurrencyCollectTest::~CurrencyCollectTest() = default;

@@ -75,7 +75,7 @@ class LoggingTarget : public eng::Cloneable<LoggingTarget, Corvel::UIKit::Target
   void Write(const char* call, const rt::Decimal& value);
 };
 
-// The collect popup's template (listed under "g-collect" by the tests): the popup with the
+// The shipped collect popup template (listed under "g-collect" by the tests): the popup with the
 // root its counters are lifted to while a collect runs.
 eng::SceneObject* CollectPopupTemplate();
 

@@ -37,6 +37,15 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent) {
   return object->AddComponent<eng::Label>();
 }
 
+// The bar's collect target: a collect's final value lands on the amount too, so a kind the
+// client flies no pieces for still shows what the player now holds.
+class Bar_UI_Currency_Target final : public eng::Cloneable<Bar_UI_Currency_Target, UIKit::Target_UI_Currency> {
+ protected:
+  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& /*extraData*/) override {
+    OnUpdateValueEvent().Invoke(value);
+  }
+};
+
 // An amount on its button, with the collect target the currency effect lands on.
 UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject* parent, float x, UIText& text,
                                   Top_Common_Menu* bar, void (Top_Common_Menu::*action)(),
@@ -45,7 +54,7 @@ UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject*
   text.SetComponent(Text("Text_" + currency, button));
   eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
   place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {60, 60});
-  auto* target = place->AddComponent<UIKit::Target_UI_Currency>();
+  auto* target = place->AddComponent<Bar_UI_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
   return target;
