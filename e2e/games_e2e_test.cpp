@@ -197,6 +197,10 @@ TEST_F(GameRunE2eTest, AGameCodeNamingNoGameGoesBackToTheLobbyThroughTheErrorBox
     std::ofstream out(Content() / "Settings" / "Games" / "Poker" / "Settings_Game.json");
     out << "{\"Code\": \"Poker\"}\n";
   }
+  // The cash league's entry checks the phone's place against the game's own allowed-location
+  // table, which a game that does not exist ships none of: this run carries one.
+  const fs::path tables = Content() / "Assets" / "TableData" / "Data_Bundle";
+  fs::copy_file(tables / "Data_Allow_Location_Rozed.json", tables / "Data_Allow_Location_Poker.json");
   UseGame("Poker");
   StartStandin({"--scenario", "league-game"});
   // The error box's OK is the last tap: the lobby counts only after it.

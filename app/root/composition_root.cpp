@@ -17,6 +17,7 @@
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
 #include "app/root/game_shells.h"
+#include "app/root/launch_links.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
@@ -809,7 +810,9 @@ CompositionRoot::CompositionRoot(RootOptions options) : impl_(std::make_shared<I
 }
 
 CompositionRoot::~CompositionRoot() {
-  if (impl_) detail::StateListener::Get().Detach(impl_.get());
+  if (!impl_) return;
+  detail::StateListener::Get().Detach(impl_.get());
+  if (impl_->started) LaunchLinks::Disconnect();
 }
 
 void CompositionRoot::Build() {
@@ -869,6 +872,8 @@ void CompositionRoot::Start() {
   if (!self->built || self->started) return;
   self->started = true;
   AppUpdater_State::Instance()->AddAppStateChangeListener(&detail::StateListener::Get());
+  // Before the first scene: a restore link the app was opened with waits for its feature.
+  LaunchLinks::Connect();
   eng::SceneLoader::LoadScene(detail::kLogoScene);
 }
 

@@ -45,6 +45,7 @@
 #include "foundation/util/extension_format.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace withdraw_wizard_test {
@@ -309,6 +310,7 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       return cell;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"List_UI_Common_Withdraw_Refund": "g-refund"})");
+    TooltipTemplate();
     Start();
     driver_.SetStep(0.1);
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
@@ -869,6 +871,44 @@ TEST_F(WithdrawWizardTest, LeavingTheMethodStepGivesBackEveryPooledRefundCell) {
   for (const auto& cell : cells) {
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->GetSceneObject()->ActiveSelf()) << "waiting in the pool again";
+  }
+}
+
+// A tooltip shown over the method step goes with the step, whichever way it is left; one whose
+// removal closes the wizard leaves nothing touched.
+TEST_F(WithdrawWizardTest, LeavingTheMethodStepRemovesItsTooltip) {
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9003;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  const auto shownTip = [] { return UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM); };
+  for (const bool closesTheWizard : {false, true}) {
+    SCOPED_TRACE(closesTheWizard ? "its removal closes the wizard" : "plain");
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
+    Withdrawal().Cash = rt::Decimal(20);
+    wizard->OnClickedConfirm();
+    auto* step = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
+    ASSERT_EQ(Current(wizard), kMethod);
+    ASSERT_TRUE(TickUntil([step] { return !step->IsPreparing(); }));
+    auto* anchor = eng::SceneObject::Create("Anchor", step->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    Corvel::UI::Popup_UI_Tool_Tip* tip = Corvel::UI::Popup_UI_Tool_Tip::GetUITooltip(anchor, "Pick how you are paid");
+    ASSERT_NE(tip, nullptr);
+    step->_tooltip = tip;
+    const eng::ObjPtr<Withdraw_UI_Common> alive(wizard);
+    if (closesTheWizard) {
+      tip->OnRemove().AddListener([alive] {
+        if (Withdraw_UI_Common* live = alive.Get()) eng::DestroyImmediate(live->GetSceneObject());
+      });
+    }
+    ASSERT_EQ(shownTip(), tip);
+    EXPECT_EQ(TipText(eUILayer::SYSTEM), "Pick how you are paid");
+    wizard->OnClickedClose();  // back to the amount step
+    EXPECT_EQ(shownTip(), nullptr) << "the tooltip left with the step";
+    if (closesTheWizard) {
+      EXPECT_FALSE(alive);
+    } else {
+      EXPECT_EQ(Current(wizard), kAmount);
+      eng::DestroyImmediate(wizard->GetSceneObject());
+    }
   }
 }
 

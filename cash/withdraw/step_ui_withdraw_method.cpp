@@ -1,5 +1,7 @@
 #include "cash/withdraw/step_ui_withdraw_method.h"
 
+#include <utility>
+
 #include "account/ui/input_validation_rules.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
@@ -13,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/snap_carousel.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/ui/ui_base.h"
 #include "foundation/util/extension_format.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -193,6 +196,10 @@ void Step_UI_Withdraw_Method::OnClickedPersonalInfo() {
 }
 
 void Step_UI_Withdraw_Method::Exit(ChangeStepReason reason) {
+  const eng::ObjPtr<Step_UI_Withdraw_Method> self(this);
+  // Taken first: its removal listeners may open another or leave the step.
+  if (const eng::ObjPtr<::UIBase> tooltip = std::exchange(_tooltip, nullptr)) tooltip->Remove();
+  if (!self) return;
   // Every refund cell handed out from the pool goes back whichever way the step is left.
   const auto prefabs = Corvel::App::Path_Outgame_Prefab::Instance();
   if (prefabs && ::Util::ObjectPool::Manager_Game_Object_Pool::IsValidInstance()) {
@@ -215,6 +222,7 @@ void Step_UI_Withdraw_Method::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(scrollSnapRefundList);
   remap.Remap(moveScroll);
   remap.Remap(cardSelectFrame);
+  remap.Remap(_tooltip);
 }
 
 }  // namespace UI::Popup::Withdraw

@@ -51,6 +51,9 @@ class Step_UI_Withdraw_Method : public eng::Cloneable<Step_UI_Withdraw_Method, S
   eng::ObjPtr<eng::SnapCarousel> scrollSnapRefundList;
   eng::ObjPtr<Corvel::UI::Component::Scroll_UI_Move> moveScroll;
   eng::ObjPtr<eng::SceneObject> cardSelectFrame;
+  // A tooltip shown over the step (a hint the step's page opens); it goes whichever way the
+  // step is left.
+  eng::ObjPtr<::UIBase> _tooltip;
   int cardScrollSelectedIndex = 0;
 
   std::string StepName() const override { return "Step_UI_Withdraw_Method"; }

@@ -56,7 +56,10 @@ struct AnimationPlayback {
 };
 
 Animation::Animation(const Animation& other)
-    : Cloneable(other), clip_(other.clip_), wrap_mode_(other.wrap_mode_) {
+    : Cloneable(other),
+      clip_(other.clip_),
+      wrap_mode_(other.wrap_mode_),
+      play_automatically_(other.play_automatically_) {
   states_.reserve(other.states_.size());
   for (const auto& state : other.states_) {
     states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(*state)));
@@ -271,6 +274,7 @@ void Animation::Advance(float delta) {
 void Animation::OnEnable() {
   AnimationPlayback::Hook();
   animation_detail::Live().live.emplace_back(this);
+  if (play_automatically_ && clip_) Play();
 }
 
 void Animation::OnDisable() {

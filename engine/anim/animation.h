@@ -37,6 +37,10 @@ class Animation : public Cloneable<Animation> {
   void SetClip(std::shared_ptr<AnimationClip> clip);
   eng::WrapMode GetWrapMode() const { return wrap_mode_; }
   void SetWrapMode(eng::WrapMode mode) { wrap_mode_ = mode; }
+  // When set, each enabling of the component (its object shown) plays the default clip as
+  // Play() does; off by default. Turning it off leaves a clip already playing as it is.
+  bool PlayAutomatically() const { return play_automatically_; }
+  void SetPlayAutomatically(bool value) { play_automatically_ = value; }
 
   // Adds a state named newName for clip (an existing state of that name is replaced).
   // A null clip raises rt::ArgumentNullException.
@@ -90,6 +94,7 @@ class Animation : public Cloneable<Animation> {
 
   std::shared_ptr<AnimationClip> clip_;
   eng::WrapMode wrap_mode_ = eng::WrapMode::Default;
+  bool play_automatically_ = false;
   std::vector<std::unique_ptr<AnimationState>> states_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "account/login/process/login_event_sender.h"
 #include "account/login/process/login_ports.h"
 #include "account/login/process/process_login.h"
 #include "account/login/screens/process_login_screens.h"
@@ -479,7 +480,10 @@ bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& respo
   return true;
 }
 
-void ManageAccount::SendLoginEvent(bool firstLaunch) { Plugins::Manager_Analytics::LogEvent_Login(firstLaunch); }
+void ManageAccount::SendLoginEvent(bool firstLaunch) {
+  LoginEventSender::Create();
+  Plugins::Manager_Analytics::LogEvent_Login(firstLaunch);
+}
 
 bool ManageAccount::CheckBanUser(const Shared::Response_Login& response) {
   if (!response.blockInfo) return false;

@@ -24,6 +24,9 @@ namespace Corvel::Account {
 
 class ManageAccount {
  public:
+  // The login's one-shot watcher of the lobby record (login_event_sender.h).
+  class LoginEventSender;
+
   ManageAccount();
 
   void StartSignInProcess() { _state->isSignInComplete = false; }
@@ -65,7 +68,8 @@ class ManageAccount {
   // when a ban stops the sign-in.
   static bool OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, Shared::LOGIN_PLATFORM_TYPE type,
                               bool firstLaunch);
-  // The login and the signed-in account's id, to the analytics and conversion services.
+  // A LoginEventSender on the lobby record, then the login and the signed-in account's id to
+  // the analytics and conversion services.
   static void SendLoginEvent(bool firstLaunch);
   // Applies the block record and opens the ban box for a login ban (1) or a
   // responsible-gaming block (4); true when such a ban stops the sign-in.

@@ -12,9 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/location/tests/location_script.h"
 #include "app/root/game_shells.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/scenes/game_impl/game_impl.h"
@@ -30,6 +32,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/date_time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
@@ -37,11 +41,13 @@
 #include "foundation/core/util.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "lobby/notice_ui_victory.h"
+#include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -615,6 +621,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr))->Remove();
   until([] { return false; }, 30);
 
+  // A withdrawal is asked only where the phone's place allows cash.
+  location_testing::ScriptAllowedDevice();
   topBar->OpenWithdraw();
   using UI::Popup::Withdraw::Withdraw_UI_Common;
   ASSERT_TRUE(until([&] { return open(static_cast<Withdraw_UI_Common*>(nullptr)) != nullptr; }));
@@ -663,6 +671,59 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
     });
   }));
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE), nullptr);
+}
+
+// A calendar game's daily challenge manager: its first update applies a restore kept for it.
+class CalendarManager : public ZVM::DailyChallenge::Manager_ZVM_Daily_Challenge {
+ public:
+  std::vector<int32_t> GetNotificationRequestCodes() override { return {}; }
+  std::string GetLargeNotificationIcon() override { return ""; }
+  void PlayDailyChallengeGame(const rt::DateTime&) override {}
+  void DealNextBestDailyChallengeGame() override {}
+  bool IsDailyChallengeInProgress(const rt::DateTime&) override { return false; }
+};
+
+// A signed crown restore link for the days from..to of July 2024.
+std::string CrownLink(int from, int to, const std::string& salt) {
+  const int64_t packed = (int64_t{2024} << 48) | (int64_t{7} << 40) | (static_cast<int64_t>(from) << 32) |
+                         (int64_t{2024} << 16) | (int64_t{7} << 8) | to;
+  const std::string code = std::to_string(packed);
+  return "corvel://open?dccr=" + code + "&dccrh=" + KVX::KVXUtil::CalcMD5(code + salt);
+}
+
+// The link the client was opened with restores the calendar's crowns at the calendar's first
+// update; a deep link while it runs restores at once; a link signed with another salt, or one
+// that arrives after the root is gone, changes nothing.
+TEST_F(CompositionRootTest, LaunchLinksRestoreTheDailyChallengeCalendar) {
+  using Manager = ZVM::DailyChallenge::Manager_ZVM_Daily_Challenge;
+  using Status = ZVM::DailyChallenge::ZVMDailyChallengeDayStatus;
+  const std::string salt = "0123456789abcdef0123";
+  Manager::SetCrownRestoreSalt(salt);
+  auto root = std::make_unique<App::CompositionRoot>(options_);
+  root->Build();
+  eng::Application::SetAbsoluteURL(CrownLink(1, 2, salt));
+  root->Start();
+
+  auto* calendar = eng::SceneObject::Create("DailyChallenge")->AddComponent<CalendarManager>();
+  calendar->Init(nullptr);
+  EXPECT_FALSE(calendar->archives().HasAnyArchives()) << "kept for the first update";
+  calendar->DoFirstUpdate();
+  const auto status = [&](int day) { return calendar->archives().GetRecordForDay(rt::DateTime(2024, 7, day)).status; };
+  EXPECT_EQ(status(1), Status::CompletedOnTime);
+  EXPECT_EQ(status(2), Status::CompletedOnTime);
+  EXPECT_EQ(status(3), Status::NeverAttempted);
+
+  eng::Application::ActivateDeepLink(CrownLink(5, 6, salt));
+  EXPECT_EQ(status(5), Status::CompletedOnTime);
+  EXPECT_EQ(status(6), Status::CompletedOnTime);
+  eng::Application::ActivateDeepLink(CrownLink(8, 8, "ffffffffffffffffffff"));
+  EXPECT_EQ(status(8), Status::NeverAttempted);
+
+  root.reset();
+  eng::Application::ActivateDeepLink(CrownLink(10, 10, salt));
+  EXPECT_EQ(status(10), Status::NeverAttempted);
+  EXPECT_EQ(calendar->archives().GetTotalNumOfCompletedOnTimeChallenges(), 4);
+  Manager::SetCrownRestoreSalt(std::nullopt);
 }
 
 }  // namespace

@@ -105,6 +105,35 @@ TEST_F(AnimationTest, PlaybackFollowsTheWrapModeAtTheEnd) {
   }
 }
 
+TEST_F(AnimationTest, PlayingAutomaticallyPlaysTheDefaultClipEachTimeTheObjectIsShown) {
+  struct Case {
+    const char* name;
+    bool automatic;
+    float x;  // one second after the object is shown
+  };
+  for (const Case& c : {Case{"automatic", true, 5.0f}, Case{"by hand", false, 0.0f}}) {
+    SCOPED_TRACE(c.name);
+    object_->SetActive(false);
+    object_->GetTransform()->SetLocalPosition({0, 0, 0});
+    animation_->SetClip(MoveClip());
+    animation_->Stop();
+    animation_->SetPlayAutomatically(c.automatic);
+    EXPECT_FALSE(animation_->IsPlaying()) << "nothing plays while hidden";
+    object_->SetActive(true);
+    EXPECT_EQ(animation_->IsPlaying("Move"), c.automatic);
+    driver_.Tick(4);
+    EXPECT_FLOAT_EQ(X(), c.x);
+  }
+  // A copy keeps the setting; turning it off leaves the clip playing.
+  animation_->SetPlayAutomatically(true);
+  eng::SceneObject* copy = eng::Instantiate(object_);
+  EXPECT_TRUE(copy->GetComponent<Animation>()->PlayAutomatically());
+  animation_->SetPlayAutomatically(false);
+  object_->SetActive(false);
+  object_->SetActive(true);
+  EXPECT_FALSE(animation_->IsPlaying());
+}
+
 TEST_F(AnimationTest, LoopAtAWholeNumberOfLengthsShowsTheLastPose) {
   animation_->SetClip(MoveClip(WrapMode::Loop));
   animation_->Play();

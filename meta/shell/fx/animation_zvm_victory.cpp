@@ -67,7 +67,12 @@ void Animation_ZVM_Victory::ShowForFullAnimations() {
 
 void Animation_ZVM_Victory::ShowForReducedAnimations() {
   const eng::ObjPtr<Animation_ZVM_Victory> self(this);
-  // The clip is never started in this mode, so nothing plays it automatically.
+  if (eng::Animation* animation = _victoryAnimation.Get()) {
+    animation->SetPlayAutomatically(false);
+    // Showing the view has already started it when it played automatically; nothing has
+    // been posed yet, and this mode shows the texts as they stand.
+    animation->Stop();
+  }
   SetDecorationsActive(false);
   if (!self) return;
   for (const eng::ObjPtr<eng::Label>* label : {&headerLabel, &subheaderLabel}) {

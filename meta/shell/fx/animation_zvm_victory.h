@@ -51,6 +51,8 @@ class Animation_ZVM_Victory : public eng::Cloneable<Animation_ZVM_Victory>,
   void SetTextFontIfNeeded(eng::Label* text, int32_t maxFontSize, int32_t minFontSize,
                            const std::shared_ptr<eng::Material>& material);
   void ShowForFullAnimations();
+  // Turns the victory animation's automatic play off (stopping what showing the view has
+  // started), hides the decorations and shows both texts at their full scale.
   void ShowForReducedAnimations();
 
   const std::shared_ptr<eng::AnimationClip>& victoryAnimationClip() const { return _victoryAnimationClip; }

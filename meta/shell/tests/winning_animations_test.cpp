@@ -1,6 +1,6 @@
 // The winning animations: the selector's turn and weights, particle celebrations that end
 // with their particles or the failsafe, the victory banner sequence's colours, reduced mode
-// and cancelling, and the fireworks' death sounds.
+// and cancelling, and the fireworks' death sounds and vibration.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,9 +14,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/material.h"
+#include "engine/platform/android_bridge.h"
+#include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/tween/ease.h"
 #include "framework/core/kvx_timer_manager.h"
+#include "framework/core/kvx_vibration_manager.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
@@ -144,9 +147,10 @@ TEST_F(WinningTest, AParticleCelebrationEndsWithItsParticlesOrTheFailsafeAndIgno
   }
 }
 
-// A victory view with its three header labels, three sub-header labels, materials and clip.
+// A victory view with its three header labels, three sub-header labels, materials and clip;
+// its animation may hold the clip as its default and play it whenever the view is shown.
 struct VictoryView {
-  VictoryView() {
+  explicit VictoryView(bool playsAutomatically = false) {
     eng::SceneObject* root = eng::SceneObject::Create("Victory");
     view = root->AddComponent<Animation_ZVM_Victory>();
     for (auto* label :
@@ -167,6 +171,10 @@ struct VictoryView {
                    eng::AnimationCurve::Linear(0, 0, 1.5f, 10));
     view->_victoryAnimationClip = clip;
     view->_victoryAnimation = root->AddComponent<eng::Animation>();
+    if (playsAutomatically) {
+      view->_victoryAnimation->SetClip(clip);
+      view->_victoryAnimation->SetPlayAutomatically(true);
+    }
     root->SetActive(false);
   }
   Animation_ZVM_Victory* view = nullptr;
@@ -207,14 +215,15 @@ TEST_F(WinningTest, ANewRecordShowsBlueTextsOtherwiseGoldenAtTheMaximumSize) {
 
 TEST_F(WinningTest,
        ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCancellingNeverCallsBack) {
-  VictoryView v;
+  VictoryView v(/*playsAutomatically=*/true);
   ZVM::Shell::Sequence_ZVM_Victory_Animation reduced(v.view, "WIN", "", false, true, {90, 40},
                                                      {50, 20});
   bool done = false;
   reduced.StartSequence([&] { done = true; });
   EXPECT_FALSE(v.view->shineCircle->ActiveSelf());
   EXPECT_FLOAT_EQ(v.view->headerLabel->GetTransform()->Parent()->LocalScale().x, 1.0f);
-  EXPECT_FALSE(v.view->victoryAnimation()->IsPlaying());
+  EXPECT_FALSE(v.view->victoryAnimation()->IsPlaying()) << "showing the view started nothing";
+  EXPECT_FALSE(v.view->victoryAnimation()->PlayAutomatically());
   const float elapsed = RunUntil(done, 3.0f);
   EXPECT_TRUE(done);
   EXPECT_NEAR(elapsed, 1.5f, 0.15f);
@@ -293,6 +302,60 @@ TEST_F(WinningTest, TheFireworksTakeTheShellsBurstSoundsAsTheirDeathSounds) {
   EXPECT_EQ(small->onDeathSoundsHooks, *audio->hooks.winningAnimationFireworksSounds);
   EXPECT_EQ(big->onDeathSoundsHooks, *audio->hooks.winningAnimationBigFireworksSounds);
   EXPECT_EQ(small->targetParticleSystem.Get(), system);
+}
+
+TEST_F(WinningTest, TheFireworksPulseTheVibratorMildlyAfterTheirDeathSoundsOnlyWhenAskedTo) {
+  // An Android device whose vibrator writes down the length of each pulse, and the vibration
+  // service over it with the app's Mild pulse of 10 ms.
+  eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+  std::vector<int64_t> pulses;
+  eng::AndroidJavaObject vibrator = eng::AndroidJavaObject::Fake("android.os.Vibrator");
+  vibrator.OnCall("hasVibrator", [](const eng::JavaArgs&) { return eng::JavaValue(true); });
+  vibrator.OnCall("vibrate", [&pulses](const eng::JavaArgs& args) {
+    pulses.push_back(args.at(0).As<int64_t>());
+    return eng::JavaValue();
+  });
+  eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
+  activity.OnCall("getSystemService",
+                  [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                   .SetStaticField("currentActivity", eng::JavaValue(activity)));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
+  auto* vibration =
+      eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
+  vibration->getVibrationEnabled = [] { return true; };
+  vibration->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_10; };
+  vibration->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_64; };
+  vibration->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Light; };
+  vibration->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_60; };
+  vibration->Init();
+
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
+  const auto burst = std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>("burst", 2205, 1, 44100), false);
+  audio->hooks.winningAnimationFireworksSounds->push_back(burst);
+  for (const bool vibrate : {true, false}) {
+    SCOPED_TRACE(vibrate ? "vibrating" : "silent");
+    pulses.clear();
+    eng::SceneObject* sparks = eng::SceneObject::Create("Sparks");
+    auto* system = sparks->AddComponent<eng::ParticleSystem>();
+    system->Main().startLifetime = 0.3f;
+    system->Main().loop = false;
+    system->Main().duration = 0.3f;
+    sparks->AddComponent<ZVM::Shell::Audio_ZVM_Winning_Animation_Fireworks_Particle>()
+        ->_vibrateOnDeath = vibrate;
+    bool never = false;
+    RunUntil(never, 2.0f);  // born and dead
+    EXPECT_EQ(system->ParticleCount(), 0);
+    if (vibrate) {
+      ASSERT_FALSE(pulses.empty()) << "a death is felt";
+      for (const int64_t pulse : pulses) EXPECT_EQ(pulse, 10);
+    } else {
+      EXPECT_TRUE(pulses.empty());
+    }
+    eng::Destroy(sparks);
+  }
 }
 
 }  // namespace winning_animations_test
