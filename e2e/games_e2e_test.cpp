@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "e2e/testing/client_run_fixture.h"
 #include "engine/net/message_pack_serializer.h"
 #include "games/rules/bubble/bubble_records.h"
+#include "games/rules/dice/yacht_game_log.h"
+#include "games/rules/dice/yacht_records.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "games/rules/solitaire/solitaire_game_log.h"
@@ -28,6 +32,7 @@ namespace S = Corvel::Shared;
 namespace So = Corvel::GameLogic::Solitaire;
 namespace Bb = Corvel::GameLogic::Bubble;
 namespace Rz = Corvel::GameLogic::Rozed;
+namespace Ya = Corvel::GameLogic::Yacht;
 using e2e::ClientRun;
 using e2e::Lines;
 using e2e::ReadText;
@@ -241,22 +246,53 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
             (std::vector<std::string>{"AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
 }
 
-// A five-dice build ("Yacht") whose game scene holds no dice match driver: the log names what is
-// missing and the game goes back to the lobby through the error box, without a hang.
-TEST_F(GameRunE2eTest, AFiveDiceBuildWithoutItsMatchDriverGoesBackToTheLobbyThroughTheErrorBox) {
+// The five-dice build ("Yacht") played from the lobby: the headless player takes the hint bot's
+// holds and categories for all 13 turns, the score popup's close sends one game end whose score
+// is the popup's (its score, time bonus and the margin over the coach) and whose log holds each
+// category scored, the results screen opens, and the lobby comes back with the room listed.
+TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
-  StartStandin({"--scenario", "dice-game"});
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk",
-                                   "--frames", "6000"});
-  ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
+  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                                   "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
+                                   "--timeout", "300"});
+  ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
+  EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_NE(run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"), std::string::npos);
-  EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: the five-dice game's match driver and "
-                         "screens are not in the game scene"),
-            std::string::npos);
   const std::vector<std::string> states = run.States();
-  ASSERT_GE(states.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
-            (std::vector<std::string>{"AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+  ASSERT_GE(states.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
+            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+
+  std::size_t rolls = 0, scored = 0;
+  int score = -1, bonus = -1, coach = -1;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("autoplay: dice move ", 0) == 0) (line.find(" rolls holding ") != std::string::npos ? rolls : scored)++;
+    if (line.rfind("autoplay: dice result shows score ", 0) == 0) {
+      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d", &score, &bonus,
+                            &coach),
+                3)
+          << line;
+    }
+  }
+  EXPECT_GT(rolls, 0u);
+  EXPECT_EQ(scored, 13u) << "one category a turn";
+  ASSERT_GE(score, 0) << "the score popup was shown";
+  EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos) << "the results screen opened";
+
+  const auto bodies = GameEndBodies();
+  ASSERT_EQ(bodies.size(), 1u) << ReadText(StandinLog());
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(bodies[0]);
+  EXPECT_EQ(args.roomId.Value(), "R7");
+  EXPECT_EQ(args.score, score + bonus + std::max(0, score - coach)) << "the score the popup showed";
+  ASSERT_NE(args.gameData, nullptr);
+  const Ya::GameData data = Ya::DecodeGameData(std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));
+  const auto sure = std::count_if(data.GameLogList.begin(), data.GameLogList.end(), [](const auto& entry) {
+    return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
+  });
+  EXPECT_EQ(static_cast<std::size_t>(sure), scored) << "each category scored is in the game's log";
+
+  EXPECT_NE(LastLobbyLine(run).find("results R7#1"), std::string::npos) << LastLobbyLine(run);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
 }
 
 Autoplayer::Autoplayer()
-    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()) {}
+    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()), dice_(MakeDicePlayer()) {}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Frame() {
@@ -75,6 +75,7 @@ void Autoplayer::Frame() {
   solitaire_->Frame(touches_);
   if (!touches_.Busy()) bubble_->Frame(touches_);
   if (!touches_.Busy()) rozed_->Frame(touches_);
+  if (!touches_.Busy()) dice_->Frame(touches_);
   touches_.Step();
 }
 

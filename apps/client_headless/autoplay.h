@@ -50,6 +50,7 @@ class GamePlayer {
 std::unique_ptr<GamePlayer> MakeSolitairePlayer();
 std::unique_ptr<GamePlayer> MakeBubblePlayer();
 std::unique_ptr<GamePlayer> MakeRozedPlayer();
+std::unique_ptr<GamePlayer> MakeDicePlayer();
 
 // Plays whichever game runs.
 class Autoplayer {
@@ -63,6 +64,7 @@ class Autoplayer {
   std::unique_ptr<GamePlayer> solitaire_;
   std::unique_ptr<GamePlayer> bubble_;
   std::unique_ptr<GamePlayer> rozed_;
+  std::unique_ptr<GamePlayer> dice_;
 };
 
 }  // namespace client_headless::autoplay

@@ -20,6 +20,9 @@
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/world_roll_mere_match.h"
+#include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "games/session/dice/yacht_instance.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -144,17 +147,61 @@ void SolitaireScene::OnEnter() {
   }
 }
 
+YachtScene::YachtScene() = default;
+YachtScene::~YachtScene() {
+  if (_world) _world->Drop();
+}
+
 void YachtScene::OnEnter() {
   Base_Game_Scene::OnEnter();
   if (!HasGameImpl()) return;
+  Rollmere::World_Roll_Mere_Match::Options options;
+  // The board's screens the match opens after its end go to the log (the results screen's
+  // name among them), so a run shows how far the match's end got.
+  options.boardRecorder = [](const std::string& line) {
+    if (line.find("Results") != std::string::npos) eng::Log::Info("game: the dice screens: " + line);
+  };
+  _world = std::make_unique<Rollmere::World_Roll_Mere_Match>(Rollmere::World_Roll_Mere_Match::Build(options));
+  // The league the match's end scores: points for the win and the loss of a two-player game,
+  // and the opponent bots its tier is filled with.
+  if (const auto& league = _world->leagues->leaguesConfiguration) {
+    league->pointsForGamePlacement = {3, -3};
+    for (int32_t id = 4242; id < 4252; ++id) {
+      league->participantDefinitions.push_back(
+          std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", id, "Avatars/Bot"));
+    }
+  }
+  _framesToSession = Rollmere::World_Roll_Mere_Match::FirstFrames;
+}
+
+void YachtScene::Update() {
+  if (_framesToSession < 0 || --_framesToSession > 0) return;
+  _framesToSession = -1;
+  StartSession();
+}
+
+void YachtScene::StartSession() {
+  // The match runs on the dice screens' match driver: without one nothing would ever deal,
+  // play or end the match.
+  Rollmere::Logic_Roll_Mere_Game* driver = Rollmere::Logic_Roll_Mere_Game::instance().Get();
+  if (!driver) {
+    FailToLobby("the five-dice game's match driver and screens are not in the game scene");
+    return;
+  }
+  driver->DoFirstUpdate();
+  eng::ObjPtr<YachtScene> self(this);
   Game::Yacht::YachtInstance* instance = Game::Yacht::YachtInstance::Create(
       {continueGamePopup, replayObject, rulesObject, resultObject}, std::make_shared<YachtSceneHost>());
-  // The match runs on the dice screens' match driver: without one in the scene nothing would
-  // ever deal, play or end the match.
-  if (!Rollmere::Logic_Roll_Mere_Game::instance()) {
-    FailToLobby("the five-dice game's match driver and screens are not in the game scene");
-    if (instance) eng::Destroy(instance->GetSceneObject());
+  if (!self) return;
+  if (!instance) FailToLobby("the five-dice session did not start");
+}
+
+void YachtScene::OnExit() {
+  if (_world) {
+    _world->Drop();
+    _world.reset();
   }
+  ExitAndClear();
 }
 
 }  // namespace Corvel::App

@@ -13,6 +13,10 @@
 #include "games/session/common/game_instances.h"
 #include "games/session/solitaire/solitaire_instance.h"
 
+namespace Rollmere {
+struct World_Roll_Mere_Match;
+}
+
 namespace Corvel::App {
 
 class Base_Game_Scene : public Base_P_2_E_Scene, public IAppStateChangeListener {
@@ -65,12 +69,26 @@ class SolitaireScene : public Base_Game_Scene {
   void OnExit() override { ExitAndClear(); }
 };
 
+// The five-dice shell composes the match world (the dice screens' managers and match driver),
+// gives the driver its first update once the world's app manager has run its first frames, then
+// starts the session on it; leaving drops the world.
 class YachtScene : public Base_Game_Scene {
  public:
+  YachtScene();
+  ~YachtScene() override;
   std::string replayObject, rulesObject, resultObject, continueGamePopup;
 
   void OnEnter() override;
-  void OnExit() override { ExitAndClear(); }
+  void OnExit() override;
+
+ protected:
+  void Update() override;
+
+ private:
+  void StartSession();
+
+  std::unique_ptr<Rollmere::World_Roll_Mere_Match> _world;
+  int _framesToSession = -1;
 };
 
 }  // namespace Corvel::App

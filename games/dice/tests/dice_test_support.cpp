@@ -2,27 +2,6 @@
 
 namespace dice_test_support {
 
-void TestAppManager::OnUnitySplashScreenDismissed() {}
-std::string TestAppManager::GetAppTitle() { return "Dice"; }
-std::string TestAppManager::GetAppStoreID() { return "0"; }
-void TestAppManager::Source_Launch(const std::string&) {}
-void TestAppManager::HandleLaunchFromNotification() {}
-
-void TestAppManager::DoUpdate(KVX::KVXTimeVals timeVals) {
-  KVXAppManager::DoUpdate(timeVals);
-  if (update) update(timeVals);
-}
-
-void TestAppManager::SaveMyData(KVX::KVXIStorageWriter* writer) {
-  KVXAppManager::SaveMyData(writer);
-  if (save) save(writer);
-}
-
-void TestAppManager::LoadMyData(KVX::KVXIStorageReader* reader) {
-  KVXAppManager::LoadMyData(reader);
-  if (load) load(reader);
-}
-
 void TestLeaguesManager::DoUpdate(KVX::KVXTimeVals) {}
 void TestLeaguesManager::DoFirstUpdate() {}
 void TestLeaguesManager::SaveMyData(KVX::KVXIStorageWriter*) {}

@@ -14,6 +14,7 @@
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
+#include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
@@ -21,24 +22,8 @@ namespace dice_test_support {
 
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
 
-// An app manager whose saves and loads go through the storage manager into the run's data
-// folder, as the app's do; what it saves, loads and updates besides the framework's own comes
-// from the hooks a test sets.
-class TestAppManager : public KVX::KVXAppManager {
- public:
-  void OnUnitySplashScreenDismissed() override;
-  std::string GetAppTitle() override;
-  std::string GetAppStoreID() override;
-  void Source_Launch(const std::string&) override;
-  void HandleLaunchFromNotification() override;
-  void DoUpdate(KVX::KVXTimeVals timeVals) override;
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override;
-  void LoadMyData(KVX::KVXIStorageReader* reader) override;
-
-  std::function<void(KVX::KVXTimeVals)> update;
-  std::function<void(KVX::KVXIStorageWriter*)> save;
-  std::function<void(KVX::KVXIStorageReader*)> load;
-};
+// The match world's app manager, whose hooks a test sets.
+using TestAppManager = Rollmere::Manager_Roll_Mere_Match_App;
 
 class TestLeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
  public:

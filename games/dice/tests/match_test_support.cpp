@@ -1,8 +1,6 @@
 // The running dice match of the tests, compiled once for each test executable that uses it.
 #include "engine/assets/asset_registry.h"
 #include "engine/graphics/texture2d.h"
-#include "framework/ui/animation/kvx_tween_manager.h"
-#include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/tests/match_test_support.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -11,24 +9,7 @@
 
 namespace match_test_support {
 
-std::vector<T> StandardCategories() {
-  return {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-          T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance};
-}
-
-void HookMatchIntoApp(TestApp& app) {
-  app.update = [](KVX::KVXTimeVals timeVals) {
-    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->DoUpdate(timeVals);
-  };
-  app.save = [](KVX::KVXIStorageWriter* writer) {
-    Rollmere::Statistics_Roll_Mere::instance().SaveMyData(writer);
-    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->SaveMyData(writer);
-  };
-  app.load = [](KVX::KVXIStorageReader* reader) {
-    Rollmere::Statistics_Roll_Mere::instance().LoadMyData(reader);
-    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
-  };
-}
+std::vector<T> StandardCategories() { return Rollmere::StandardMatchCategories(); }
 
 void LogInput::AddLog(std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log> log) { logs.push_back(std::move(log)); }
 
@@ -81,41 +62,23 @@ void MatchRun::TearDown() {
 }
 
 void MatchRun::StartManagers() {
-  auto* root = eng::SceneObject::Create("App");
-  timers = root->AddComponent<KVX::KVXTimerManager>();
-  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
-                                      [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
-  root->AddComponent<KVX::KVXStorageManager>();
-  // The board's turn animations are tween sequences.
-  root->AddComponent<KVX::KVXTweenManager>();
-  KVX::InstallFrameworkUiManagers();
-  leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
-  auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
-  definition->leaguesID = 2001012;
-  definition->scoreTypes = StandardCategories();
-  definition->maxTurns = 13;
-  leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
-  leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
-  leagues->leaguesConfiguration->tiers = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
-  leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
-  bots = eng::SceneObject::Create("Bots")->AddComponent<Rollmere::Manager_Roll_Mere_Bot>();
-  bots->ftueBotParamsDefinition =
-      Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
-  bots->_hintBotParamsDefinition =
-      Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH);
-  ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
-  ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
   Rollmere::Settings_Roll_Mere_User::instance().areSoundsEnabled = true;
-  audio = eng::SceneObject::Create("Audio")->AddComponent<Rollmere::Manager_Roll_Mere_Audio>();
-  if (!audioHooks) audioHooks = Rollmere::Hooks_Roll_Mere_Audio::Load();
-  audio->SetAudioHooks(audioHooks);
-  driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
+  Rollmere::World_Roll_Mere_Match::Options options;
+  options.boardRecorder = [this](const std::string& line) { board.push_back(line); };
+  options.audioHooks = audioHooks;
+  Rollmere::World_Roll_Mere_Match world = Rollmere::World_Roll_Mere_Match::Build(options);
+  audioHooks = world.audioHooks;
+  timers = world.timers;
+  leagues = world.leagues;
+  bots = world.bots;
+  ui = world.ui;
+  audio = world.audio;
+  driver = world.driver;
+  app = world.app;
   driver->SetGameLogInput(logInput);
   driver->SetYachtGame(yacht);
-  app = root->AddComponent<TestApp>();
-  HookMatchIntoApp(*app);
   // The app's first frames: its system checks, then the load and the first updates.
-  frames->Tick(3);
+  frames->Tick(Rollmere::World_Roll_Mere_Match::FirstFrames);
   driver->DoFirstUpdate();
 }
 

@@ -29,6 +29,7 @@
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/dice_test_support.h"
@@ -45,9 +46,6 @@ using T = Rollmere::Slot_Roll_Mere_ScoreType;
 std::vector<T> StandardCategories();
 
 using TestApp = dice_test_support::TestAppManager;
-
-// Hooks the match's managers into the app manager's update, save and load.
-void HookMatchIntoApp(TestApp& app);
 
 // Keeps every record the driver writes, over restarts of the managers.
 class LogInput final : public Logic_Roll_Mere_Game::GameLogInput {

@@ -1,0 +1,103 @@
+#include "games/dice/match/world_roll_mere_match.h"
+
+#include "engine/core/scene_object.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/kvx_timer_manager.h"
+#include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+
+namespace Rollmere {
+
+void Manager_Roll_Mere_Match_App::OnUnitySplashScreenDismissed() {}
+std::string Manager_Roll_Mere_Match_App::GetAppTitle() { return "Dice"; }
+std::string Manager_Roll_Mere_Match_App::GetAppStoreID() { return "0"; }
+void Manager_Roll_Mere_Match_App::Source_Launch(const std::string&) {}
+void Manager_Roll_Mere_Match_App::HandleLaunchFromNotification() {}
+
+void Manager_Roll_Mere_Match_App::DoUpdate(KVX::KVXTimeVals timeVals) {
+  KVXAppManager::DoUpdate(timeVals);
+  if (update) update(timeVals);
+}
+
+void Manager_Roll_Mere_Match_App::SaveMyData(KVX::KVXIStorageWriter* writer) {
+  KVXAppManager::SaveMyData(writer);
+  if (save) save(writer);
+}
+
+void Manager_Roll_Mere_Match_App::LoadMyData(KVX::KVXIStorageReader* reader) {
+  KVXAppManager::LoadMyData(reader);
+  if (load) load(reader);
+}
+
+void HookMatchIntoApp(Manager_Roll_Mere_Match_App& app) {
+  app.update = [](KVX::KVXTimeVals timeVals) {
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->DoUpdate(timeVals);
+  };
+  app.save = [](KVX::KVXIStorageWriter* writer) {
+    Statistics_Roll_Mere::instance().SaveMyData(writer);
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->SaveMyData(writer);
+  };
+  app.load = [](KVX::KVXIStorageReader* reader) {
+    Statistics_Roll_Mere::instance().LoadMyData(reader);
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
+  };
+}
+
+std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories() {
+  using T = Slot_Roll_Mere_ScoreType;
+  return {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+          T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance};
+}
+
+World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
+  World_Roll_Mere_Match world;
+  world.root = eng::SceneObject::Create("App");
+  world.timers = world.root->AddComponent<KVX::KVXTimerManager>();
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
+                                      [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
+  world.root->AddComponent<KVX::KVXStorageManager>();
+  // The board's turn animations are tween sequences.
+  world.root->AddComponent<KVX::KVXTweenManager>();
+  KVX::InstallFrameworkUiManagers();
+  world.leagues = eng::SceneObject::Create("Leagues")->AddComponent<Manager_Roll_Mere_Leagues>();
+  auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
+  definition->leaguesID = 2001012;
+  definition->scoreTypes = StandardMatchCategories();
+  definition->maxTurns = 13;
+  world.leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+  world.leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
+  world.leagues->leaguesConfiguration->tiers = Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  world.leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
+  world.bots = eng::SceneObject::Create("Bots")->AddComponent<Manager_Roll_Mere_Bot>();
+  world.bots->ftueBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
+  world.bots->_hintBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH);
+  world.ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
+  if (options.boardRecorder) world.ui->SetRecorder(options.boardRecorder);
+  world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
+  world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
+  world.audio->SetAudioHooks(world.audioHooks);
+  world.driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
+  world.app = world.root->AddComponent<Manager_Roll_Mere_Match_App>();
+  HookMatchIntoApp(*world.app);
+  return world;
+}
+
+void World_Roll_Mere_Match::Drop() {
+  for (eng::Component* manager : {static_cast<eng::Component*>(driver.Get()), static_cast<eng::Component*>(ui.Get()),
+                                  static_cast<eng::Component*>(bots.Get()), static_cast<eng::Component*>(leagues.Get()),
+                                  static_cast<eng::Component*>(app.Get()), static_cast<eng::Component*>(audio.Get()),
+                                  static_cast<eng::Component*>(timers.Get())}) {
+    if (manager) eng::DestroyImmediate(manager);
+  }
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
+}
+
+}  // namespace Rollmere

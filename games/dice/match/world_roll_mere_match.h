@@ -1,0 +1,82 @@
+// The world a dice match runs in, built once per match by the game scene and by the tests
+// alike: the framework's timer, storage and tween managers and UI managers, an app manager
+// whose save, load and update carry the match's statistics and driver, the league with the 13
+// standard categories and 13 turns (the bot tiers of the shipped data), the bot manager with
+// the first-game and hint bots, the UI manager, the audio manager and the match driver.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "games/dice/model/slot_roll_mere_score.h"
+
+namespace KVX {
+class KVXTimerManager;
+}
+
+namespace Rollmere {
+
+class Hooks_Roll_Mere_Audio;
+class Logic_Roll_Mere_Game;
+class Manager_Roll_Mere_Audio;
+class Manager_Roll_Mere_Bot;
+class Manager_Roll_Mere_Leagues;
+class Manager_Roll_Mere_UI;
+
+// An app manager whose saves and loads go through the storage manager into the data folder;
+// what it saves, loads and updates besides the framework's own comes from its hooks.
+class Manager_Roll_Mere_Match_App : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override;
+  std::string GetAppTitle() override;
+  std::string GetAppStoreID() override;
+  void Source_Launch(const std::string&) override;
+  void HandleLaunchFromNotification() override;
+  void DoUpdate(KVX::KVXTimeVals timeVals) override;
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override;
+  void LoadMyData(KVX::KVXIStorageReader* reader) override;
+
+  std::function<void(KVX::KVXTimeVals)> update;
+  std::function<void(KVX::KVXIStorageWriter*)> save;
+  std::function<void(KVX::KVXIStorageReader*)> load;
+};
+
+// Hooks the match's statistics and driver into the app manager's update, save and load.
+void HookMatchIntoApp(Manager_Roll_Mere_Match_App& app);
+
+// The 13 categories of the standard league, in scorecard order.
+std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories();
+
+struct World_Roll_Mere_Match {
+  struct Options {
+    // Keeps the board's lines (the UI manager's recorder), when set.
+    std::function<void(const std::string&)> boardRecorder;
+    // The sound catalogue; read from the content folder when none is given.
+    std::shared_ptr<Hooks_Roll_Mere_Audio> audioHooks;
+  };
+
+  // Every manager made anew; the driver gets its first update once the app has run its first
+  // frames (FirstFrames).
+  static World_Roll_Mere_Match Build(const Options& options);
+  // The frames the app manager runs before the driver's first update.
+  static constexpr int FirstFrames = 3;
+  // Destroys every manager still alive (any may be gone already) and empties the timer slot.
+  void Drop();
+
+  eng::SceneObject* root = nullptr;
+  std::shared_ptr<Hooks_Roll_Mere_Audio> audioHooks;
+  eng::ObjPtr<KVX::KVXTimerManager> timers;
+  eng::ObjPtr<Manager_Roll_Mere_Leagues> leagues;
+  eng::ObjPtr<Manager_Roll_Mere_Audio> audio;
+  eng::ObjPtr<Manager_Roll_Mere_Bot> bots;
+  eng::ObjPtr<Manager_Roll_Mere_UI> ui;
+  eng::ObjPtr<Logic_Roll_Mere_Game> driver;
+  eng::ObjPtr<Manager_Roll_Mere_Match_App> app;
+};
+
+}  // namespace Rollmere
