@@ -163,8 +163,6 @@ void Page_UI_Quest_Normal_Tab::SetSubQuestList() {
   for (const Shared::QuestSubs& sub : _questInfo->lstSubs) {
     auto* row = InstantiateQuestPrefab<Renewal_UI_Quest_Sub_Component>(QuestSubComponentPrefab, SubQuestListRoot.Get());
     if (!row) continue;
-    // Named after its goal, so a scripted tap and the screen's picture tell the rows apart.
-    row->GetSceneObject()->SetName(rt::Format("Quest_{0}_{1}", sub.questIndex, sub.subIndex));
     row->Init(this, std::make_shared<Shared::QuestSubs>(sub), resourceName);
     _questSubComponetList.emplace_back(row);
   }
