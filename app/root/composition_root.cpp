@@ -120,6 +120,7 @@
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
+#include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
@@ -153,6 +154,10 @@ constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0
 constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
 constexpr const char* kShopProductCardGuid = "8d3a6f1c2b5e4a7d9c0b1e2f3a4d5c61";
+// The quest tab's normal category page, its goal row and its category button.
+constexpr const char* kQuestNormalPageGuid = "4e7b2c9d1a3f4b6e8c5d0a1b2c3d4e71";
+constexpr const char* kQuestRowGuid = "5f8c3d0e2b4a4c7f9d6e1b2c3d4e5f82";
+constexpr const char* kQuestCategoryButtonGuid = "6a9d4e1f3c5b4d8a0e7f2c3d4e5f6a93";
 // The league reward popup's prize row, by its GUID there.
 constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 // The lobby events whose banners the client ships built in, by resource name.
@@ -648,6 +653,17 @@ void RegisterShopPaymentTemplates() {
   PrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
 }
 
+// The quest tab's page with its quest list, the normal category's page, its goal row and the
+// category button.
+void RegisterQuestTabTemplates() {
+  namespace QuestTemplates = Quest::Templates;
+  PrefabTemplate(QuestTemplates::QuestTabName,
+                 [] { return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid); });
+  PrefabTemplate(QuestTemplates::NormalPageName, [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
+  PrefabTemplate(QuestTemplates::QuestRowName, &QuestTemplates::QuestRow);
+  PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -675,12 +691,12 @@ void RegisterTemplates() {
     return window;
   });
   // The tab container's pages. The shop page is the shop's own with its product cards; the
-  // quest page takes its tab behaviour from the container; the results page holds the results
+  // quest page the quests' own with its quest list; the results page holds the results
   // list; the league page is the lobby's own, its categories, cards, event banner strip and the
   // scenario's event banner by the content's resource map.
   RegisterShopTabTemplates();
   RegisterShopPaymentTemplates();
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/quest_ui_lobby_tab", [] { return Stretched("quest_ui_lobby_tab"); });
+  RegisterQuestTabTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");

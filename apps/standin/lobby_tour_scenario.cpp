@@ -5,6 +5,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 
@@ -47,6 +48,58 @@ Sh::Reward_Product PaidPurchase() {
   return paid;
 }
 
+// A daily quest of two goals, 50 gems for both: two games of three played, ten gems, and one
+// game played, fifteen gems, ready to claim.
+Sh::QuestSubs Goal(int32_t sub, int32_t current, int32_t target, int32_t gems, bool received = false) {
+  Sh::QuestSubs goal;
+  goal.questIndex = 7;
+  goal.subIndex = sub;
+  goal.goalType = Sh::QUEST_GOAL_TYPE::PLAY;
+  goal.goalValue = rt::NStr(std::string(""));
+  goal.currentValue = current;
+  goal.targetValue = target;
+  goal.isReceived = received;
+  goal.subRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(gems))};
+  return goal;
+}
+
+Sh::Mission_Quest DailyQuest(bool claimed) {
+  Sh::Mission_Quest quest;
+  quest.questIndex = 7;
+  quest.order = 1;
+  quest.questType = Sh::QUEST_TYPE::DAILY;
+  quest.unlockLevel = 1;
+  quest.currentValue = claimed ? 1 : 0;
+  quest.targetValue = 2;
+  quest.questRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
+  quest.lstSubs = rt::NList<Sh::QuestSubs>{Goal(1, 2, 3, 10), Goal(2, 1, 1, 15, claimed)};
+  quest.initTime = rt::DateTime::UtcNow().AddDays(1);
+  return quest;
+}
+
+// The daily quest listed, then listed with its ready goal received; the claim of that goal
+// answers its fifteen gems added to the wallet.
+void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
+  Sh::LobbyQuest list;
+  list.listMission_Quest = rt::NList<Sh::Mission_Quest>{DailyQuest(false)};
+  Sh::LobbyQuest claimedList;
+  claimedList.listMission_Quest = rt::NList<Sh::Mission_Quest>{DailyQuest(true)};
+  sequences["/ILobbyService/GetLobbyQuest"] = {Bytes(list), Bytes(claimedList)};
+
+  Sh::Complete_Lobby_Quest claim;
+  claim.questIdx = 7;
+  claim.subIdx = 2;
+  claim.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(15))};
+  auto currency = rt::New<Sh::Currency_Info>();
+  // The cash stays as the wallet holds it.
+  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real = wallet.realCash;
+  currency->prev_gem = wallet.gem;
+  currency->gem = wallet.gem + 15;
+  claim.changedCurrency = currency;
+  claim.questList = rt::NList<Sh::Mission_Quest>{DailyQuest(true)};
+  sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
+}
+
 }  // namespace lobby_tour_scenario_detail
 
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
@@ -73,6 +126,7 @@ AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
   ready.newCash = rt::Decimal::Parse("22.00");
   sequences["/ICashService/Ready_Purchase"] = {detail::Bytes(ready)};
   sequences["/ICashService/PaymentPurchase"] = {detail::Bytes(detail::PaidPurchase())};
+  detail::AddQuests(sequences, wallet);
   return sequences;
 }
 

@@ -1,31 +1,17 @@
-// The quest row's template as the quest pages' tests build it: every view of the row set, its
-// reward animator with the "Progress", "Received" and "ClickComplete" states (each a 0.1 s clip
-// with an event named after the state) and one background per place in a list, each with its
-// normal and seasonal reward pieces.
+// What the quest row's tests read of a row made from the shipped row template
+// (quests/quest/quest_tab_templates.h).
 #pragma once
 
 #include <string>
 
-#include "engine/anim/animator.h"
-#include "engine/core/scene_object.h"
-#include "engine/text/label.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_element.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slider.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "quests/quest/quest_tab_templates.h"
 #include "quests/quest/renewal_ui_quest_sub_component.h"
 
 namespace quest_row_template {
 
-eng::SceneObject* Child(const char* name, eng::SceneObject* parent);
-template <class T>
-T* ChildWith(const char* name, eng::SceneObject* parent) {
-  return Child(name, parent)->AddComponent<T>();
-}
-
-eng::SceneObject* RowTemplate();
+using Corvel::Quest::Templates::Child;
+using Corvel::Quest::Templates::ChildWith;
+inline eng::SceneObject* RowTemplate() { return Corvel::Quest::Templates::QuestRow(); }
 
 // The background the row shows ("Top", "Middle", "Bottom", "Single"; "" for none) and whether
 // its reward piece is the seasonal one.

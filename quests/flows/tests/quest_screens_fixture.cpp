@@ -2,59 +2,17 @@
 
 namespace quest_screens_fixture {
 
+// The shipped page with the sound codes the tests listen for on its main reward icon.
 eng::SceneObject* PageTemplate() {
-  eng::SceneObject* root = Child("Page", nullptr);
-  auto* page = root->AddComponent<Q::Page_UI_Quest_Normal_Tab>();
-  page->ProgressRoot = Child("ProgressRoot", root);
-  page->CloseRoot = Child("CloseRoot", root);
-  page->CompleteRoot = Child("CompleteRoot", page->CloseRoot.Get());
-  page->LockRoot = Child("LockRoot", page->CloseRoot.Get());
-  page->LockDesc = ChildWith<eng::Label>("LockDesc", page->LockRoot.Get());
-  page->MainQuestDescText = ChildWith<eng::Label>("MainDesc", page->ProgressRoot.Get());
-  page->ProgressGauge = ChildWith<eng::Slider>("Gauge", page->ProgressRoot.Get());
-  page->ProgressText = ChildWith<eng::Label>("GaugeText", page->ProgressRoot.Get());
-  page->CompleteRewardBox = ChildWith<eng::Image>("Box", page->ProgressRoot.Get());
-  auto sprite = [](const char* name) {
-    auto made = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-    made->SetName(name);
-    return made;
-  };
-  page->FirstTerm = sprite("FirstTerm");
-  page->DescDaily = sprite("DescDaily");
-  page->DescWeekly = sprite("DescWeekly");
-  page->SubQuestListRoot = Child("Rows", page->ProgressRoot.Get());
-  page->QuestSubComponentPrefab = kRowGuid;
-  eng::SceneObject* iconObject = Child("MainIcon", page->ProgressRoot.Get());
-  auto* icon = iconObject->AddComponent<Q::Icon_UI_Quest_Normal_Tab_Main_Reward>();
-  icon->RewardRoot = Child("RewardRoot", iconObject);
-  icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
-  // The icon's own animator: its complete clip calls for the complete sound 0.05 s in.
-  eng::Animator* animator = nullptr;
-  minigame_popup_fixture::RecordedAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"}, &animator);
-  animator->RuntimeAnimatorController()->FindState("Complete")->clip->AddEvent(
-      {0.05f, Q::Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});
-  icon->RewardAnim = animator;
+  eng::SceneObject* root = Q::Templates::NormalPage(kRowGuid);
+  auto* icon = root->GetComponent<Q::Page_UI_Quest_Normal_Tab>()->MainRewardIcon.Get();
   icon->Reward_CollectSoundCode = "S_MAIN_COLLECT";
   icon->CompleteRewardSoundCode = "S_MAIN_COMPLETE";
   icon->LockRewardSoundCode = "S_MAIN_LOCK";
-  page->MainRewardIcon = icon;
   return root;
 }
 
-eng::SceneObject* TabTemplate() {
-  eng::SceneObject* root = Child("Tab", nullptr);
-  auto* toggle = root->AddComponent<Corvel::UI::Button_UI_Tab>();
-  toggle->m_OnText = Corvel::UI::UIText(ChildWith<eng::Label>("OnText", root));
-  toggle->m_OffText = Corvel::UI::UIText(ChildWith<eng::Label>("OffText", root));
-  auto* tab = root->AddComponent<Q::Button_UI_Quest_Category_Tab>();
-  tab->LockIcon = Child("Lock", root);
-  tab->UnlockNoticeIcon = Child("New", root);
-  auto* timer = ChildWith<Component_Corvel_Timer>("Timer", root);
-  timer->_RemainTime = ChildWith<eng::Label>("TimerText", timer->GetSceneObject());
-  tab->TimerText = timer;
-  tab->Btn_On = Child("On", root);
-  return root;
-}
+eng::SceneObject* TabTemplate() { return Q::Templates::CategoryButton(); }
 
 S::QuestSubs Goal(int32_t quest, int32_t sub, int32_t current, int32_t target, bool received,
                   bool adRewards) {
@@ -132,21 +90,7 @@ void QuestScreensTest::HoldQuests(const std::vector<S::Mission_Quest>& quests) {
 }
 
 Q::Renewal_UI_Quest_List* QuestScreensTest::MakeList() {
-  eng::SceneObject* root = Child("Renewal_UI_Quest_List", nullptr);
-  auto* list = root->AddComponent<Q::Renewal_UI_Quest_List>();
-  list->QuestComponentRoot = Child("Pages", root);
-  list->NormalTabPagePrefab = kPageGuid;
-  list->CollectAllButton = ChildWith<eng::Button>("CollectAll", root);
-  eng::SceneObject* tabs = Child("Tabs", root);
-  auto* group = tabs->AddComponent<Q::Group_UI_Quest_Category_Tab_Button>();
-  group->Root = Child("Buttons", tabs);
-  group->TabButtonPrefab = kTabGuid;
-  group->ListRoot = list->QuestComponentRoot;
-  // Every category may be off at once (while the withdrawal task view shows).
-  group->TabButtonGroup()->CanSwitchOff = true;
-  group->TabButtonGroup()->Init();
-  list->CategoryTabButtonGroup = group;
-  return list;
+  return Q::Templates::QuestList(kPageGuid, kTabGuid)->GetComponent<Q::Renewal_UI_Quest_List>();
 }
 
 Q::Renewal_UI_Quest_Sub_Component* QuestScreensTest::MakeRow(std::shared_ptr<S::IMission_QuestSubInfo> goal,

@@ -1,5 +1,5 @@
-// The quest screens on the window stack against the loopback game server: the row, normal
-// page and category button templates under their GUIDs, the quest list built as the lobby's
+// The quest screens on the window stack against the loopback game server: the shipped row,
+// normal page and category button templates under their GUIDs, the quest list built as the lobby's
 // quest tab holds it, the screens' port answered by the real flows (the flow driver with its
 // per-call methods), a few English texts and quest records for the server to list.
 #pragma once
@@ -29,7 +29,9 @@
 #include "quests/flows/quest_screen_flows.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/renewal_ui_quest_list.h"
+#include "quests/quest/quest_tab_templates.h"
 #include "quests/tests/quest_row_template.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"

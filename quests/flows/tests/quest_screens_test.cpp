@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "app/services/manager_time.h"
 #include "quests/flows/tests/quest_screens_fixture.h"
+#include "engine/ui/ui_picture.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "cash/missions/manager_cash_mission.h"
@@ -488,6 +490,43 @@ TEST_F(QuestListTest, PageUpdatesComeEveryHalfSecondAndATimerDuringALoadStartsNo
   list->EndRequestRefresh();
   list->RequestRefresh();
   ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("GetLobbyQuest").size() == 1; }));
+}
+
+// The shipped quest tab as a player sees it once the server has listed a daily quest: the
+// category button, each goal's text and progress with its reward, and a collect button on the
+// goal reached alone; a press on it sends that goal's claim.
+TEST_F(QuestListTest, TheShippedTabShowsTheListedGoalsAndTheReachedGoalsCollectSendsItsClaim) {
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 2, {Goal(5, 1, 2, 3), Goal(5, 2, 1, 1)})});
+  eng::SceneObject* root = Q::Templates::QuestTab(kPageGuid, kTabGuid);
+  auto* tab = root->GetComponent<Q::Quest_UI_Lobby_Tab>();
+  tab->Init();
+  tab->OnSelected();
+  Q::Renewal_UI_Quest_List* list = tab->UiQuestListRenewal();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  Settle(10);
+  // The goal reached stands first; the category button ends with its countdown.
+  const std::string picture = eng::UiPicture::Of(*root);
+  EXPECT_EQ(picture.substr(0, picture.find("[Tab(Clone)]")),
+            "\"Daily quests\"\n[Gauge]\n\"1/2\"\n"
+            "[Bar]\n\"1/1\"\n\"Play 1 games\"\n[Collect]\n\"10\"\n"
+            "[Bar]\n\"2/3\"\n\"Play 3 games x3\"\n[Go]\n\"10\"\n"
+            "[CollectMain]\n")
+      << picture;
+  const std::size_t button = picture.find("[Tab(Clone)]");
+  ASSERT_NE(button, std::string::npos) << picture;
+  EXPECT_EQ(picture.substr(button, 21), "[Tab(Clone)] \"DAILY\" ") << picture;
+  auto* page = dynamic_cast<Q::Page_UI_Quest_Normal_Tab*>(list->CurrentTabPage());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Rows().size(), 2u);
+  Q::Renewal_UI_Quest_Sub_Component* reached = page->Rows()[0].Get();
+  ASSERT_EQ(reached->SubIndex(), 2);
+  script_->ClearCalls();
+  reached->CollectButton->Press();
+  ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("Complete_Lobby_Quest_V2").size() == 1; }));
+  EXPECT_EQ(script_->CallsOf("Complete_Lobby_Quest_V2"), std::vector<std::string>{"5,2,false"});
+  Settle(20);
+  eng::DestroyImmediate(root);
 }
 
 // Claims as the server receives them: the badge clear first, then the claim, sent once; a

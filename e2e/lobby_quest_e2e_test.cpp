@@ -1,0 +1,81 @@
+// The lobby tour's quest tab in the screen's text picture: the daily quest the stand-in lists
+// shows its goals, and a tap on the reached goal's collect button sends that goal's claim and
+// shows the list the server answers next.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/testing/client_run_fixture.h"
+
+namespace {
+
+using e2e::ClientRun;
+using e2e::Lines;
+using LobbyQuestE2eTest = e2e::ClientRunTest;
+
+// The picture lines of the quest page printed after the given "screen: " line, up to the next.
+std::string PictureAfter(const std::string& log, const std::string& when) {
+  std::string picture;
+  bool inside = false;
+  for (const std::string& line : Lines(log)) {
+    if (line.rfind("screen: ", 0) == 0) inside = line == "screen: " + when;
+    else if (inside && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
+  }
+  return picture;
+}
+
+TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCollectSendsItsClaim) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", tap}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  // The reward's fly-in popup has no template in the running client yet: its two lines aside,
+  // the run logs no error.
+  for (const std::string& line : Lines(run.log)) {
+    if (line.find("the collect popup cannot be opened") != std::string::npos) continue;
+    if (line == "[error] Not Prefab : ") continue;
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+
+  // The tap found the reached goal's collect button; right after it the claim plays: the goal
+  // listed first without its button, the other with its shortcut.
+  const std::string tapped = PictureAfter(run.log, "after tap " + tap);
+  EXPECT_NE(tapped.find("    \"Daily quests\"\n"
+                        "    [Gauge]\n"
+                        "    \"0/2\"\n"
+                        "    [Bar]\n"
+                        "    \"1/1\"\n"
+                        "    \"Play games\"\n"
+                        "    \"15\"\n"
+                        "    [Bar]\n"
+                        "    \"2/3\"\n"
+                        "    \"Play gamesRepeat 3 times\"\n"
+                        "    [Go]\n"
+                        "    \"10\"\n"
+                        "    [CollectMain]\n"
+                        "    [Tab(Clone)] \"DAILY\" "),
+            std::string::npos)
+      << tapped;
+
+  // The claim reaches the server once, for quest 7's second goal, after the badge is cleared.
+  std::vector<std::string> methods;
+  std::vector<std::string> claims;
+  for (const std::string& call : Calls()) {
+    methods.push_back(Method(call));
+    if (Method(call) == "/ILobbyService/Complete_Lobby_Quest_V2") claims.push_back(call.substr(call.find("args=")));
+  }
+  EXPECT_EQ(claims, std::vector<std::string>{"args=[7, 2, false]"});
+  const auto claim = std::find(methods.begin(), methods.end(), "/ILobbyService/Complete_Lobby_Quest_V2");
+  EXPECT_NE(std::find(methods.begin(), claim, "/ILobbyService/ClearReddot"), claim);
+
+  // At the end the list is the server's next answer: one goal of two received, shown last.
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_NE(end.find("    [Gauge]\n    \"1/2\"\n    [Bar]\n    \"2/3\"\n    \"Play gamesRepeat 3 times\"\n    [Go]\n"
+                     "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    [CollectMain]\n"),
+            std::string::npos)
+      << end;
+}
+
+}  // namespace
