@@ -5,9 +5,14 @@
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
 #include "account/profile/ui_avatar.h"
 #include "data/items/item_helper.h"
+#include "engine/runtime/delegate.h"
+#include "engine/ui/drag_event_relay.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/util/foundation_ports.h"
 #include "outgame/process_outgame.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Corvel::UI {
 
@@ -20,6 +25,12 @@ void Popup_UI_Common_Avatar_Select::OnEnter() {
   }
   _listener = GetParam<Listener>("Listener");
   _originalProfileData = GetParam<Item::ProfileData>("ProfileData");
+  if (ScrollHandler) {
+    // A reused popup enters again without its exit having run on a destroyed handler.
+    const auto onBeginDrag = rt::Bind(this, &Popup_UI_Common_Avatar_Select::OnBeginDragScroll);
+    ScrollHandler->OnBeginDragEvent().RemoveListener(onBeginDrag);
+    ScrollHandler->OnBeginDragEvent().AddListener(onBeginDrag);
+  }
   if (ScrollViewController) {
     const eng::ObjPtr<Popup_UI_Common_Avatar_Select> self(this);
     ScrollViewController->Set(Item::ItemHelper::GetDefaultItems(Shared::INVENTORY::AVATAR),
@@ -36,7 +47,53 @@ void Popup_UI_Common_Avatar_Select::OnEnter() {
 void Popup_UI_Common_Avatar_Select::OnOpen() {
   UICorvelPopup::OnOpen();
   if (Scroll) Scroll->SetVertical(true);
+  ShowLoadGalleryTooltip();
 }
+
+void Popup_UI_Common_Avatar_Select::OnExit() {
+  if (ScrollHandler) {
+    ScrollHandler->OnBeginDragEvent().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::OnBeginDragScroll));
+  }
+  UICorvelPopup::OnExit();
+}
+
+void Popup_UI_Common_Avatar_Select::ReleaseTooltips() {
+  UICorvelPopup::ReleaseTooltips();
+  CloseLoadGalleryTooltip();
+}
+
+void Popup_UI_Common_Avatar_Select::ShowLoadGalleryTooltip() {
+  CloseLoadGalleryTooltip();
+  auto* cell = ScrollViewController
+                   ? dynamic_cast<Decoration::Cell_UI_Load_Gallery*>(ScrollViewController->GetGalleryCell())
+                   : nullptr;
+  if (!cell) return;
+  eng::LayoutRect* anchor = cell->TooltipRoot ? eng::LayoutRect::Of(cell->TooltipRoot.Get()) : nullptr;
+  if (!anchor) anchor = eng::LayoutRect::Of(cell->GetSceneObject());
+  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
+      anchor, Util::FoundationPorts::GetString("image_popup_text"), eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center);
+  if (!tip) return;
+  _loadGalleryTooltip = tip;
+  tip->OnTimerComplete().AddListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
+  // Pooled bubbles are reused: once removed, this one may be someone else's.
+  tip->OnRemove().AddListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
+}
+
+void Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip() {
+  if (Popup_UI_Tool_Tip* tip = _loadGalleryTooltip.Get()) {
+    tip->OnTimerComplete().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
+    tip->OnRemove().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
+  }
+  _loadGalleryTooltip = nullptr;
+}
+
+void Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip() {
+  Popup_UI_Tool_Tip* tip = _loadGalleryTooltip.Get();
+  ForgetLoadGalleryTooltip();
+  if (tip && tip->IsOpen()) tip->Remove();
+}
+
+void Popup_UI_Common_Avatar_Select::OnBeginDragScroll(eng::PointerEventData& /*data*/) { CloseLoadGalleryTooltip(); }
 
 void Popup_UI_Common_Avatar_Select::Refresh() {
   if (ScrollViewController) ScrollViewController->Refresh();
@@ -97,6 +154,7 @@ void Popup_UI_Common_Avatar_Select::RemapReferences(const eng::ObjectRemap& rema
   remap.Remap(Preview);
   remap.Remap(Scroll);
   remap.Remap(ScrollViewController);
+  remap.Remap(ScrollHandler);
 }
 
 }  // namespace Corvel::UI
