@@ -289,7 +289,7 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   op->easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, op->request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, op->request.follow_redirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
   if (op->request.max_body_bytes != 0) {
     // Refuses an announced length at once; the write callback checks what actually arrives.

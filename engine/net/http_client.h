@@ -61,6 +61,9 @@ struct HttpRequest {
   // Most body bytes accepted; 0: no limit. A longer body (announced or received) ends the
   // transfer with a DataProcessingError "Response body exceeds the size limit".
   uint64_t max_body_bytes = 0;
+  // Whether a redirect is followed. A request carrying a credential in its headers turns it
+  // off: the stack would send those headers on to whatever host the redirect names.
+  bool follow_redirects = true;
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

@@ -352,6 +352,11 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
   }
   request.url = url;
   request.allowed_schemes = eng::FetchSchemesFor(url);
+  // The application token is for the service's own hosts: a redirect elsewhere is not followed
+  // with it (the answer is the redirect itself).
+  request.follow_redirects = std::none_of(argParameters.begin(), argParameters.end(), [](const KVXRESTParameter& p) {
+    return p.type == Type::HttpHeader && p.name == "ApplicationToken";
+  });
   request.timeout_seconds = argTimeOutSeconds < 0 ? 0.0 : static_cast<double>(argTimeOutSeconds);
   if (const std::optional<std::string> verb = detail::VerbOf(argMethod)) {
     request.method = *verb;

@@ -385,6 +385,47 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
   }
 }
 
+// A service host that redirects elsewhere: the request with the token stops at the redirect, so
+// the token never travels to the host it names; a request without the token follows it.
+TEST_F(NetworkingTest, ARequestCarryingTheTokenDoesNotFollowARedirectToAnotherHost) {
+  auto manager = MakeManager();
+  const std::string elsewhere = "http://localhost:" + std::to_string(server.Port()) + "/api/landing";
+  server.Handle("GET", "/api/moved", [elsewhere](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.status = 302;
+    reply.headers.emplace_back("Location", elsewhere);
+    return reply;
+  });
+  server.Handle("GET", "/api/landing", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "landed";
+    return reply;
+  });
+  const auto landings = [this] {
+    std::size_t count = 0;
+    for (const HttpServerRequest& request : server.Requests()) count += request.path == "/api/landing" ? 1 : 0;
+    return count;
+  };
+  std::optional<KVXRESTResponse> got;
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/moved",
+                                                           [&got](const KVXRESTResponse& r) { got = r; });
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  EXPECT_NE(got->content, "landed");
+  EXPECT_EQ(landings(), 0u) << "the redirect was not followed with the token";
+
+  got.reset();
+  KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/moved",
+                                                [&got](const KVXRESTResponse& r) { got = r; });
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  EXPECT_EQ(got->content, "landed");
+  ASSERT_EQ(landings(), 1u);
+  for (const HttpServerRequest& request : server.Requests()) {
+    if (request.path == "/api/landing") {
+      EXPECT_EQ(request.Header("ApplicationToken"), "");
+    }
+  }
+}
+
 TEST_F(NetworkingTest, TheTokenCallCarriesTheSignedIdentity) {
   auto manager = MakeManager();
   std::optional<KVXRESTResponse> got;
