@@ -668,6 +668,7 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
     });
   }));
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE), nullptr);
+}
 
 // A calendar game's daily challenge manager: its first update applies a restore kept for it.
 class CalendarManager : public ZVM::DailyChallenge::Manager_ZVM_Daily_Challenge {
