@@ -11,6 +11,7 @@
 #include "engine/assets/asset_registry.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/lounge/lounge_templates.h"
+#include "ui/kit/popups/collect_ui_currency_templates.h"
 
 namespace Corvel::App {
 
@@ -37,6 +38,8 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
   Prefab(UI::Popup::VIP::Templates::ExchangeEffectName, &UI::Popup::VIP::Templates::ExchangeEffect);
+  // The currency fly-in an exchange, a claim or a prize runs, landing on the top bar's amounts.
+  Prefab(UIKit::Templates::CollectPopupName, &UIKit::Templates::CollectPopup);
 }
 
 }  // namespace Corvel::App
