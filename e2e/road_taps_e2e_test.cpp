@@ -100,4 +100,47 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
   EXPECT_EQ(gem.find("1K"), std::string::npos) << gem;
 }
 
+// The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00
+// typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the personal information read from the server goes on,
+// the payout account typed on the method step and the confirmation box's OK send the
+// withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
+TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
+                              "--type", "Input_Withdraw_Amount=20", "--tap", "Input_Withdraw_Amount", "--tap",
+                              "Button_Withdraw_Confirm", "--tap",
+                              "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
+                              "Button_Withdraw_Confirm"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  // The stand-in's player has no interstitial to show before the wizard: the client says so.
+  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  // What is typed is not logged, only its length.
+  EXPECT_NE(run.log.find("client: type Input_Withdraw_Amount (2 bytes)\n"), std::string::npos);
+  EXPECT_NE(run.log.find("client: type Input_Withdraw_Account (15 bytes)\n"), std::string::npos);
+
+  // The fee and the amount received stood on the amount step before the withdrawal was asked for
+  // (pictured after the field's second tap, a frame after it took the typed amount).
+  const std::size_t feeShown = run.log.find("[Input_Withdraw_Amount] \"20\"");
+  ASSERT_NE(feeShown, std::string::npos) << Tail(run.log);
+  const std::size_t asked = run.log.find("client: box \"account_withdraw_apply_popup_title\"");
+  ASSERT_NE(asked, std::string::npos) << Tail(run.log);
+  const std::string amountStep = run.log.substr(feeShown, run.log.find("screen: ", feeShown) - feeShown);
+  EXPECT_LT(feeShown, asked);
+  EXPECT_NE(amountStep.find("\"-$0.50\""), std::string::npos) << amountStep;
+  EXPECT_NE(amountStep.find("\"$19.50\""), std::string::npos) << amountStep;
+
+  // One withdrawal, of the reference the server readied, to the typed account.
+  const auto sent = ArgsOf("/ICashService/WithdrawalProcess");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind("[9001, ", 0), 0u) << sent[0];
+  EXPECT_NE(sent[0].find("\"ada@example.com\""), std::string::npos) << sent[0];
+  EXPECT_EQ(ArgsOf("/ICashService/Ready_Withdrawal").size(), 1u);
+
+  // The complete step with the amount received, and the top bar's cash lowered to what the server said.
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "\"Withdrawal Requested\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"19.50\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
+}
+
 }  // namespace
