@@ -101,9 +101,9 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
 }
 
 // The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00
-// typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the personal information read from the server goes on,
-// the payout account typed on the method step and the confirmation box's OK send the
-// withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
+// typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the
+// personal information read from the server goes on, the payout account typed on the method step
+// and the confirmation box's OK send the withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
   const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
