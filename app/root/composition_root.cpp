@@ -64,6 +64,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/game/base_handler_enter_game.h"
 #include "events/handlers/registry/event_handlers.h"
@@ -261,13 +262,15 @@ eng::SceneObject* FindActive(const std::string& name) {
   return nullptr;
 }
 
-// No popup is open but touch-block indicators, or the object stands in the topmost popup.
+// No popup is open but touch-block indicators and the currency collect overlay (which stays open
+// over the base layer once a fly-in has run, asking nothing), or the object stands in the
+// topmost popup.
 bool WithinReach(const eng::SceneObject& object) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return true;
   UIBase* topmost = nullptr;
   for (UIBase* popup : ui->GetOpenedPopup()) {
-    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup)) topmost = popup;
+    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup) && !dynamic_cast<UIKit::Collect_UI_Currency*>(popup)) topmost = popup;
   }
   return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
 }
