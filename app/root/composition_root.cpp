@@ -52,6 +52,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/input/soft_keyboard.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tasks/worker_pool.h"
@@ -62,6 +63,8 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/game/base_handler_enter_game.h"
 #include "events/handlers/registry/event_handlers.h"
@@ -266,13 +269,15 @@ eng::SceneObject* FindActive(const std::string& name) {
   return nullptr;
 }
 
-// No popup is open but touch-block indicators, or the object stands in the topmost popup.
+// No popup is open but touch-block indicators and the currency collect overlay (which stays open
+// over the base layer once a fly-in has run, asking nothing), or the object stands in the
+// topmost popup.
 bool WithinReach(const eng::SceneObject& object) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return true;
   UIBase* topmost = nullptr;
   for (UIBase* popup : ui->GetOpenedPopup()) {
-    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup)) topmost = popup;
+    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup) && !dynamic_cast<UIKit::Collect_UI_Currency*>(popup)) topmost = popup;
   }
   return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
 }
@@ -329,14 +334,25 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   // The next tap, once its object is within reach; one tap a frame.
   void Tap() {
     if (tapsMade >= options.taps.size()) return;
-    const std::string& name = options.taps[tapsMade];
+    const ScriptedInput step = options.taps[tapsMade];
+    const std::string& name = step.name;
     eng::SceneObject* target = composition_root_detail::FindActive(name);
     if (!target || !composition_root_detail::WithinReach(*target)) return;
+    // Typing waits for the field itself, not for another object of its name.
+    if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
     ++tapsMade;
     outcome.taps.push_back(name);
-    eng::Log::Info("client: tap " + name);
+    // What is typed may be a password: the log tells its length only.
+    eng::Log::Info(step.text ? "client: type " + name + " (" + std::to_string(step.text->size()) + " bytes)"
+                             : "client: tap " + name);
     const eng::ObjPtr<eng::SceneObject> live(target);
+    if (step.text) {
+      // The keyboard's text and done key wait for the field the tap focuses, which takes them on
+      // its next update.
+      eng::SoftKeyboard::Type(*step.text);
+      eng::SoftKeyboard::Submit();
+    }
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     data.pointerPress = target;
@@ -778,6 +794,12 @@ void RegisterScenes() {
 }
 
 }  // namespace composition_root_detail
+
+std::optional<ScriptedInput> ScriptedInput::ParseTyping(const std::string& text) {
+  const std::size_t at = text.find('=');
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  return ScriptedInput(text.substr(0, at), text.substr(at + 1));
+}
 
 std::optional<BoxAnswer> BoxAnswer::Parse(const std::string& text) {
   BoxAnswer answer;

@@ -41,6 +41,18 @@ struct BoxAnswer {
   static std::optional<BoxAnswer> Parse(const std::string& text);
 };
 
+// One step of the scripted input: a tap on the named object, or with text, typing it there.
+struct ScriptedInput {
+  std::string name;
+  std::optional<std::string> text;
+
+  ScriptedInput(std::string tapped) : name(std::move(tapped)) {}
+  ScriptedInput(const char* tapped) : name(tapped) {}
+  ScriptedInput(std::string field, std::string typed) : name(std::move(field)), text(std::move(typed)) {}
+  // "NAME=TEXT": typing TEXT into NAME; nothing for a text without "=" or with an empty name.
+  static std::optional<ScriptedInput> ParseTyping(const std::string& text);
+};
+
 struct RootOptions {
   eng::RunConfig run;
   // Outside live builds: the servers to use; none leaves the build's own environment.
@@ -56,8 +68,10 @@ struct RootOptions {
   // open but a touch-block indicator, or it stands in the topmost popup. The goal state counts
   // only once every tap has been made.
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
-  // with the "(Clone)" an instantiation adds).
-  std::vector<std::string> taps;
+  // with the "(Clone)" an instantiation adds). A step with text types it into the named input
+  // field as a user does: the tap focuses the field, then the soft keyboard enters the text and
+  // presses its done key.
+  std::vector<ScriptedInput> taps;
   // Asked before each tap once its object is within reach: false holds the tap back to a later
   // frame (the script waiting for what a user would wait for, a banner sliding in, say).
   std::function<bool(const eng::SceneObject&)> tap_ready;

@@ -5,7 +5,7 @@
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
-//                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet]
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
@@ -23,6 +23,10 @@
 // matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
 // change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
+//
+// --tap and --type steps run in their order: --type taps the named input field once it is within
+// reach (as --tap does) and enters TEXT on the soft keyboard with its done key, which the field
+// takes on its next update; the log names the field and the text's length, never the text.
 //
 // --show prints the screen's text picture at each state entered, after each tap and at the
 // end: the windows open on each layer from the top, then the scenes, each with its visible
@@ -71,6 +75,7 @@ void Usage() {
                "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
                "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
+               "                       [--type FIELD_NAME=TEXT]...\n"
                "                       [--gateway URL] [--init-log URL]\n"
                "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] [--quiet]\n"
                "                       [--payment METHOD=pay|cancel|fail]...\n");
@@ -331,6 +336,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       options.taps.push_back(text);
     } else if (flag == "--payment") {
       if (!value(text) || !ScriptPayment(text)) return false;
+    } else if (flag == "--type") {
+      if (!value(text)) return false;
+      auto typing = Corvel::App::ScriptedInput::ParseTyping(text);
+      if (!typing) return false;
+      options.taps.push_back(*typing);
     } else if (flag == "--gateway") {
       if (!value(servers().gateway_url)) return false;
     } else if (flag == "--init-log") {

@@ -14,6 +14,7 @@ struct SoftKeyboardState {
   uint64_t changes = 0;
   bool hide_input = false;
   bool consumes_outside = true;
+  SoftKeyboard::Typing typing;
 };
 
 SoftKeyboardState& SoftKeyboardStateOf() {
@@ -54,5 +55,19 @@ bool SoftKeyboard::HideInput() { return SoftKeyboardStateOf().hide_input; }
 void SoftKeyboard::SetHideInput(bool hide) { SoftKeyboardStateOf().hide_input = hide; }
 bool SoftKeyboard::ConsumesOutsideTouches() { return SoftKeyboardStateOf().consumes_outside; }
 void SoftKeyboard::SetConsumesOutsideTouches(bool consumes) { SoftKeyboardStateOf().consumes_outside = consumes; }
+
+void SoftKeyboard::Type(const std::string& text) { SoftKeyboardStateOf().typing.text = text; }
+void SoftKeyboard::Submit() { SoftKeyboardStateOf().typing.submitted = true; }
+
+bool SoftKeyboard::HasTyping() {
+  const Typing& typing = SoftKeyboardStateOf().typing;
+  return typing.text.has_value() || typing.submitted;
+}
+
+SoftKeyboard::Typing SoftKeyboard::TakeTyping() {
+  Typing taken = std::move(SoftKeyboardStateOf().typing);
+  SoftKeyboardStateOf().typing = Typing();
+  return taken;
+}
 
 }  // namespace eng

@@ -6,11 +6,15 @@
 //   eng::SoftKeyboard::Show(820);         // the keyboard came up, 820 pixels high
 //   eng::SoftKeyboard::Visible();         // true
 //   eng::SoftKeyboard::Hide();
+//   eng::SoftKeyboard::Type("player@example.com");  // typed into the focused field
+//   eng::SoftKeyboard::Submit();                    // its done key
 //
 // Everything returns to "no keyboard" on rt::StaticReset. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/math/rect.h"
 
@@ -39,6 +43,19 @@ class SoftKeyboard {
   // Whether touches outside the keyboard are taken by it (Android).
   static bool ConsumesOutsideTouches();
   static void SetConsumesOutsideTouches(bool consumes);
+
+  // Reported by the platform layer: the keyboard's text box now holds text (the whole of it, as
+  // the phone hands it over), or its done key was pressed. Both wait for the focused input
+  // field, which takes them on its next update; a later Type replaces text not yet taken.
+  static void Type(const std::string& text);
+  static void Submit();
+  // What the keyboard reported and no field has taken yet, taken off the keyboard.
+  struct Typing {
+    std::optional<std::string> text;
+    bool submitted = false;
+  };
+  static bool HasTyping();
+  static Typing TakeTyping();
 };
 
 }  // namespace eng

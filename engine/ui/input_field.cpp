@@ -362,6 +362,15 @@ void InputField::OnEndDrag(PointerEventData& /*data*/) {}
 
 void InputField::Update() {
   Selectable::Update();
+  // What the keyboard typed goes to the one field being edited, the last one focused.
+  if (focused_ && LastSelectedField().Get() == this && IsActiveAndEnabled() && SoftKeyboard::HasTyping()) {
+    const SoftKeyboard::Typing typing = SoftKeyboard::TakeTyping();
+    const ObjPtr<InputField> self(this);
+    if (typing.text) ReceiveText(*typing.text);
+    if (!self.IsAlive()) return;
+    if (typing.submitted) SubmitText();
+    if (!self.IsAlive()) return;
+  }
   if (!selected_) return;
   const uint64_t changes = SoftKeyboard::ChangeCount();
   if (changes == keyboard_seen_) return;

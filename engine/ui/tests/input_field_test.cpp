@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/soft_keyboard.h"
 #include "engine/text/label.h"
 #include "engine/ui/tests/ui_test_tree.h"
 #include "testing/frame_driver.h"
@@ -150,6 +151,70 @@ TEST_F(InputFieldTest, ActivateAndDeactivateAskForTheKeyboardOnlyWhenTold) {
   field->SetEnabled(false);
   EXPECT_FALSE(field->IsKeyboardRequested());
   EXPECT_FALSE(field->isFocused());
+}
+
+// What the soft keyboard types reaches the field a tap focused, on its next update, and only that
+// field: a second field focused later takes what is typed after; with no field focused the text
+// waits for the next one focused. The done key ends the edit with the typed text.
+TEST_F(InputFieldTest, TheSoftKeyboardsTextAndDoneKeyReachTheFieldATapFocused) {
+  eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Second canvas");
+  eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 300}, {400, 80});
+  auto* code = rect->GetSceneObject()->AddComponent<InputField>();
+  code->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")->GetSceneObject()->AddComponent<eng::Label>());
+  std::vector<std::string> ended;
+  field->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back("Name:" + text); });
+  code->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back("Code:" + text); });
+
+  // Nothing focused: the text waits on the keyboard.
+  eng::SoftKeyboard::Type("early");
+  frames.Tick(2);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(eng::SoftKeyboard::HasTyping());
+
+  struct Step {
+    const char* tap;
+    const char* typed;
+    bool done;
+    const char* name;
+    const char* code;
+  };
+  const Step steps[] = {
+      {"Name", "player@example.com", true, "player@example.com", ""},
+      {"Code", "123456", false, "player@example.com", "123456"},
+      {"Code", "654321", true, "player@example.com", "654321"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.tap);
+    ASSERT_TRUE(ui.Tap(step.tap));
+    eng::SoftKeyboard::Type(step.typed);
+    if (step.done) eng::SoftKeyboard::Submit();
+    frames.Tick();
+    EXPECT_FALSE(eng::SoftKeyboard::HasTyping());
+    EXPECT_EQ(field->text(), step.name);
+    EXPECT_EQ(code->text(), step.code);
+  }
+  EXPECT_EQ(label->Text(), "player@example.com");
+  // The early text went to the first field focused and the text typed there replaced it, not
+  // added to it; each done key ended its edit.
+  EXPECT_EQ(changes, (std::vector<std::string>{"early", "player@example.com"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"Name:player@example.com", "Code:654321"}));
+}
+
+// A field whose change listener destroys it while the keyboard's done key waits for it: the
+// destroyed field takes nothing more and the next frame runs.
+TEST_F(InputFieldTest, AFieldDestroyedByWhatTheKeyboardTypedTakesNothingMore) {
+  eng::ObjPtr<eng::SceneObject> owner(field->GetSceneObject());
+  std::vector<std::string> ended;
+  field->OnValueChanged().AddListener([owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
+  field->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back(text); });
+  ASSERT_TRUE(ui.Tap("Name"));
+  eng::SoftKeyboard::Type("bye");
+  eng::SoftKeyboard::Submit();
+  frames.Tick();
+  EXPECT_FALSE(owner.IsAlive());
+  EXPECT_EQ(changes, std::vector<std::string>{"bye"});
+  EXPECT_TRUE(ended.empty());
+  frames.Tick();
 }
 
 TEST_F(InputFieldTest, TheTextColourIsTheLabelsAndReachesALabelAttachedLater) {
