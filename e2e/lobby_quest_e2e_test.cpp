@@ -31,11 +31,10 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCo
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
   const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", tap}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
-  // The reward's fly-in popup has no template in the running client yet: its two lines aside,
-  // the run logs no error.
+  // The client ships the collect popup but no window for its flying pieces: the popup's line
+  // naming that aside, the run logs no error.
   for (const std::string& line : Lines(run.log)) {
-    if (line.find("the collect popup cannot be opened") != std::string::npos) continue;
-    if (line == "[error] Not Prefab : ") continue;
+    if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
     EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
   }
 
