@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "e2e/child_process.h"
-#include "testing/temp_data_folder.h"
+#include "e2e/testing/client_run_fixture.h"
 
 namespace roads_e2e_test {
 
@@ -23,64 +23,15 @@ using e2e::Lines;
 using e2e::Process;
 using e2e::ReadText;
 
-class RoadsE2eTest : public ::testing::Test {
+class RoadsE2eTest : public e2e::ClientRunTest {
  protected:
-  RoadsE2eTest() {
-    fs::copy(CONTENT_DIR, Content(), fs::copy_options::recursive);
-    fs::create_directories(Data());
-  }
-
-  fs::path Content() const { return folder_.Path() / "content"; }
-  fs::path Data() const { return folder_.Path() / "data"; }
-  fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
-
-  void StartStandin(std::vector<std::string> extra) {
-    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    standin_.emplace(args, StandinLog());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < until) {
-      const std::string text = ReadText(StandinLog());
-      if (text.find("standin: ready\n") != std::string::npos) {
-        for (const std::string& line : Lines(text)) {
-          std::istringstream words(line);
-          std::string tag, http, base, game, target;
-          if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {
-            http_ = base;
-            game_ = target;
-            return;
-          }
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
-  }
-
   // The client for 900 frames (15 s of game time: past the lobby's entry and its wallet's answer,
   // which may land after the lobby state is entered); its exit code and log.
   std::pair<std::optional<int>, std::string> RunToTheLobby() {
-    const fs::path log = folder_.Path() / "client.log";
-    std::optional<int> code;
-    {
-      Process client({CLIENT_EXE, "--data", Data().string(), "--content", Content().string(), "--device",
-                      (Content() / "devices" / "phone_portrait.json").string(), "--dt", "0.0167", "--frames", "900",
-                      "--timeout", "150", "--show", "--gateway", http_ + "/gateway", "--init-log",
-                      http_ + "/log/init", "--event-log", http_ + "/log/event", "--game-server", game_},
-                     log);
-      code = client.Wait(240);
-    }
-    return {code, ReadText(log)};
+    const e2e::ClientRun run = RunClient({"--frames", "900", "--show"}, "");
+    return {run.code, run.log};
   }
 
-  // The game-server calls the stand-in answered: "standin: call " taken off.
-  std::vector<std::string> Calls() const {
-    std::vector<std::string> calls;
-    for (const std::string& line : Lines(ReadText(StandinLog()))) {
-      if (line.rfind("standin: call ", 0) == 0) calls.push_back(line.substr(14));
-    }
-    return calls;
-  }
   bool Called(const std::string& method) const {
     const auto calls = Calls();
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(method + " ", 0) == 0; });
@@ -112,10 +63,6 @@ class RoadsE2eTest : public ::testing::Test {
     for (const std::string& line : Lines(log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
   }
 
-  testing_support::TempDataFolder folder_;
-  std::optional<Process> standin_;
-  std::string http_;
-  std::string game_;
 };
 
 struct Road {
