@@ -12,6 +12,8 @@
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
+#include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -81,6 +83,11 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.bots->_hintBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH);
   world.ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
   if (options.boardRecorder) world.ui->SetRecorder(options.boardRecorder);
+  // The match's end opens the results screen from its template; without the path it opens none.
+  Template_Game_Results::Register();
+  auto templates = std::make_shared<Definitions_Roll_Mere_Lazy_Loading>();
+  templates->gameResultsPopupPath.SetAssetPath(Template_Game_Results::AssetPath);
+  world.ui->_prefabDefs = std::move(templates);
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
   world.audio->SetAudioHooks(world.audioHooks);

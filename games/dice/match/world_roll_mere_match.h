@@ -2,7 +2,8 @@
 // alike: the framework's timer, storage and tween managers and UI managers, an app manager
 // whose save, load and update carry the match's statistics and driver, the league with the 13
 // standard categories and 13 turns (the bot tiers of the shipped data), the bot manager with
-// the first-game and hint bots, the UI manager, the audio manager and the match driver.
+// the first-game and hint bots, the UI manager with the results screen's template, the audio
+// manager and the match driver.
 #pragma once
 
 #include <functional>

@@ -32,6 +32,7 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "games/dice/screens/flow/template_game_results.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
@@ -76,39 +77,6 @@ std::pair<Controller*, eng::SceneObject*> ScreenRoot(const char* name) {
   auto* object = eng::SceneObject::Create("Any", layouts);
   object->AddComponent<eng::LayoutRect>();
   return {controller, object};
-}
-
-Rollmere::Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
-  auto* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  auto* box = object->AddComponent<Rollmere::Box_Results_Score>();
-  box->totalScoreText = Text(object, "Total");
-  box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
-  box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
-  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
-  box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
-  return box;
-}
-
-eng::SceneObject* BuildResultsTemplate() {
-  auto [results, object] = ScreenRoot<Controller_Game_Results>("Results");
-  auto* layout = object->AddComponent<Rollmere::Elements_Game_Results>();
-  layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
-  auto* header = eng::SceneObject::Create("Header", object)->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
-  header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
-  header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
-  layout->headerView = header;
-  layout->playerScoreDummy = eng::SceneObject::Create("PlayerCopy", object);
-  layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
-  layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
-  layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
-  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<KVX::KVXTMPButton>();
-  layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
-  layout->godRayGroup = eng::SceneObject::Create("Rays", object);
-  layout->playerScoreBox = Box(object, "PlayerBox");
-  layout->opponentScoreBox = Box(object, "OpponentBox");
-  results->layoutPrefabs.emplace_back(layout);
-  return results->GetSceneObject();
 }
 
 eng::SceneObject* BuildSkipTutorialTemplate() {
@@ -187,7 +155,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
  protected:
   void SetUp() override {
     MatchRun::SetUp();
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Results", [] { return BuildResultsTemplate(); });
+    Rollmere::Template_Game_Results::Register();
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/SkipTutorial", [] { return BuildSkipTutorialTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
@@ -207,7 +175,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
       return object;
     });
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-    defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
+    defs->gameResultsPopupPath.SetAssetPath(Rollmere::Template_Game_Results::AssetPath);
     defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
     defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");
     defs->bonusQuintzoInfoPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
@@ -223,7 +191,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     ui->DoFirstUpdate();
   }
   void TearDown() override {
-    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
+    for (const char* name : {Rollmere::Template_Game_Results::Name, "UI/Dice/Info", "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
                              "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
       eng::AssetRegistry::Unregister(name);
     }
@@ -575,7 +543,7 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
       ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
       ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
       auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-      defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
+      defs->gameResultsPopupPath.SetAssetPath(Rollmere::Template_Game_Results::AssetPath);
       defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
       defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
       defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");

@@ -32,6 +32,7 @@
 #include "games/dice/screens/board/view_roll_mere_die.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
@@ -814,8 +815,11 @@ TEST_F(PlusMatchOnScreenTest, AWholePlusGameSpinsByTapsAtTheStartAndAfterEachChe
     Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
     const float shownFor = CheckpointShownUntil(
         [&] {
-          if (ui->gameContainer().HasActiveTweeners() || ui->IsViewDisplayed()) return false;
-          return driver->IsPlayerTurn() || driver->IsGameComplete() || Shows(buttons->spinButton);
+          if (ui->gameContainer().HasActiveTweeners()) return false;
+          // The match's end opens the results screen over the board.
+          if (driver->IsGameComplete()) return ui->IsViewDisplayed(ui->gameResultsController.Get());
+          if (ui->IsViewDisplayed()) return false;
+          return driver->IsPlayerTurn() || Shows(buttons->spinButton);
         },
         botTurnWhenClosed);
     if (IsCheckpointTurn(turn)) {

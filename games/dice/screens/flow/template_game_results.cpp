@@ -1,0 +1,68 @@
+#include "games/dice/screens/flow/template_game_results.h"
+
+#include <memory>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/ui/views/kvx_presentation_params.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_game_results.h"
+#include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+
+namespace Rollmere::Template_Game_Results {
+
+namespace {
+
+eng::Label* Text(eng::SceneObject* parent, const char* name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
+}
+
+Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
+  auto* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  auto* box = object->AddComponent<Box_Results_Score>();
+  box->totalScoreText = Text(object, "Total");
+  box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
+  box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
+  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
+  box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
+  return box;
+}
+
+}  // namespace
+
+eng::SceneObject* Build() {
+  // The controller shows a copy of its one layout, which waits switched off under "Layouts".
+  auto* root = eng::SceneObject::Create("Results");
+  root->AddComponent<eng::LayoutRect>();
+  auto* results = root->AddComponent<Controller_Game_Results>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* object = eng::SceneObject::Create("Any", layouts);
+  object->AddComponent<eng::LayoutRect>();
+  auto* layout = object->AddComponent<Elements_Game_Results>();
+  layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
+  auto* header = eng::SceneObject::Create("Header", object)->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
+  header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
+  header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
+  layout->headerView = header;
+  layout->playerScoreDummy = eng::SceneObject::Create("PlayerCopy", object);
+  layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
+  layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
+  layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
+  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<KVX::KVXTMPButton>();
+  layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
+  layout->godRayGroup = eng::SceneObject::Create("Rays", object);
+  layout->playerScoreBox = Box(object, "PlayerBox");
+  layout->opponentScoreBox = Box(object, "OpponentBox");
+  results->layoutPrefabs.emplace_back(layout);
+  return root;
+}
+
+void Register() { eng::AssetRegistry::RegisterTemplate(Name, [] { return Build(); }); }
+
+}  // namespace Rollmere::Template_Game_Results

@@ -1,0 +1,23 @@
+// The dice results screen as an object template: the one layout with the leagues header, the
+// player's and the opponent's score boxes ("PlayerBox", "OpponentBox") with their totals and
+// league points, the score copies the boxes fly from, the trophy, the god rays and "Next".
+// The match world registers it and names it in its template paths, so the screen opens at the
+// end of every match.
+#pragma once
+
+namespace eng {
+class SceneObject;
+}
+
+namespace Rollmere::Template_Game_Results {
+
+// The name the template is registered under, and the asset path that loads it.
+inline constexpr const char* Name = "UI/Dice/Results";
+inline constexpr const char* AssetPath = "Assets/Game/Resources/UI/Dice/Results.prefab";
+
+// A new screen object with its Controller_Game_Results at the root.
+eng::SceneObject* Build();
+// Registers Build under Name; registering again replaces it.
+void Register();
+
+}  // namespace Rollmere::Template_Game_Results
