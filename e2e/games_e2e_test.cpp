@@ -266,7 +266,9 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
 
   std::size_t rolls = 0, scored = 0;
   int score = -1, bonus = -1, coach = -1;
+  std::string resultsScreen;
   for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("autoplay: dice results screen ", 0) == 0) resultsScreen = line;
     if (line.rfind("autoplay: dice move ", 0) == 0) (line.find(" rolls holding ") != std::string::npos ? rolls : scored)++;
     if (line.rfind("autoplay: dice result shows score ", 0) == 0) {
       ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d", &score, &bonus,
@@ -279,6 +281,9 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_EQ(scored, 13u) << "one category a turn";
   ASSERT_GE(score, 0) << "the score popup was shown";
   EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos) << "the results screen opened";
+  // The results screen is on screen under the score popup: the player's box and Next (a match
+  // without an opponent hides the opponent's box; the trophy comes in after the totals).
+  EXPECT_EQ(resultsScreen, "autoplay: dice results screen shows PlayerBox, Next");
 
   const auto bodies = GameEndBodies();
   ASSERT_EQ(bodies.size(), 1u) << ReadText(StandinLog());

@@ -2,14 +2,17 @@
 // (its hint bot deciding for the player's scorecard) for the move, holds the dice the move keeps
 // and rolls, or selects the move's category and scores, through the members the board's die
 // views, roll button, scorecard cells and score button call. Once the match's score popup is
-// open it closes it (the popup's own close), which sends the game end.
+// open it logs the parts of the results screen the match's end opened, then closes the popup
+// (the popup's own close), which sends the game end.
 #include <string>
 
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace client_headless::autoplay {
@@ -33,6 +36,7 @@ class DicePlayer final : public GamePlayer {
       const auto popup = ui ? ui->displayScorePopup() : nullptr;
       if (popup && popup->IsOpen()) {
         closed_ = true;
+        LogResultsScreen(*ui.Get());
         eng::Log::Info("autoplay: dice result shows score " + std::to_string(popup->Score()) + ", time bonus " +
                        std::to_string(popup->TimeBonus()) + ", coach " + std::to_string(popup->CoachScore()) +
                        " after " + std::to_string(moves_) + " moves");
@@ -66,6 +70,23 @@ class DicePlayer final : public GamePlayer {
   }
 
  private:
+  // "autoplay: dice results screen shows PlayerBox, OpponentBox, ...": the named parts of the
+  // results screen that are on screen, or "not open" without the screen.
+  static void LogResultsScreen(Rollmere::Manager_Roll_Mere_UI& ui) {
+    Rollmere::Controller_Game_Results* results = ui.gameResultsController.Get();
+    const auto* shown = results && ui.IsViewDisplayed(results) ? results->currentlyDisplayedElement() : nullptr;
+    if (!shown) {
+      eng::Log::Info("autoplay: dice results screen not open");
+      return;
+    }
+    std::string parts;
+    for (const char* name : {"PlayerBox", "OpponentBox", "Next", "Trophy"}) {
+      const eng::SceneObject* part = shown->GetSceneObject()->FindChild(name);
+      if (part && part->ActiveInHierarchy()) parts += (parts.empty() ? "" : ", ") + std::string(name);
+    }
+    eng::Log::Info("autoplay: dice results screen shows " + (parts.empty() ? std::string("nothing") : parts));
+  }
+
   // The hint bot's move for the player's hand: the last of the hint engine's useful moves.
   const Rollmere::Move_Roll_Mere_Game* BotMove(Logic_Roll_Mere_Game& driver) {
     moves_list_ = driver.hintManager->GetUsefulMovesList();
