@@ -48,6 +48,7 @@
 #include "engine/audio/audio_assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/ui/ui_picture.h"
 #include "engine/core/log.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
@@ -338,6 +339,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     const std::string& name = step.name;
     eng::SceneObject* target = composition_root_detail::FindActive(name);
     if (!target || !composition_root_detail::WithinReach(*target)) return;
+    // A control still switched off (a step waiting for its server's answer) is tapped once it
+    // turns on, as a player would.
+    if (eng::UiPicture::SwitchedOff(*target)) return;
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;

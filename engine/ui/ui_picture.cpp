@@ -122,6 +122,8 @@ bool UiPicture::Tappable(const SceneObject& object) {
   return ExecuteEvents::HasHandler<IPointerClickHandler>(live) || ExecuteEvents::HasHandler<IPointerDownHandler>(live);
 }
 
+bool UiPicture::SwitchedOff(const SceneObject& object) { return ui_picture_detail::SwitchedOff(object); }
+
 bool UiPicture::Visible(const SceneObject& object) {
   return object.IsAlive() && object.ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(&object) > 0.0f;
 }

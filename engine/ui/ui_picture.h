@@ -33,6 +33,9 @@ class UiPicture {
   static bool Tappable(const SceneObject& object);
   // The object takes part in what is seen: active in the hierarchy and not faded out.
   static bool Visible(const SceneObject& object);
+  // Its control is switched off (not interactable) or a canvas group above it blocks
+  // interaction: what the picture shows as "[Name off]".
+  static bool SwitchedOff(const SceneObject& object);
 };
 
 }  // namespace eng
