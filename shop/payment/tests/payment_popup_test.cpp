@@ -124,6 +124,8 @@ TEST_F(PaymentPopupTest, TheCardMethodChecksCashUseFirstThenOpensTheCardEntryAbo
 TEST_F(PaymentPopupTest, AWalletTapWhoseCashCheckFailsWritesTheClickOnly) {
   Ban(true);
   auto* popup = OpenPayment(Offer(42));
+  // The popup's own opening log reaches the server first, so the tap's is the only one after.
+  ASSERT_TRUE(RunUntil([&] { return Logs().size() == 1; }));
   Settle(3);
   script_->ClearCalls();
   popup->OnClickPaypal();
