@@ -38,20 +38,6 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
     return args;
   }
 
-  // The text picture printed at the end of the run, its "| " taken off each line.
-  static std::vector<std::string> EndPicture(const std::string& log) {
-    std::vector<std::string> picture;
-    bool inEnd = false;
-    for (const std::string& line : Lines(log)) {
-      if (line.rfind("screen: ", 0) == 0) {
-        inEnd = line == "screen: end of run";
-        picture.clear();
-      } else if (inEnd && line.rfind("| ", 0) == 0) {
-        picture.push_back(line.substr(2));
-      }
-    }
-    return picture;
-  }
   // The line of the picture holding a tappable's name, "" when none does.
   static std::string LineOf(const std::vector<std::string>& picture, const std::string& text) {
     for (const std::string& line : picture) {

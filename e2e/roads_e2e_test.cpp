@@ -42,20 +42,6 @@ class RoadsE2eTest : public e2e::ClientRunTest {
     }
     return {};
   }
-  // The text picture printed at the end of the run (--show), its "| " taken off each line.
-  static std::vector<std::string> EndPicture(const std::string& log) {
-    std::vector<std::string> picture;
-    bool inEnd = false;
-    for (const std::string& line : Lines(log)) {
-      if (line.rfind("screen: ", 0) == 0) {
-        inEnd = line == "screen: end of run";
-        picture.clear();
-      } else if (inEnd && line.rfind("| ", 0) == 0) {
-        picture.push_back(line.substr(2));
-      }
-    }
-    return picture;
-  }
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
     return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }

@@ -117,6 +117,20 @@ class ClientRunTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The text picture printed at the end of the run (--show), its "| " taken off each line.
+  static std::vector<std::string> EndPicture(const std::string& log) {
+    std::vector<std::string> picture;
+    bool inEnd = false;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("screen: ", 0) == 0) {
+        inEnd = line == "screen: end of run";
+        picture.clear();
+      } else if (inEnd && line.rfind("| ", 0) == 0) {
+        picture.push_back(line.substr(2));
+      }
+    }
+    return picture;
+  }
   // The files the stand-in served from its "/bundles/", in order: one line each.
   std::vector<std::string> Served() const {
     std::vector<std::string> names;

@@ -129,6 +129,19 @@ RpcReply Reply(const T& record) {
 
 class CompositionRootTest : public ::testing::Test {
  protected:
+  // Steps the root until done answers true (false when the run ends first or the frames run out).
+  static bool StepUntil(App::CompositionRoot& root, const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      if (!root.Step()) return false;
+    }
+    return done();
+  }
+  // The run reached the lobby with its scene loaded.
+  static bool InTheLobbyScene(const App::CompositionRoot& root) {
+    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
+           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
+  }
   CompositionRootTest() {
     eng::Engine::ResetWorld();
     // The shipped content, pointed at the loopback servers as a run's copy is.
@@ -563,16 +576,9 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   root.Build();
   root.Start();
   const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      if (!root.Step()) return false;
-    }
-    return done();
+    return StepUntil(root, done, frames);
   };
-  ASSERT_TRUE(until([&root] {
-    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
-           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
-  }, 6000));
+  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
   const auto tap = [](eng::SceneObject* root, const std::string& name) {
     std::vector<eng::SceneObject*> stack{root};
     while (!stack.empty()) {
@@ -646,16 +652,9 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
   root.Build();
   root.Start();
   const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      if (!root.Step()) return false;
-    }
-    return done();
+    return StepUntil(root, done, frames);
   };
-  ASSERT_TRUE(until([&root] {
-    return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
-           eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
-  }, 6000));
+  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
   Corvel::Mini_Game_Popup_Manager::Instance()->OpenMinGamePopup();
   ASSERT_TRUE(until([] { return UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE) != nullptr; }));
   auto* offer = UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE);
