@@ -50,6 +50,9 @@ TEST_F(PaymentPopupTest, OpeningAndClosingWriteTheirRecordsOnlyAndTheStatusFollo
     EXPECT_EQ(popup->textCash.text(), "$10");
     EXPECT_EQ(popup->textBonusCash.text(), "$2");
     EXPECT_EQ(popup->textNewBalance.text(), "$17");
+    // The opening record reaches the server before the closing one is written: two calls in
+    // flight at once may arrive in either order.
+    ASSERT_TRUE(RunUntil([&] { return Logs().size() == 1; }));
     Settle(3);
     popup->OnBackButton();
     ASSERT_TRUE(RunUntil([&] { return Logs().size() == 2; }));
