@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -9,10 +11,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/toggle.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/league_ui_lobby.h"
@@ -22,6 +26,7 @@
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
 #include "lobby/quick_match.h"
+#include "quests/reddot/ui_red_dot.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 
@@ -229,6 +234,79 @@ eng::SceneObject* TabContainer() {
   scroll->SetContent(stretch(eng::SceneObject::Create("Content", area)));
   tabs->_scrollRect = scroll;
   tabs->_scrollSnap = area->AddComponent<eng::SnapPageView>();
+  return root;
+}
+
+std::string BottomBarBadgePath(eLobbyTabType type) {
+  switch (type) {
+    case eLobbyTabType::Shop: return "RedDotRoot/TabNavigator/Shop";
+    case eLobbyTabType::Result: return "RedDotRoot/TabNavigator/Result";
+    case eLobbyTabType::Quest: return "RedDotRoot/TabNavigator/Quest";
+    default: return "";
+  }
+}
+
+eng::SceneObject* BottomBar() {
+  static constexpr std::pair<eLobbyTabType, const char*> Buttons[] = {{eLobbyTabType::Shop, "Shop"},
+                                                                      {eLobbyTabType::Result, "Result"},
+                                                                      {eLobbyTabType::League, "League"},
+                                                                      {eLobbyTabType::Quest, "Quest"}};
+  // Buttons 250 wide every 270: four fill a screen 1080 wide.
+  static constexpr float Pitch = 270.0f;
+  const auto place = [](eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max, eng::Vector2 pos,
+                        eng::Vector2 size) {
+    auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
+    rect->SetLayout(min, max, {0.5f, 0.5f}, pos, size);
+    return rect;
+  };
+  eng::SceneObject* root = eng::SceneObject::Create(BottomBarName);
+  place(root, {0, 0}, {1, 0}, {0, 100}, {0, 200});
+  auto* bar = root->AddComponent<Bottom_Common_Menu>();
+  bar->TabOrder.clear();
+  bar->DefaultTab = eLobbyTabType::League;
+  bar->_pagination = root->AddComponent<eng::ToggleGroup>();
+  float x = Pitch / 2.0f;
+  for (const auto& [type, name] : Buttons) {
+    bar->TabOrder.push_back(type);
+    eng::SceneObject* button = eng::SceneObject::Create(std::string(BottomBarButtonPrefix) + name, root);
+    place(button, {0, 0.5f}, {0, 0.5f}, {x, 0}, {250, 150});
+    x += Pitch;
+    button->AddComponent<eng::Image>();
+    button->AddComponent<eng::Toggle>();
+    auto* tab = button->AddComponent<Bottom_Common_Btn_Tab>();
+    tab->_tabType = type;
+    tab->_widthMax = Pitch;
+    tab->_layoutWidthModify = button->AddComponent<eng::LayoutElement>();
+    eng::SceneObject* text = eng::SceneObject::Create("Text", button);
+    place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    tab->_buttonText = text->AddComponent<eng::Label>();
+    eng::SceneObject* lock = eng::SceneObject::Create("Lock", button);
+    place(lock, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    lock->AddComponent<eng::Image>();
+    lock->SetActive(false);
+    switch (type) {
+      case eLobbyTabType::Shop: bar->_ShopTabLock = lock; break;
+      case eLobbyTabType::Result: bar->_ResultTabLock = lock; break;
+      case eLobbyTabType::League: bar->_LobbyTabLock = lock; break;
+      case eLobbyTabType::Quest: bar->_QuestTabLock = lock; break;
+      default: break;
+    }
+    if (const std::string path = BottomBarBadgePath(type); !path.empty()) {
+      // The badge hangs from the button's top right corner.
+      eng::SceneObject* badge = eng::SceneObject::Create("RedDot", button);
+      place(badge, {1, 1}, {1, 1}, {-20, -20}, {48, 48});
+      badge->AddComponent<eng::Image>();
+      eng::SceneObject* count = eng::SceneObject::Create("Count", badge);
+      place(count, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+      badge->SetActive(false);
+      auto* view = button->AddComponent<RedDot::UIRedDot>();
+      view->_path = path;
+      view->viewType = RedDot::eViewType::COUNT;
+      view->_countBadge = badge;
+      view->_count = count->AddComponent<eng::Label>();
+    }
+    bar->_tabButtons.emplace_back(tab);
+  }
   return root;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/lobby_tab_type.h"
 #include "net/protocol/base_response.h"
 
 namespace eng {
@@ -81,5 +82,17 @@ eng::SceneObject* MatchPanel();
 // it, and the snapping page view that pages the tabs built into that content.
 inline constexpr const char* TabContainerName = "Container_UI_Lobby_Tab";
 eng::SceneObject* TabContainer();
+
+// The bottom tab bar along the foot of the screen, 200 high: the toggle group and one button of
+// 250 by 150 per tab type, left to right Shop, Result, League and Quest, named as a scripted tap
+// takes them ("Btn_Shop", "Btn_Result", "Btn_League", "Btn_Quest"). Each button carries its
+// toggle, its label ("Text") and the lock image of its type ("Lock", hidden); all but League
+// carry the count badge of their node of the badge tree ("RedDot" holding its "Count" text,
+// hidden while the node's subtree is clear).
+inline constexpr const char* BottomBarName = "Bottom_Common_Menu";
+inline constexpr const char* BottomBarButtonPrefix = "Btn_";
+// The badge node a tab's button shows ("RedDotRoot/TabNavigator/<Type>"); "" for League.
+std::string BottomBarBadgePath(eLobbyTabType type);
+eng::SceneObject* BottomBar();
 
 }  // namespace Corvel::Lobby::Templates

@@ -704,7 +704,7 @@ void RegisterTemplates() {
     return blocker;
   });
   // The lobby's frame: its tab container (named by the lobby scene) and the match, bottom and
-  // top bars (named by the outgame screen catalogue); the bottom bar keeps its default tabs.
+  // top bars (named by the outgame screen catalogue).
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab", [] {
     eng::SceneObject* window = Stretched("Container_UI_Lobby_Tab");
     window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
@@ -765,11 +765,8 @@ void RegisterTemplates() {
     window->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     return window;
   });
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", [] {
-    eng::SceneObject* window = Stretched("Bottom_Common_Menu");
-    window->AddComponent<Lobby::Bottom_Common_Menu>();
-    return window;
-  });
+  // The bottom bar's buttons switch the tabs and carry the tabs' badges.
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
   PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(""); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");

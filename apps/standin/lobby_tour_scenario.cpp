@@ -77,14 +77,16 @@ Sh::Mission_Quest DailyQuest(bool claimed) {
   return quest;
 }
 
-// The daily quest listed, then listed with its ready goal received; the claim of that goal
+// The daily quest listed (twice), then listed with its ready goal received; the claim of that goal
 // answers its fifteen gems added to the wallet.
 void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   Sh::LobbyQuest list;
   list.listMission_Quest = rt::NList<Sh::Mission_Quest>{DailyQuest(false)};
   Sh::LobbyQuest claimedList;
   claimedList.listMission_Quest = rt::NList<Sh::Mission_Quest>{DailyQuest(true)};
-  sequences["/ILobbyService/GetLobbyQuest"] = {Bytes(list), Bytes(claimedList)};
+  // Asked at lobby entry and again when the Quest tab is picked; the claim's refresh then lists
+  // the goal received.
+  sequences["/ILobbyService/GetLobbyQuest"] = {Bytes(list), Bytes(list), Bytes(claimedList)};
 
   Sh::Complete_Lobby_Quest claim;
   claim.questIdx = 7;

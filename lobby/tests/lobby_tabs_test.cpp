@@ -23,12 +23,14 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_picture.h"
 #include "app/scenes/path_system_resource.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_cash_missions.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
+#include "quests/reddot/manager_red_dot.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -137,34 +139,7 @@ class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
         return root;
       });
     }
-    Template("g-bar", "Bottom_Common_Menu", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
-      Place(root, {0, 0}, {1, 0}, {0, 100}, {0, 200});
-      auto* bar = root->AddComponent<L::Bottom_Common_Menu>();
-      bar->_pagination = root->AddComponent<eng::ToggleGroup>();
-      for (int i = 0; i < 4; ++i) {
-        eng::SceneObject* button = eng::SceneObject::Create(std::string("Btn_") + Names[i], root);
-        Place(button, {0, 0.5f}, {0, 0.5f}, {135.0f + 270.0f * static_cast<float>(i), 0}, {250, 150});
-        button->AddComponent<eng::Image>();
-        button->AddComponent<eng::Toggle>();
-        auto* tab = button->AddComponent<L::Bottom_Common_Btn_Tab>();
-        tab->_tabType = static_cast<eLobbyTabType>(i);
-        tab->_widthMax = 270;
-        tab->_layoutWidthModify = button->AddComponent<eng::LayoutElement>();
-        eng::SceneObject* text = eng::SceneObject::Create("Text", button);
-        Place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        tab->_buttonText = text->AddComponent<eng::Label>();
-        bar->_tabButtons.emplace_back(tab);
-      }
-      for (auto [field, name] : {std::pair{&L::Bottom_Common_Menu::_LobbyTabLock, "_LobbyTabLock"},
-                                 std::pair{&L::Bottom_Common_Menu::_ShopTabLock, "_ShopTabLock"}}) {
-        eng::SceneObject* lock = eng::SceneObject::Create(name, root);
-        Place(lock, {0, 0}, {0, 0}, {0, 0}, {10, 10});
-        lock->SetActive(false);
-        bar->*field = lock;
-      }
-      return root;
-    });
+    Template("g-bar", L::Templates::BottomBarName, &L::Templates::BottomBar);
     Template("g-okno2", "Box_UI_MessageOkNo2", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Box_UI_MessageOkNo2");
       root->AddComponent<eng::LayoutRect>();
@@ -349,6 +324,30 @@ TEST_F(LobbyTabsTest, ATapOnTheCurrentButtonReselectsWithoutATabChange) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"League OnReselected"}));
   EXPECT_TRUE(listener.heard.empty());
   bar_->RemoveTabChangedListener(&listener);
+}
+
+// The bar's buttons carry the badges of their tabs: the Quest button shows the quest subtree's
+// count once a goal can be collected, and nothing once the goals are collected; League has none.
+TEST_F(LobbyTabsTest, TheQuestButtonShowsItsBadgeWhileAGoalCanBeCollected) {
+  namespace R = Corvel::RedDot;
+  R::Manager_Red_Dot::Instance()->Clear();
+  Build();
+  const auto picture = [this] { return eng::UiPicture::Of(*bar_->GetSceneObject()); };
+  EXPECT_EQ(picture(),
+            "[Btn_Shop] \"@lobby_main_tab_shop\"\n[Btn_Result] \"@lobby_main_tab_result\"\n"
+            "[Btn_League] \"@lobby_main_tab_league_rozed\"\n[Btn_Quest] \"@lobby_main_tab_quest\"\n");
+  R::Manager_Red_Dot::Instance()->SetNode(R::Path::QUEST_COMPLETE, R::eRedDotType::COUNT, 2, false);
+  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\" \"1\"\n"), std::string::npos) << picture();
+  R::Manager_Red_Dot::Instance()->SetNode(R::Path::RESULT, R::eRedDotType::COUNT, 3, false);
+  EXPECT_NE(picture().find("[Btn_Result] \"@lobby_main_tab_result\" \"3\"\n"), std::string::npos) << picture();
+  R::Manager_Red_Dot::Instance()->SetNode(R::Path::QUEST_COMPLETE, R::eRedDotType::NONE, 0, false);
+  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\"\n"), std::string::npos) << picture();
+  // A tap still switches the tab with its badge up.
+  ASSERT_TRUE(ui_.Tap("Btn_Result"));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::Result);
+  R::Manager_Red_Dot::Instance()->Clear();
+  EXPECT_EQ(picture().find("\"3\""), std::string::npos) << picture();
 }
 
 TEST_F(LobbyTabsTest, ATabIsReleasingAtAFifthOfTheWidthOff) {
