@@ -1,6 +1,7 @@
-// The lobby tour's quest tab in the screen's text picture: the daily quest the stand-in lists
-// shows its goals, and a tap on the reached goal's collect button sends that goal's claim and
-// shows the list the server answers next.
+// The lobby tour's quest tab in the screen's text picture, picked by the bottom bar's Quest
+// button: the daily quest the stand-in lists shows its goals, the Quest button its badge, and a
+// tap on the reached goal's collect button sends that goal's claim, shows the list the server
+// answers next and takes the badge off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +27,10 @@ std::string PictureAfter(const std::string& log, const std::string& when) {
   return picture;
 }
 
-TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCollectSendsItsClaim) {
+TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGoalsCollectSendsItsClaimAndClearsTheBadge) {
   StartStandin({"--scenario", "lobby-tour"});
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
-  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", tap}, "");
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Btn_Quest", "--tap", tap}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   // The client ships the collect popup but no window for its flying pieces: the popup's line
   // naming that aside, the run logs no error.
@@ -58,6 +59,12 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCo
             std::string::npos)
       << tapped;
 
+  // The bottom bar's Quest button picked the Quest tab, which carries its badge while the goal
+  // waits to be collected (the claim is only sent at the tap) and none once the claim is answered.
+  EXPECT_NE(run.log.find("\nclient_headless: lobby current Quest; "), std::string::npos) << run.LastLine();
+  const std::string badged = "[Btn_Quest] \"Quests\" \"";
+  EXPECT_NE(tapped.find(badged), std::string::npos) << tapped;
+
   // The claim reaches the server once, for quest 7's second goal, after the badge is cleared.
   std::vector<std::string> methods;
   std::vector<std::string> claims;
@@ -75,6 +82,7 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCo
                      "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    [CollectMain]\n"),
             std::string::npos)
       << end;
+  EXPECT_NE(end.find("[Btn_Quest] \"Quests\"\n"), std::string::npos) << end;
 }
 
 }  // namespace

@@ -190,12 +190,12 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 // league's card opens its reward popup, a tap on its cash entry button enters the league, the
 // client asks for a match in league 3 and then starts room R7, in that order, each once, and the
 // matching screen shows the rival and counts down before the game.
-// The lobby tour's shop in the screen's text picture: once its list is answered, each product's
-// deposit amount, its price on its deposit button and its bonuses stand on the lobby's tab
-// container; the run logs no error and no missing sound data.
+// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button: once
+// its list is answered, each product's deposit amount, its price on its deposit button and its
+// bonuses stand on the lobby's tab container; the run logs no error and no missing sound data.
 TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScreensPicture) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
+  const ClientRun run = RunClient({"--show", "--frames", "700", "--tap", "Btn_Shop"}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   std::string picture;
   bool atEnd = false;
@@ -224,14 +224,18 @@ TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScr
                          tabs),
             tabs + container.size())
       << picture;
+  // The bottom bar's Shop button switched the lobby to the Shop tab, which asked for its list
+  // again: once at lobby entry, once when picked.
+  EXPECT_NE(picture.find("  window Bottom_Common_Menu(Clone)\n    [Btn_Shop] \"Shop\""), std::string::npos) << picture;
+  EXPECT_NE(run.log.find("\nclient_headless: lobby current Shop; "), std::string::npos) << run.LastLine();
   const std::vector<std::string> calls = Calls();
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& call) { return Method(call) == "/IShopService/GetProduct_ShopList"; }),
-            1);
+            2);
 }
 
-// The lobby tour's $10 product bought through the payment method popup: its deposit button, the
-// terms toggle, then PayPal. A checkout the gateway pays sends the purchase once and the top
+// The lobby tour's $10 product bought through the payment method popup: the bottom bar's Shop
+// button, the product's deposit button, the terms toggle, then PayPal. A checkout the gateway pays sends the purchase once and the top
 // bar's amounts rise by the answer's reward ($12 and 250 gems to $22 and 300); one the gateway
 // refuses sends nothing, leaves them as they were and shows the failure box.
 TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGatewayPays) {
@@ -245,7 +249,7 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payment);
     StartStandin({"--scenario", "lobby-tour"});
-    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap",
+    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap", "Btn_Shop", "--tap",
                                      "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap",
                                      "Button_PayPal"},
                                     "");
