@@ -4,6 +4,9 @@
 // with the nonce kept out of every log line.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "data/client/info_user_withdraw.h"
 #include "engine/platform/application.h"
 #include "services/open_url.h"
@@ -219,6 +222,61 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     Settle(3);
   }
   EXPECT_FALSE(AnyFileHolds("n0nce-SECRET"));
+}
+
+// The server answers a purchase it already took a second time: once after the first answer was
+// lost on the way and the player paid again, once as the answer to a second checkout. The
+// answer carries the wallet after the purchase, so the wallet shows the purchase once (30 gems
+// on 100, not 60), whatever the number of answers.
+TEST_F(PaymentPopupTest, APurchaseAnsweredTwiceIsGrantedOnce) {
+  struct Case {
+    const char* name;
+    bool firstLost;
+  };
+  const std::vector<Case> cases = {{"first answer lost, paid again", true}, {"same answer twice", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCurrency(100, rt::Decimal(5), 0);
+    script_->ClearCalls();
+    answers_.clear();
+    const std::vector<uint8_t> bought = testing_support::RpcScript::Bytes(Bought());
+    const bool firstLost = c.firstLost;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    script_->Compute(kWallet, [bought, firstLost, calls](const testing_support::RpcRequest&) {
+      testing_support::RpcReply reply;
+      if (firstLost && (*calls)++ == 0) {
+        reply.status_code = testing_support::RpcScript::kNoAnswerStatus;
+        reply.message = "lost";
+        return reply;
+      }
+      reply.body = bought;
+      return reply;
+    });
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      Gateway::ScriptNonce(Gateway::Method::Venmo, "n0nce-" + std::to_string(round), "dev-data");
+      auto* popup = OpenPayment(Offer(42), 3);
+      Settle(3);
+      const size_t sent = script_->CallsOf("PaymentPurchase").size();
+      popup->OnClickVenmo();
+      ASSERT_TRUE(RunUntil([&] {
+        return script_->CallsOf("PaymentPurchase").size() > sent && popup->TouchBlocker() == 0 &&
+               answers_.size() + (c.firstLost ? 1u : 0u) >= static_cast<size_t>(round + 1);
+      }));
+      Settle(10);
+      if (popup->IsOpened()) popup->Remove();
+      Settle(3);
+    }
+    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(), 2u);
+    EXPECT_EQ(Gems(), 130) << "the balance the answer carries, not a second 30 on it";
+    EXPECT_EQ(answers_.size(), c.firstLost ? 1u : 2u);
+    // The lost answer showed nothing: the one that came shows its reward's collect once.
+    if (c.firstLost) {
+      EXPECT_EQ(Queued(), std::vector<std::string>{"Reward_Collect"});
+    }
+    Ev::Manager_Event::Instance()->CancelAll();
+    Settle(3);
+  }
 }
 
 TEST_F(PaymentPopupTest, TheLinksOpenSupportTermsOrPolicyAndTheBonusExplainsItself) {
