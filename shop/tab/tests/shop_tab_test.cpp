@@ -45,6 +45,10 @@
 #include "ui/kit/manager_currency.h"
 #include "foundation/util/foundation_ports.h"
 #include "engine/ui/ui_picture.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
+#include "testing/ui_driver.h"
+#include "engine/ui/image.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -167,6 +171,21 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
       root->AddComponent<Corvel::UI::Popup::Popup_UI_Advertisement>();
       return root;
     });
+    // The lobby's frame for the cases that switch tabs: the shipped tab container and bottom
+    // bar, the shop's own page and plain pages for the other tabs.
+    namespace L = Corvel::Lobby;
+    Template("g-tabs", L::Templates::TabContainerName, &L::Templates::TabContainer);
+    Template("g-bar", L::Templates::BottomBarName, &L::Templates::BottomBar);
+    Template("g-Shop", Corvel::UI::LobbyTab::Shop::Templates::ShopTabName,
+             [] { return Corvel::UI::LobbyTab::Shop::Templates::ShopTab("g-card"); });
+    for (const char* name : {"Result", "League", "Quest"}) {
+      Template(std::string("g-") + name, name, [name] {
+        eng::SceneObject* page = eng::SceneObject::Create(name);
+        page->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        page->AddComponent<eng::Image>();
+        return page;
+      });
+    }
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Shop_Binding": "g-Binding", "Popup_UI_Shop_Payment": "g-Payment",)"
         R"( "Popup_UI_Waiting_Advertisement": "g-wait"})");
@@ -507,6 +526,64 @@ TEST_F(ShopTabTest, AListAnsweredAfterItsTabWasLeftFillsOnlyTheTabThatAskedForIt
   EXPECT_EQ(shown->Cards()[0]->Product().product_id, 2);
   EXPECT_EQ(shown->Cards()[1]->Product().product_id, 3);
   eng::DestroyImmediate(left->GetSceneObject());
+}
+
+// In the lobby's frame with the shipped bottom bar: the Shop button picks the shop, whose list
+// is still out when the Quest button picks the Quest tab. The late answer fills the shop's own
+// page, leaves the lobby on the Quest tab and plays none of the shop's picked-tab effects (the
+// most-popular sound) over the Quest tab.
+TEST_F(ShopTabTest, AListAnsweredAfterTheBarLeftTheShopForTheQuestTabFillsOnlyTheShopPage) {
+  namespace L = Corvel::Lobby;
+  struct Gate {
+    std::atomic<bool> release{false};
+    std::atomic<int> calls{0};
+  };
+  const auto gate = std::make_shared<Gate>();
+  const std::vector<uint8_t> first = eng::MessagePackSerializer::Serialize(List({Product(1)}));
+  const std::vector<uint8_t> picked = eng::MessagePackSerializer::Serialize(List({Product(2, 1), Product(3)}));
+  server_.Handle(std::string("/") + kList, [this, gate, first, picked](const testing_support::RpcRequest& request) {
+    Record(kList, request);
+    if (gate->calls++ == 0) return testing_support::RpcReply{0, "", first};
+    for (int i = 0; i < 5000 && !gate->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testing_support::RpcReply{0, "", picked};
+  });
+  const char* names[] = {"Shop", "Result", "League", "Quest"};
+  L::Container_UI_Lobby_Tab::SetPanelTemplates(
+      [names](L::eLobbyTabType type) { return std::string("g-") + names[static_cast<int>(type)]; });
+  auto* container = UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs");
+  auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bar");
+  ASSERT_TRUE(container && bar);
+  container->InitTabs(bar->TabOrder, bar->Pagination());
+  container->SetDefaultTab(L::eLobbyTabType::League);
+  bar->SelectTab(L::eLobbyTabType::League);
+  bar->SetLobbyTabContainer(container);
+  auto* shop = dynamic_cast<Shop_UI_Lobby_Tab*>(container->FindTab(L::eLobbyTabType::Shop));
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(AwaitCards(shop, 1));
+
+  testing_support::UiDriver ui(driver_);
+  ASSERT_TRUE(ui.Tap("Btn_Shop"));
+  ASSERT_TRUE(TickUntil([this] { return Requests(kList).size() == 2; }));
+  ASSERT_TRUE(ui.Tap("Btn_Quest"));
+  ASSERT_TRUE(TickUntil([&] {
+    return container->CurSelectedTab() == container->FindTab(L::eLobbyTabType::Quest) &&
+           L::Bottom_Common_Menu::GetCurrentTabType() == L::eLobbyTabType::Quest;
+  }));
+  const int soundsBefore = SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound);
+  gate->release = true;
+  ASSERT_TRUE(AwaitCards(shop, 3));
+  driver_.Tick(5);
+  ASSERT_EQ(shop->Cards().size(), 2u);
+  EXPECT_EQ(shop->Cards()[0]->Product().product_id, 2);
+  EXPECT_EQ(shop->Cards()[1]->Product().product_id, 3);
+  EXPECT_EQ(container->CurSelectedTab(), container->FindTab(L::eLobbyTabType::Quest));
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::Quest);
+  EXPECT_TRUE(bar->FindTabBtn(L::eLobbyTabType::Quest)->IsSelected());
+  EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), soundsBefore) << "no shop sound over the Quest tab";
+  const std::string quest = eng::UiPicture::Of(*container->TabPage(L::eLobbyTabType::Quest)->GetSceneObject());
+  EXPECT_EQ(quest.find("$"), std::string::npos) << quest;
+  EXPECT_EQ(Requests(kList).size(), 2u);
+  L::Container_UI_Lobby_Tab::SetPanelTemplates({});
 }
 
 TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutARefresh) {
