@@ -102,6 +102,7 @@
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
+#include "engine/ui/snap_page_view.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
 #include "tournaments/league_popups/league_popup_templates.h"
@@ -283,6 +284,35 @@ bool WithinReach(const eng::SceneObject& object) {
   return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
 }
 
+// Each page view above the object stands still on the page that holds it: a player taps what
+// the paging has brought into view, not a page still sliding in or scrolled away.
+bool OnShownPage(const eng::SceneObject& object) {
+  for (const eng::SceneObject* above = object.Parent(); above; above = above->Parent()) {
+    const auto* pages = above->GetComponent<eng::SnapPageView>();
+    if (!pages || !pages->IsActiveAndEnabled()) continue;
+    if (pages->IsSnapping()) return false;
+    const eng::SceneObject* shown = pages->Panel(pages->CenteredPanel());
+    if (!shown || (&object != shown && !object.IsChildOf(shown))) return false;
+  }
+  return true;
+}
+
+// A page view of the loaded scenes is still sliding to its page: the screen has not settled.
+bool Paging() {
+  std::vector<eng::Scene> scenes;
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+  for (const eng::Scene& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (eng::SceneObject* root : scene.GetRootObjects()) {
+      for (const eng::SnapPageView* pages : root->GetComponentsInChildren<eng::SnapPageView>()) {
+        if (pages->IsActiveAndEnabled() && pages->IsSnapping()) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace composition_root_detail
 
 namespace detail = composition_root_detail;
@@ -338,7 +368,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     const ScriptedInput step = options.taps[tapsMade];
     const std::string& name = step.name;
     eng::SceneObject* target = composition_root_detail::FindActive(name);
-    if (!target || !composition_root_detail::WithinReach(*target)) return;
+    if (!target || !composition_root_detail::WithinReach(*target) || !composition_root_detail::OnShownPage(*target)) return;
     // A control still switched off (a step waiting for its server's answer) is tapped once it
     // turns on, as a player would.
     if (eng::UiPicture::SwitchedOff(*target)) return;
@@ -371,6 +401,8 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
     if (tapsMade < options.taps.size()) return false;
     if (eng::SceneLoader::PendingLoads() > 0) return false;
+    // The last tap's page change is part of what it did: the run ends once the page is shown.
+    if (detail::Paging()) return false;
     return eng::SceneLoader::GetActiveScene().Name() == detail::SceneOf(options.goal_state);
   }
 
@@ -705,11 +737,9 @@ void RegisterTemplates() {
   });
   // The lobby's frame: its tab container (named by the lobby scene) and the match, bottom and
   // top bars (named by the outgame screen catalogue).
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab", [] {
-    eng::SceneObject* window = Stretched("Container_UI_Lobby_Tab");
-    window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
-    return window;
-  });
+  // The tabs page sideways: a tap on a bottom bar's button pages to its tab, which is picked
+  // as the one before it is let go.
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab", &Lobby::Templates::TabContainer);
   // The tab container's pages. The shop page is the shop's own with its product cards; the
   // quest page the quests' own with its quest list; the results page holds the results
   // list; the league page is the lobby's own, its categories, cards, event banner strip and the

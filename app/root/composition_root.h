@@ -65,8 +65,9 @@ struct RootOptions {
   std::vector<BoxAnswer> answers;
   // Objects to tap, in order, each once: the first active object of that name in the loaded
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
-  // open but a touch-block indicator, or it stands in the topmost popup. The goal state counts
-  // only once every tap has been made.
+  // open but a touch-block indicator, or it stands in the topmost popup, and every page view
+  // above it stands still on its page (a lobby tab's object waits for its tab to be shown). The
+  // goal state counts only once every tap has been made and no page view is still paging.
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
   // with the "(Clone)" an instantiation adds). A step with text types it into the named input
   // field as a user does: the tap focuses the field, then the soft keyboard enters the text and

@@ -46,6 +46,8 @@
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "lobby/lobby_menus.h"
+#include "testing/servers/rpc_script.h"
 #include "lobby/notice_ui_victory.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "net/protocol/account_records.h"
@@ -529,6 +531,58 @@ INSTANTIATE_TEST_SUITE_P(CompositionRoot, HeldTapTest, ::testing::Values(3, -1),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param >= 0 ? std::string("ReadyOnTheFourthAsk") : std::string("NeverReady");
                          });
+
+// The shipped lobby's bottom bar pages the tab container: a scripted tap on a button shows its
+// tab (reported to the server as a button's pick), and a tap on an object of a tab waits until
+// that tab is the one shown, as a player's would.
+struct TabTapRow {
+  const char* name;
+  std::vector<std::string> taps;
+  App::RunEnd end;
+  Corvel::Lobby::eLobbyTabType shown;
+};
+
+void PrintTo(const TabTapRow& row, std::ostream* out) { *out << row.name; }
+
+class TabTapTest : public CompositionRootTest, public ::testing::WithParamInterface<TabTapRow> {};
+
+TEST_P(TabTapTest, TheShippedBottomBarsButtonsPageTheTabsAndATabsObjectWaitsForItsTab) {
+  using Tab = Corvel::Lobby::eLobbyTabType;
+  const TabTapRow& row = GetParam();
+  options_.max_frames = 1500;
+  for (const std::string& tap : row.taps) options_.taps.emplace_back(tap);
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  EXPECT_EQ(root.Outcome().end, row.end) << root.Outcome().Describe();
+  const bool gemTapped = std::any_of(log_.Entries().begin(), log_.Entries().end(),
+                                     [](const eng::LogEntry& entry) { return entry.message == "client: tap GemButton"; });
+  EXPECT_EQ(gemTapped, row.end == App::RunEnd::GoalReached);
+  auto* bar = Corvel::Lobby::Bottom_Common_Menu::Opened();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->CurrentTab(), row.shown);
+  auto* tabs = UIManager::Instance()->GetUIBase<Corvel::Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_NE(tabs->FindTab(row.shown), nullptr);
+  EXPECT_EQ(tabs->CurSelectedTab(), tabs->FindTab(row.shown));
+  EXPECT_NE(tabs->CurSelectedTab(), tabs->FindTab(row.shown == Tab::League ? Tab::Quest : Tab::League));
+  std::vector<std::string> picks;
+  for (const RpcRequest& request : rpc_.Requests()) {
+    if (request.method == "/IAccountService/AppsflyerEventSet") picks.push_back(testing_support::RpcScript::Render(request.body));
+  }
+  ASSERT_FALSE(picks.empty());
+  EXPECT_NE(picks[0].find("\"OnLobbyTabSelected\",\"ButtonClick\""), std::string::npos) << picks[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompositionRoot, TabTapTest,
+    ::testing::Values(TabTapRow{"BackToTheLeagueFirst", {"Btn_Quest", "Btn_League", "GemButton"}, App::RunEnd::GoalReached,
+                                Corvel::Lobby::eLobbyTabType::League},
+                      TabTapRow{"ALeagueObjectWhileTheQuestsShow", {"Btn_Quest", "GemButton"}, App::RunEnd::FrameLimit,
+                                Corvel::Lobby::eLobbyTabType::Quest}),
+    [](const ::testing::TestParamInfo<TabTapRow>& info) { return std::string(info.param.name); });
 
 // The roads the top bar opens, through the ports the composition root fills and the screens the
 // client ships: the VIP banner's port opens the lounge (after the VIP record and its tier-down
