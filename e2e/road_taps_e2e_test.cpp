@@ -89,7 +89,8 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
 // The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00
 // typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the
 // personal information read from the server goes on, the payout account typed on the method step
-// and the confirmation box's OK send the withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
+// and the confirmation box's OK send the withdrawal, and the complete step shows its reference
+// number and the amount received with the wallet lowered to 7.00.
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
   const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
@@ -98,8 +99,9 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
                               "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
                               "Button_Withdraw_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  // The stand-in's player has no interstitial to show before the wizard: the client says so.
-  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  // The interstitial the cash button shows before the wizard was shown and closed: no error line.
+  ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("[插页广告]-Applovin 关闭广告"), std::string::npos) << Tail(run.log);
   // What is typed is not logged, only its length.
   EXPECT_NE(run.log.find("client: type Input_Withdraw_Amount (2 bytes)\n"), std::string::npos);
   EXPECT_NE(run.log.find("client: type Input_Withdraw_Account (15 bytes)\n"), std::string::npos);
@@ -126,6 +128,8 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   const auto picture = EndPicture(run.log);
   EXPECT_NE(LineOf(picture, "\"Withdrawal Requested\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "\"19.50\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Reference number: 9001\""), "") << Joined(picture);
+  EXPECT_EQ(Joined(picture).find("@withdraw_"), std::string::npos) << Joined(picture);
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
 }
 
