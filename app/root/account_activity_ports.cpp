@@ -8,10 +8,7 @@
 
 namespace Corvel::App {
 
-namespace {
-
-// Read at each opening: the template paths asset may be loaded after the ports are filled.
-void TakeAccountPaths() {
+void TakeAccountScreenPaths() {
   const auto paths = Path_Outgame_Prefab::Instance();
   if (!paths) {
     Account::Process_Login_Screens::SetPaths({});
@@ -28,12 +25,10 @@ void TakeAccountPaths() {
                                             account.Password_UI_Common_Find});
 }
 
-}  // namespace
-
 void RegisterAccountActivityPorts() {
   ActivityPorts& ports = ActivityPorts::Current();
   ports.openSaveAccount = [](bool emailOnly) {
-    TakeAccountPaths();
+    TakeAccountScreenPaths();
     // The activity asks only for guests; a member asked anyway gets nothing opened.
     const auto& current = ActivityPorts::Current();
     const bool member = current.isMember && current.isMember();
@@ -41,11 +36,11 @@ void RegisterAccountActivityPorts() {
     return Account::Process_Login_Screens::OpenSaveAccount(emailOnly, false);
   };
   ports.openVerifyEmail = [] {
-    TakeAccountPaths();
+    TakeAccountScreenPaths();
     return Account::Process_Login_Screens::OpenVerifyEmail({});
   };
   ports.openChangeProfile = [] {
-    TakeAccountPaths();
+    TakeAccountScreenPaths();
     return Account::Process_Login_Screens::OpenChangeProfile();
   };
 }

@@ -156,6 +156,8 @@ constexpr const char* kGameScene = "GameScene";
 constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0";
 // The league list's category and card templates, by their GUIDs there.
 constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
+// The side menu the top bar's settings button opens.
+constexpr const char* kSideMenuGuid = "a1090acc5e7d4c2b9f6a0d3e8b1c4f01";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
 constexpr const char* kShopProductCardGuid = "8d3a6f1c2b5e4a7d9c0b1e2f3a4d5c61";
 // The quest tab's normal category page, its goal row and its category button.
@@ -770,7 +772,7 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Bottom_Common_Menu>();
     return window;
   });
-  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(""); });
+  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();

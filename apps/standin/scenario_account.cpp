@@ -2,6 +2,8 @@
 // after a log-out and edits the profile.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/game_room_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace standin {
 
@@ -53,6 +55,15 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   login.accountInfo = EmailAccount();
   sequences["/IAccountService/Signin"] = {RecordBytes(login)};
   sequences["/IAccountService/Signup"] = {RecordBytes(login)};
+
+  // The guest has won a little cash, so the side menu's login asks to save the account first.
+  Sh::MyWallet wallet;
+  wallet.level = 1;
+  wallet.bonusCash = rt::Decimal::Parse("1.00");
+  sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+
+  // Saving the account reloads the lobby, which reads the finished rooms' results: none yet.
+  sequences["/ILobbyService/Result_Game_Room"] = {RecordBytes(Sh::List_Game_Room_Result_Info{})};
 
   Sh::MemberInfo member;
   member.FirstName = rt::NStr("Ada");
