@@ -6,7 +6,6 @@
 
 #include "account/login/process/login_ports.h"
 #include "account/login/screens/process_login_screens.h"
-#include "app/root/account_activity_ports.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
@@ -70,18 +69,7 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
 // guide and the fan page; the rest are the menu's own.
 class SideMenuFlows final : public Lobby::PopupMenu::Flows {
  public:
-  void OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose) override {
-    TakeAccountScreenPaths();
-    Lobby::PopupMenu::Flows::OpenSignIn(reloadLobby, useSignUp, useClose);
-  }
-  eng::task::Task<void> OpenSaveAccount() override {
-    TakeAccountScreenPaths();
-    return Lobby::PopupMenu::Flows::OpenSaveAccount();
-  }
-  void OpenVerifyEmail() override {
-    TakeAccountScreenPaths();
-    eng::task::Forget(Account::Process_Login_Screens::OpenVerifyEmail({}));
-  }
+  void OpenVerifyEmail() override { eng::task::Forget(Account::Process_Login_Screens::OpenVerifyEmail({})); }
   void RateUs() override { eng::task::Forget(Outgame::Process_Outgame::Instance().RateUsProcess()); }
   void OpenHowToPlay() override {
     const auto paths = Path_Outgame_Prefab::Instance();
@@ -94,10 +82,7 @@ class SideMenuFlows final : public Lobby::PopupMenu::Flows {
     if (auto* guide = UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(guid, eUILayer::BASE)) guide->ShowTotorial(true);
   }
   void OpenFanPage() override { Outgame::Process_Outgame::OpenFanPagePopup(); }
-  void OpenChangeProfile() override {
-    TakeAccountScreenPaths();
-    eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile());
-  }
+  void OpenChangeProfile() override { eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile()); }
   rt::Event<>* RateUsComplete() override { return &Outgame::Process_Outgame::Instance().OnRateUsComplete; }
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/profile/editors/change_profile_template.h"
-#include "account/ui/sign_up_template.h"
+#include "account/ui/account_popup_templates.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
@@ -35,6 +35,8 @@ void RegisterOutgameRoadTemplates() {
   // line opens to save a guest's account.
   Prefab(Lobby::Templates::SideMenuName, &Lobby::Templates::SideMenu);
   Prefab(UI::Templates::SignUpPopupName, &UI::Templates::SignUpPopup);
+  // The sign-in popup the login opens for a returning member.
+  Prefab(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
   // The mini-game offer the lobby shows after a few games.

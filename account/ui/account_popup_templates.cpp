@@ -1,8 +1,10 @@
-#include "account/ui/sign_up_template.h"
+#include "account/ui/account_popup_templates.h"
 
 #include <string>
 
+#include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -15,10 +17,10 @@
 
 namespace Corvel::UI::Templates {
 
-namespace sign_up_template {
+namespace account_popup_templates {
 
 using Field = Component::E_Advanced_Input_Field_P_2;
-using Status = Popup_UI_Common_Sign_Up::Status;
+using Component::Field_UI_Password_Input;
 
 eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
                        eng::Vector2 size = {600, 80}) {
@@ -32,10 +34,11 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
 }
 
 // An input field with its text, its invalid mark and its validator's message.
-Field* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, int limit = 0) {
+template <class FieldType = Field>
+FieldType* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, int limit = 0) {
   eng::SceneObject* object = Node(parent, name, at);
   object->AddComponent<eng::Image>();
-  auto* field = object->AddComponent<Field>();
+  auto* field = object->AddComponent<FieldType>();
   field->SetTextComponent(Text(object, "Text"));
   field->m_UseValidationCheck = true;
   field->m_ValidationCheckInvalidTransform = Node(object, "Invalid", {280, 0}, {40, 40});
@@ -61,11 +64,12 @@ eng::Button* PlainButton(eng::SceneObject* parent, const std::string& name, eng:
   return object->AddComponent<eng::Button>();
 }
 
-}  // namespace sign_up_template
+}  // namespace account_popup_templates
 
-using namespace sign_up_template;
+using namespace account_popup_templates;
 
 eng::SceneObject* SignUpPopup() {
+  using Status = Popup_UI_Common_Sign_Up::Status;
   eng::SceneObject* root = eng::SceneObject::Create(SignUpPopupName);
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   root->AddComponent<eng::Image>();
@@ -97,8 +101,9 @@ eng::SceneObject* SignUpPopup() {
   // The password pair.
   eng::SceneObject* passwordPage = Node(root, "PasswordPage", {0, 250}, {1000, 400});
   popup->EmailPasswordObject = passwordPage;
-  popup->PasswordInput = InputField(passwordPage, SignUpPasswordInputName, {0, 80});
-  popup->ConfirmPasswordInput = InputField(passwordPage, SignUpConfirmInputName, {0, -80});
+  // Shown as asterisks: a password never stands on the screen.
+  popup->PasswordInput = InputField<Field_UI_Password_Input>(passwordPage, SignUpPasswordInputName, {0, 80});
+  popup->ConfirmPasswordInput = InputField<Field_UI_Password_Input>(passwordPage, SignUpConfirmInputName, {0, -80});
 
   // The birth date: shown, not typed; its button opens the date picker.
   eng::SceneObject* birthdayPage = Node(root, "BirthdayPage", {0, 250}, {1000, 400});
@@ -118,6 +123,27 @@ eng::SceneObject* SignUpPopup() {
       .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup)] {
         if (Popup_UI_Common_Sign_Up* live = held.Get()) live->OnClicked_Close();
       });
+  return root;
+}
+
+eng::SceneObject* SignInPopup() {
+  eng::SceneObject* root = eng::SceneObject::Create(SignInPopupName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Common_Sign_In>();
+  popup->InitialStatus = Popup_UI_Common_Sign_In::Status::EmailTab;
+  eng::SceneObject* emailRoot = Node(root, "EmailRoot", {0, 250}, {1000, 400});
+  popup->EmailRootObject = emailRoot;
+  popup->EmailInput = InputField(emailRoot, SignInEmailInputName, {0, 80});
+  popup->PasswordInput = InputField<Field_UI_Password_Input>(emailRoot, SignInPasswordInputName, {0, -80});
+  popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
+  // The sign-up link: a text with a link of its own.
+  popup->SignUpObject = Node(root, "SignUpLink", {0, -450});
+  eng::SceneObject* close = Node(root, "CloseRoot", {420, 800}, {100, 100});
+  popup->CloseButtonRoot = close;
+  PlainButton(close, SignInCloseButtonName, {0, 0})->OnClick().AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_In>(popup)] {
+    if (Popup_UI_Common_Sign_In* live = held.Get()) live->Remove();
+  });
   return root;
 }
 

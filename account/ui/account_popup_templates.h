@@ -1,6 +1,8 @@
-// The sign-up popup as the client ships it: the e-mail page (address, send-code button, code),
-// the password pair, the birth-date page, and the Previous, Next and close buttons bound to the
-// popup; the page table runs e-mail, password, birth date.
+// The account popups as the client ships them. The sign-up popup: the e-mail page (address,
+// send-code button, code), the password pair, the birth-date page, and the Previous, Next and
+// close buttons bound to the popup; the page table runs e-mail, password, birth date. The
+// sign-in popup: the e-mail address and password, the confirm button, the sign-up link and the
+// close button.
 #pragma once
 
 namespace eng {
@@ -21,5 +23,13 @@ inline constexpr const char* SignUpPrevButtonName = "Button_SignUp_Prev";
 inline constexpr const char* SignUpCloseButtonName = "Button_SignUp_Close";
 
 eng::SceneObject* SignUpPopup();
+
+inline constexpr const char* SignInPopupName = "Popup_UI_Common_Sign_In";
+inline constexpr const char* SignInEmailInputName = "Input_SignIn_Email";
+inline constexpr const char* SignInPasswordInputName = "Input_SignIn_Password";
+inline constexpr const char* SignInConfirmButtonName = "Button_SignIn_Confirm";
+inline constexpr const char* SignInCloseButtonName = "Button_SignIn_Close";
+
+eng::SceneObject* SignInPopup();
 
 }  // namespace Corvel::UI::Templates
