@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "account/login/process/process_login.h"
+#include "account/login/process/settings_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
@@ -93,6 +94,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/scriptable_settings.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
@@ -916,6 +918,8 @@ void CompositionRoot::Build() {
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
+  // Which sign-in platforms the account screens offer.
+  RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;

@@ -1,6 +1,5 @@
 #include "app/scenes/settings_assets.h"
 
-#include "account/login/process/settings_login.h"
 #include "app/scenes/defines.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/services/setting_velmora.h"
@@ -19,7 +18,6 @@ void RegisterSettingsAssets() {
   RegisterScriptableSettings<Resources_Outgame>();
   RegisterScriptableSettings<Settings_Outgame>();
   RegisterScriptableSettings<Settings_Misc>();
-  RegisterScriptableSettings<Settings_Login>();
   Settings_Currency::Register();
   Setting_Velmora::Register();
   RegisterDefinesSettings();
