@@ -86,10 +86,69 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
   EXPECT_EQ(gem.find("1K"), std::string::npos) << gem;
 }
 
+// The account road: the top bar's settings button opens the side menu, whose login line asks the
+// guest (who holds cash) to save the account first; the sign-up popup sends the code to the typed
+// address, verifies the typed code and saves the account with the password pair. The member signs
+// out from the menu, and the login offers the saved address, where the typed password signs in
+// again; the profile editor then sends the new nickname, and the side menu shows the member with
+// it. The password is typed three times and never stands in a log.
+TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenamesTheProfile) {
+  const std::string password = "Velvet#Fox42";
+  StartStandin({"--scenario", "account"});
+  const ClientRun run = Walk({"--answer", "guest_sign_in_refuse_popup_title=ok", "--answer", "regist_complete_popup_title=ok",
+                              "--answer", "lobby_logout_popup_title=ok", "--tap", "Top_Common_Menu/Button_Settings",
+                              "--tap", "Button_Menu_Login", "--type", "Input_SignUp_Email=player@example.com", "--tap",
+                              "Button_SignUp_Send_Code", "--type", "Input_SignUp_Auth_Code=482913", "--tap",
+                              "Button_SignUp_Next", "--type", "Input_SignUp_Password=" + password, "--type",
+                              "Input_SignUp_Password_Confirm=" + password, "--tap", "Button_SignUp_Next", "--tap",
+                              "Button_SignUp_Next", "--tap", "Button_Menu_SignOut", "--type",
+                              "Input_SignIn_Password=" + password, "--tap", "Button_SignIn_Confirm", "--tap",
+                              "Top_Common_Menu/Button_Profile", "--type", "Input_Profile_Nickname=AdaPlays", "--tap",
+                              "Button_Profile_Apply", "--tap", "Top_Common_Menu/Button_Settings"},
+                             "4800");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("client: box \"guest_sign_in_refuse_popup_title\""), std::string::npos) << Tail(run.log);
+  EXPECT_NE(run.log.find("client: box \"lobby_logout_popup_title\""), std::string::npos) << Tail(run.log);
+
+  // The code mailed to the typed address and verified with the typed code; the account saved with
+  // the e-mail login, its password hidden from the stand-in's log.
+  const auto requested = ArgsOf("/IAccountService/Request_Auth_Code");
+  ASSERT_EQ(requested.size(), 1u);
+  EXPECT_NE(requested[0].find(", 2, \"player@example.com\"]"), std::string::npos) << requested[0];
+  const auto verified = ArgsOf("/IAccountService/Verify_EmailSignup");
+  ASSERT_EQ(verified.size(), 1u);
+  EXPECT_NE(verified[0].find("\"player@example.com\", \"482913\"]"), std::string::npos) << verified[0];
+  const auto saved = ArgsOf("/IAccountService/Platform_Add");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_NE(saved[0].find(", 2, \"player@example.com\", <password hidden>, \"482913\"]"), std::string::npos) << saved[0];
+  // After the log-out the login signs in with the e-mail login the device offered.
+  const auto signedIn = ArgsOf("/IAccountService/Signin");
+  ASSERT_EQ(signedIn.size(), 1u);
+  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos) << signedIn[0];
+  EXPECT_EQ(ArgsOf("/IAccountService/CheckBack_Welcome").size(), 2u);
+  // The nickname typed in the profile editor, sent once.
+  const auto renamed = ArgsOf("/IAccountService/ChangeProfile");
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(renamed[0].rfind("[\"AdaPlays\", ", 0), 0u) << renamed[0];
+  // The password stands in neither log.
+  EXPECT_EQ(run.log.find(password), std::string::npos);
+  EXPECT_EQ(e2e::ReadText(StandinLog()).find(password), std::string::npos);
+
+  // The side menu at the end: the signed-up member with the new nickname and the account id.
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "window PopupMenu"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"AdaPlays\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Member\""), "") << Joined(picture);
+  EXPECT_EQ(LineOf(picture, "\"Guest\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Menu_SignOut]"), "") << Joined(picture);
+}
+
 // The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00
 // typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the
 // personal information read from the server goes on, the payout account typed on the method step
-// and the confirmation box's OK send the withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
+// and the confirmation box's OK send the withdrawal, and the complete step shows its reference
+// number and the amount received with the wallet lowered to 7.00.
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
   const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
@@ -98,8 +157,9 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
                               "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
                               "Button_Withdraw_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  // The stand-in's player has no interstitial to show before the wizard: the client says so.
-  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  // The interstitial the cash button shows before the wizard was shown and closed: no error line.
+  ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("[插页广告]-Applovin 关闭广告"), std::string::npos) << Tail(run.log);
   // What is typed is not logged, only its length.
   EXPECT_NE(run.log.find("client: type Input_Withdraw_Amount (2 bytes)\n"), std::string::npos);
   EXPECT_NE(run.log.find("client: type Input_Withdraw_Account (15 bytes)\n"), std::string::npos);
@@ -126,6 +186,8 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   const auto picture = EndPicture(run.log);
   EXPECT_NE(LineOf(picture, "\"Withdrawal Requested\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "\"19.50\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Reference number: 9001\""), "") << Joined(picture);
+  EXPECT_EQ(Joined(picture).find("@withdraw_"), std::string::npos) << Joined(picture);
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
 }
 

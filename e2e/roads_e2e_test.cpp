@@ -80,7 +80,7 @@ TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
-                         ::testing::Values(Road{"account", "gems 0; cash $0", "/IAccountService/SigninLastDevice"},
+                         ::testing::Values(Road{"account", "gems 0; cash $1", "/IAccountService/SigninLastDevice"},
                                            Road{"cash-out", "gems 100; cash $27", "/IAccountService/SigninLastDevice"},
                                            Road{"vip", "gems 1K; cash $5", "/ILobbyService/VipInfo"},
                                            Road{"minigames", "gems 100; cash $1", "/ILobbyService/LobbyEnter"}),

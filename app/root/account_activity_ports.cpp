@@ -11,29 +11,28 @@ namespace Corvel::App {
 namespace {
 
 // Read at each opening: the template paths asset may be loaded after the ports are filled.
-void TakeAccountPaths() {
+Account::Process_Login_Screens::Paths AccountScreenPaths() {
   const auto paths = Path_Outgame_Prefab::Instance();
-  if (!paths) {
-    Account::Process_Login_Screens::SetPaths({});
-    return;
-  }
+  if (!paths) return {};
   const UIAccount& account = paths->Account();
-  Account::Process_Login_Screens::SetPaths({account.Popup_UI_Common_Sign_Up, account.Email_UI_Common_Verify,
-                                            account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
-                                            account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
-                                            account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
-                                            account.Password_UI_Common_Change, account.UICommonUnregistWarningPopup,
-                                            account.UICommonUnregistPopup, account.Account_UI_Common_Connected,
-                                            account.Info_UI_Common_Personal, account.Account_UI_Common_My,
-                                            account.Password_UI_Common_Find});
+  return {account.Popup_UI_Common_Sign_Up, account.Email_UI_Common_Verify,
+          account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
+          account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
+          account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
+          account.Password_UI_Common_Change, account.UICommonUnregistWarningPopup,
+          account.UICommonUnregistPopup, account.Account_UI_Common_Connected,
+          account.Info_UI_Common_Personal, account.Account_UI_Common_My,
+          account.Password_UI_Common_Find};
 }
 
 }  // namespace
 
 void RegisterAccountActivityPorts() {
+  // Every opener of an account screen (the activities, the side menu, the login state) finds
+  // the GUIDs of the paths asset as it stands then.
+  Account::Process_Login_Screens::SetPathsSource(&AccountScreenPaths);
   ActivityPorts& ports = ActivityPorts::Current();
   ports.openSaveAccount = [](bool emailOnly) {
-    TakeAccountPaths();
     // The activity asks only for guests; a member asked anyway gets nothing opened.
     const auto& current = ActivityPorts::Current();
     const bool member = current.isMember && current.isMember();
@@ -41,11 +40,9 @@ void RegisterAccountActivityPorts() {
     return Account::Process_Login_Screens::OpenSaveAccount(emailOnly, false);
   };
   ports.openVerifyEmail = [] {
-    TakeAccountPaths();
     return Account::Process_Login_Screens::OpenVerifyEmail({});
   };
   ports.openChangeProfile = [] {
-    TakeAccountPaths();
     return Account::Process_Login_Screens::OpenChangeProfile();
   };
 }

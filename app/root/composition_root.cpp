@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "account/login/process/process_login.h"
+#include "account/login/process/settings_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
@@ -93,6 +94,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/scriptable_settings.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
@@ -157,6 +159,8 @@ constexpr const char* kGameScene = "GameScene";
 constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0";
 // The league list's category and card templates, by their GUIDs there.
 constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
+// The side menu the top bar's settings button opens.
+constexpr const char* kSideMenuGuid = "a1090acc5e7d4c2b9f6a0d3e8b1c4f01";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
 constexpr const char* kShopProductCardGuid = "8d3a6f1c2b5e4a7d9c0b1e2f3a4d5c61";
 // The quest tab's normal category page, its goal row and its category button.
@@ -797,7 +801,7 @@ void RegisterTemplates() {
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(""); });
+  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();
@@ -941,6 +945,8 @@ void CompositionRoot::Build() {
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
+  // Which sign-in platforms the account screens offer.
+  RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;

@@ -53,6 +53,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
 #include "foundation/util/extension_format.h"
@@ -379,6 +380,9 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
     const auto* banner = object.GetComponentInParent<Corvel::Lobby::Notice_UI_Victory>();
     return !banner || LobbyWatch::Resting(*banner);
   };
+  // The ad network answers as one in test mode does: an interstitial is always in stock, so the
+  // flows that show one before they go on (the cash button, a game's end) see it shown and closed.
+  eng::sdk::AdMediationSdk::ServeTestInterstitials(true);
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;

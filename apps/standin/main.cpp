@@ -185,7 +185,7 @@ int Run(const Options& options) {
     // The session key is not printed: only whether it is the one this server issued.
     const std::string session = request.Header("sessionkey");
     line += std::string(" sessionkey=") + (session.empty() ? "none" : session == kIssuedSessionKey ? "issued" : "other");
-    line += " args=" + DescribeMessagePack(request.body);
+    line += " args=" + DescribeArguments(request.method, request.body);
     if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end()) {
       static const char* digits = "0123456789abcdef";
       std::string hex;

@@ -2,6 +2,9 @@
 // after a log-out and edits the profile.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/game_room_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace standin {
 
@@ -46,6 +49,19 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   added.accountInfo = EmailAccount();
   sequences["/IAccountService/Platform_Add"] = {RecordBytes(added)};
 
+  // The device is first the guest's; after the log-out it names the e-mail login saved on it,
+  // which the client offers to sign in with.
+  Sh::Back_Welcome guest;
+  guest.errorCode = Sh::ErrorCode::WELCOME_BACK;
+  guest.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::GUEST;
+  guest.lastLoginKey = rt::NStr("K");
+  Sh::Back_Welcome returning;
+  returning.errorCode = Sh::ErrorCode::WELCOME_BACK;
+  returning.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::EMAIL;
+  returning.lastLoginKey = rt::NStr(kEmail);
+  returning.deviceConnectAccountCount = 1;
+  sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(guest), RecordBytes(returning)};
+
   // Signing in again with the e-mail login, and a sign-up, give the same member.
   Sh::Response_Login login;
   login.sessionKey = rt::NStr(kIssuedSessionKey);
@@ -53,6 +69,26 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   login.accountInfo = EmailAccount();
   sequences["/IAccountService/Signin"] = {RecordBytes(login)};
   sequences["/IAccountService/Signup"] = {RecordBytes(login)};
+
+  // The guest has won a little cash, so the side menu's login asks to save the account first.
+  Sh::MyWallet wallet;
+  wallet.level = 1;
+  wallet.bonusCash = rt::Decimal::Parse("1.00");
+  sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+
+  // The lobby's own summary says guest at first; every later entry (after the save, after the
+  // sign-in) says member.
+  const auto lobbyAs = [&](bool isMember) {
+    auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(sequences["/ILobbyService/LobbyEnter"].front());
+    lobby.userInfo = rt::New<Sh::UserInfo>();
+    lobby.userInfo->accountUlid = rt::NStr("A");
+    lobby.userInfo->isMember = isMember;
+    return RecordBytes(lobby);
+  };
+  sequences["/ILobbyService/LobbyEnter"] = {lobbyAs(false), lobbyAs(true)};
+
+  // Saving the account reloads the lobby, which reads the finished rooms' results: none yet.
+  sequences["/ILobbyService/Result_Game_Room"] = {RecordBytes(Sh::List_Game_Room_Result_Info{})};
 
   Sh::MemberInfo member;
   member.FirstName = rt::NStr("Ada");

@@ -1,5 +1,8 @@
 #include "apps/standin/standin_answers.h"
 
+#include <map>
+#include <optional>
+
 #include "apps/standin/scenarios.h"
 #include "apps/standin/lobby_tour_scenario.h"
 #include "apps/standin/standin_scenarios.h"
@@ -310,6 +313,46 @@ std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName
   Sh::Base_Response refusal;
   refusal.errorCode = code;
   return Bytes(refusal);
+}
+
+namespace standin_answers {
+
+// The position of the password among each method's arguments.
+std::optional<uint32_t> PasswordArgument(const std::string& method) {
+  static const std::map<std::string, uint32_t> positions = {{"/IAccountService/Signin", 3},
+                                                            {"/IAccountService/Signup", 3},
+                                                            {"/IAccountService/Platform_Add", 3}};
+  const auto found = positions.find(method);
+  if (found == positions.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace standin_answers
+
+std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes) {
+  const std::optional<uint32_t> password = standin_answers::PasswordArgument(method);
+  if (!password) return DescribeMessagePack(bytes);
+  std::string out;
+  try {
+    eng::MessagePackReader reader(bytes);
+    if (reader.PeekType() != eng::MessagePackType::Array) return "<" + std::to_string(bytes.size()) + " bytes>";
+    const uint32_t count = reader.ReadArrayHeader();
+    out += "[";
+    for (uint32_t i = 0; i < count; ++i) {
+      if (i) out += ", ";
+      if (i == *password) {
+        reader.Skip();
+        out += "<password hidden>";
+      } else {
+        Describe(reader, out, 1);
+      }
+    }
+    out += "]";
+  } catch (const std::exception&) {
+    // Never the raw bytes: they hold the password.
+    return "<" + std::to_string(bytes.size()) + " bytes, not MessagePack>";
+  }
+  return out;
 }
 
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes) {

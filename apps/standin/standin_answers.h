@@ -37,5 +37,9 @@ std::vector<uint8_t> DefaultSuccess();
 std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
+// A call's arguments as text, as DescribeMessagePack gives them, but with the password a
+// sign-in, sign-up or account save carries shown as <password hidden>: the log keeps no
+// player's password.
+std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes);
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/main_thread_queue.h"
 
 namespace eng::sdk {
 namespace ad_mediation_sdk_detail {
@@ -22,6 +23,7 @@ struct MediationState {
   std::vector<Subscription> subscriptions;
   std::vector<std::pair<int, std::function<void(bool)>>> initHandlers;
   bool initialized = false;
+  bool serveInterstitials = false;
   std::set<std::string> ready;
   std::vector<std::string> calls;
 };
@@ -66,6 +68,13 @@ MediationAdInfo InfoFor(AdMediationSdk::Format format, const std::string& unit) 
   return info;
 }
 
+// The served network's answer, on a later frame.
+void Answer(std::function<void()> answer) {
+  if (!Mediation().serveInterstitials) return;
+  task::MainThreadQueue::Prepare();
+  task::MainThreadQueue::Post(std::move(answer));
+}
+
 }  // namespace ad_mediation_sdk_detail
 
 namespace detail_m = ad_mediation_sdk_detail;
@@ -105,6 +114,7 @@ void AdMediationSdk::UnsubscribeSdkInitialized(int subscription) {
 
 void AdMediationSdk::InitializeSdk() {
   detail_m::Call("InitializeSdk");
+  detail_m::Answer([] { ReportSdkInitialized(true); });
 }
 bool AdMediationSdk::IsInitialized() {
   return detail_m::Mediation().initialized;
@@ -126,6 +136,7 @@ void AdMediationSdk::ShowRewardedAd(const std::string& unit) {
 
 void AdMediationSdk::LoadInterstitial(const std::string& unit) {
   detail_m::Call("LoadInterstitial:" + unit);
+  detail_m::Answer([unit] { DeliverLoaded(Format::Interstitial, unit); });
 }
 bool AdMediationSdk::IsInterstitialReady(const std::string& unit) {
   return detail_m::Mediation().ready.count(unit) > 0;
@@ -134,6 +145,14 @@ bool AdMediationSdk::IsInterstitialReady(const std::string& unit) {
 void AdMediationSdk::ShowInterstitial(const std::string& unit) {
   detail_m::Call("ShowInterstitial:" + unit);
   detail_m::Mediation().ready.erase(unit);
+  detail_m::Answer([unit] {
+    DeliverDisplayed(Format::Interstitial, unit);
+    DeliverHidden(Format::Interstitial, unit);
+  });
+}
+
+void AdMediationSdk::ServeTestInterstitials(bool serve) {
+  detail_m::Mediation().serveInterstitials = serve;
 }
 
 void AdMediationSdk::CreateBanner(const std::string& unit, BannerPosition position) {

@@ -69,6 +69,13 @@ class AdMediationSdk {
   static void HideBanner(const std::string& unit);
   static void DestroyBanner(const std::string& unit);
 
+  // The network's side played by the stand-in itself, as a network whose interstitial test ad
+  // is always in stock: the start reports success, each interstitial load delivers the ad and
+  // each show displays it and closes it. Each answer lands on a later frame, through the
+  // main-thread queue, as a real network's callbacks do; the Deliver calls still work beside it.
+  // Rewarded ads stay unanswered: nothing is granted for an ad nobody watched.
+  static void ServeTestInterstitials(bool serve);
+
   // What the application asked, oldest first.
   static const std::vector<std::string>& Calls();
   static int CountCalls(const std::string& call);

@@ -30,6 +30,8 @@
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
 #include "lobby/popup_menu.h"
+#include "lobby/popup_menu_template.h"
+#include "testing/ui_driver.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "services/device_utilities.h"
@@ -166,6 +168,8 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<SettingsProbe>();
       return root;
     });
+    // The side menu the client ships.
+    Template("g-menu-shipped", "PopupMenu_Shipped", &L::Templates::SideMenu);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Withdraw_UI_Common": "g-withdraw", "Popup_UI_Wallet": "g-wallet", "Popup_UI_Settings": "g-settings"})");
     Start();
@@ -508,6 +512,46 @@ TEST_F(PopupMenuTest, TheAvatarOpensTheProfileEditorAndTheLevelFollowsALevelUpWi
   S::ItemTypeValue reward;
   menu->OnCheckReward_Level_UpComplete({reward});
   EXPECT_EQ(level->LevelText->Text(), "7");
+}
+
+// The shipped menu tapped as a player taps it: a guest holding cash is asked by its login line
+// to save the account first, and the box's OK saves it; a member's sign-out button asks, and
+// the OK logs out and closes the menu; the close button closes it.
+TEST_F(PopupMenuTest, TheShippedMenusButtonsAskAndStartTheAccountFlows) {
+  namespace T = L::Templates;
+  testing_support::UiDriver ui(driver_);
+  Account(false, "1.00");
+  L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(TextOf(menu->StatusText), "@lobby_menu_status_guest");
+  EXPECT_EQ(ui.Find(T::SideMenuSignOutButtonName), nullptr) << "a guest has no sign-out";
+  ASSERT_TRUE(ui.Tap(T::SideMenuLoginButtonName)) << ui.Dump();
+  K::Box_UI_Message2Core* box = TopBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->TitleKey(), "guest_sign_in_refuse_popup_title");
+  EXPECT_TRUE(flows_->calls.empty());
+  box->PressOk();
+  driver_.Tick();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
+  ASSERT_TRUE(ui.Tap(T::SideMenuCloseButtonName));
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(menu->IsOpened());
+
+  flows_->calls.clear();
+  Account(true);
+  eng::ObjPtr<L::PopupMenu> member(UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE));
+  ASSERT_TRUE(member.IsAlive());
+  driver_.Tick();
+  EXPECT_EQ(TextOf(member->StatusText), "@lobby_menu_status_member");
+  ASSERT_TRUE(ui.Tap(T::SideMenuSignOutButtonName)) << ui.Dump();
+  box = TopBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->TitleKey(), "lobby_logout_popup_title");
+  box->PressOk();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"Logout"}));
+  EXPECT_FALSE(member.IsAlive() && member->IsOpened());
 }
 
 }  // namespace popup_menu_test

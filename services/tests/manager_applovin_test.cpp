@@ -166,6 +166,55 @@ TEST_F(ManagerApplovinTest, TheFirstReadyInterstitialIsShownAndIgnoresAnotherUni
   EXPECT_EQ(Sdk::CountCalls("LoadInterstitial:inter-2"), 1);
 }
 
+// The network served by the stand-in itself (the headless client's): the start, the
+// interstitials' loads and a show each answer on a later frame, never inside the call; a shown
+// interstitial answers true and the next one is loaded; rewarded ads stay out of stock.
+TEST_F(ManagerApplovinTest, AServedNetworkStartsLoadsAndShowsInterstitialsOnLaterFrames) {
+  Sdk::ServeTestInterstitials(true);
+  ASSERT_TRUE(plugin_->Initialize());
+  EXPECT_FALSE(plugin_->IsInitialized()) << "the start is reported on a later frame";
+  driver_->Tick();
+  ASSERT_TRUE(plugin_->IsInitialized());
+  driver_->Tick();
+  std::optional<bool> answer;
+  plugin_->ShowInterstitial(8, [&](bool shown) { answer = shown; });
+  EXPECT_EQ(Sdk::CountCalls("ShowInterstitial:inter-1"), 1);
+  EXPECT_FALSE(answer.has_value()) << "the close comes on a later frame";
+  driver_->Tick();
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(Sdk::CountCalls("LoadInterstitial:inter-1"), 2) << "the next ad is loaded after the close";
+  ShowRewarded();
+  driver_->Tick(3);
+  EXPECT_EQ(answer_, false) << "no rewarded ad is in stock";
+}
+
+// A plug-in gone before the served close lands is not told, and its answer is not called.
+TEST_F(ManagerApplovinTest, APluginDestroyedBeforeTheServedCloseLeavesNothingTouchingIt) {
+  Sdk::ServeTestInterstitials(true);
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick(2);
+  bool told = false;
+  plugin_->ShowInterstitial(8, [&](bool) { told = true; });
+  plugin_.reset();
+  driver_->Tick(2);
+  EXPECT_FALSE(told);
+}
+
+// The answer of a served show may destroy the plug-in that asked.
+TEST_F(ManagerApplovinTest, AServedShowsAnswerMayDestroyThePlugin) {
+  Sdk::ServeTestInterstitials(true);
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick(2);
+  std::optional<bool> answer;
+  plugin_->ShowInterstitial(8, [&](bool shown) {
+    answer = shown;
+    plugin_.reset();
+  });
+  driver_->Tick(2);
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(plugin_, nullptr);
+}
+
 TEST_F(ManagerApplovinTest, ARetryLoadIsAnsweredByTheNextRewardedLoad) {
   Start();
   std::vector<bool> answers;

@@ -20,6 +20,19 @@ Process_Login_Screens::Paths& StoredPaths() {
   return paths;
 }
 
+std::function<Process_Login_Screens::Paths()>& PathsSource() {
+  static std::function<Process_Login_Screens::Paths()> source;
+  static const bool registered = rt::StaticReset::Register([] { source = nullptr; });
+  (void)registered;
+  return source;
+}
+
+// The paths as the source gives them now, else as last set.
+Process_Login_Screens::Paths& CurrentPaths() {
+  if (const auto& source = PathsSource()) StoredPaths() = source();
+  return StoredPaths();
+}
+
 std::shared_ptr<ILoginScreensPort>& StoredPort() {
   static std::shared_ptr<ILoginScreensPort> port;
   static const bool registered = rt::StaticReset::Register([] { port.reset(); });
@@ -117,6 +130,7 @@ void SetLoginScreensPort(std::shared_ptr<ILoginScreensPort> port) { StoredPort()
 std::shared_ptr<ILoginScreensPort> GetLoginScreensPort() { return StoredPort(); }
 
 void Process_Login_Screens::SetPaths(Paths paths) { StoredPaths() = std::move(paths); }
+void Process_Login_Screens::SetPathsSource(std::function<Paths()> source) { PathsSource() = std::move(source); }
 
 std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
   std::vector<eLoginScreen> closed;
@@ -133,7 +147,7 @@ std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
 
 eng::task::Task<void> Process_Login_Screens::OpenSaveAccount(bool emailOnly, bool isMember) {
   if (isMember) throw rt::InvalidOperationException("The user already is a member.");
-  return OpenAndAwait(StoredPaths().SignUp, [emailOnly](UIParams& params) {
+  return OpenAndAwait(CurrentPaths().SignUp, [emailOnly](UIParams& params) {
     params.Set("PopupType", static_cast<int32_t>(eSignUpPopupType::Platform_Add));
     params.Set("EmailOnly", emailOnly);
   });
@@ -141,22 +155,22 @@ eng::task::Task<void> Process_Login_Screens::OpenSaveAccount(bool emailOnly, boo
 
 eng::task::Task<void> Process_Login_Screens::OpenSignUp(bool isMember) {
   if (isMember) throw rt::InvalidOperationException("The user already is a member.");
-  return OpenAndAwait(StoredPaths().SignUp, [](UIParams& params) {
+  return OpenAndAwait(CurrentPaths().SignUp, [](UIParams& params) {
     params.Set("PopupType", static_cast<int32_t>(eSignUpPopupType::SignUp));
   });
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenChangeProfile() {
-  return OpenAndAwait(StoredPaths().ChangeProfile, [](UIParams&) {});
+  return OpenAndAwait(CurrentPaths().ChangeProfile, [](UIParams&) {});
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome) {
-  return OpenAndAwait(StoredPaths().WelcomeBack, [welcome](UIParams& params) { params.Set("Back_Welcome", welcome); });
+  return OpenAndAwait(CurrentPaths().WelcomeBack, [welcome](UIParams& params) { params.Set("Back_Welcome", welcome); });
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
                                                         rt::Ref<Shared::Back_Welcome> welcomeBackData) {
-  return OpenAndAwait(StoredPaths().SignIn, [=](UIParams& params) {
+  return OpenAndAwait(CurrentPaths().SignIn, [=](UIParams& params) {
     params.Set("ReloadLobby", reloadLobby);
     params.Set("UseSignUp", useSignUp);
     params.Set("UseClose", useClose);
@@ -165,14 +179,14 @@ eng::task::Task<void> Process_Login_Screens::OpenSignIn(bool reloadLobby, bool u
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenGuestLogin(bool isChangeProfile) {
-  return OpenAndAwait(StoredPaths().GuestLogin, [isChangeProfile](UIParams& params) {
+  return OpenAndAwait(CurrentPaths().GuestLogin, [isChangeProfile](UIParams& params) {
     if (isChangeProfile) params.Set("IsChangeProfile", true);
   });
 }
 
 eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unregTime,
                                                                std::function<eng::task::Task<bool>()> onOk) {
-  auto* popup = Open(StoredPaths().UnregistCancel, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
+  auto* popup = Open(CurrentPaths().UnregistCancel, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
   if (!popup) return eng::task::FromResult(false);
   return AwaitCancel(AnswerOf(eLoginScreen::UnregisterComplete, popup), std::move(onOk));
 }
@@ -193,45 +207,45 @@ eng::task::Task<void> OpenOver(const std::string& guid, std::vector<UIBase*> own
 }  // namespace process_login_screens
 
 eng::task::Task<void> Process_Login_Screens::OpenVerifyEmail(std::vector<UIBase*> owners) {
-  return OpenOver(StoredPaths().VerifyEmail, std::move(owners));
+  return OpenOver(CurrentPaths().VerifyEmail, std::move(owners));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
-  return OpenOver(StoredPaths().ChangePassword, std::move(owners));
+  return OpenOver(CurrentPaths().ChangePassword, std::move(owners));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenConnectedAccounts(std::vector<UIBase*> owners) {
-  return OpenOver(StoredPaths().ConnectedAccounts, std::move(owners));
+  return OpenOver(CurrentPaths().ConnectedAccounts, std::move(owners));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenPersonalInfo(std::vector<UIBase*> owners) {
-  return OpenOver(StoredPaths().PersonalInfo, std::move(owners));
+  return OpenOver(CurrentPaths().PersonalInfo, std::move(owners));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenAccountSetting(std::vector<UIBase*> owners) {
-  return OpenOver(StoredPaths().AccountSetting, std::move(owners));
+  return OpenOver(CurrentPaths().AccountSetting, std::move(owners));
 }
 
 eng::task::Task<std::string> Process_Login_Screens::OpenFindPassword() {
-  auto* popup = Open(StoredPaths().FindPassword, [](UIParams&) {});
+  auto* popup = Open(CurrentPaths().FindPassword, [](UIParams&) {});
   if (!popup) return eng::task::FromResult(std::string());
   return AwaitText(AnswerOf(eLoginScreen::FindPassword, popup));
 }
 
 eng::task::Task<bool> Process_Login_Screens::OpenUnregistWarning() {
-  auto* popup = Open(StoredPaths().UnregistWarning, [](UIParams&) {});
+  auto* popup = Open(CurrentPaths().UnregistWarning, [](UIParams&) {});
   if (!popup) return eng::task::FromResult(false);
   return AwaitOk(AnswerOf(eLoginScreen::UnregisterWarning, popup));
 }
 
 eng::task::Task<std::string> Process_Login_Screens::OpenUnregist() {
-  auto* popup = Open(StoredPaths().Unregist, [](UIParams&) {});
+  auto* popup = Open(CurrentPaths().Unregist, [](UIParams&) {});
   if (!popup) return eng::task::FromResult(std::string());
   return AwaitText(AnswerOf(eLoginScreen::Unregister, popup));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenUnregistComplete(rt::DateTime unregTime) {
-  return OpenAndAwait(StoredPaths().UnregistComplete, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
+  return OpenAndAwait(CurrentPaths().UnregistComplete, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
 }
 
 }  // namespace Corvel::Account

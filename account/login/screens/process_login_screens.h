@@ -72,6 +72,9 @@ class Process_Login_Screens {
     std::string FindPassword;
   };
   static void SetPaths(Paths paths);
+  // Where the GUIDs come from when they may change after start-up (the template paths asset
+  // loads after the ports are filled): asked at each opening; none keeps the paths last set.
+  static void SetPathsSource(std::function<Paths()> source);
 
   // Closes every open sign-in screen, in eLoginScreen order; the screens closed, in order.
   static std::vector<eLoginScreen> ClearUI();

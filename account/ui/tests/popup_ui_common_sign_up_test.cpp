@@ -12,6 +12,7 @@
 
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
+#include "account/ui/account_popup_templates.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "engine/runtime/time_zone_provider.h"
@@ -21,6 +22,7 @@
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
 #include "testing/servers/loopback_rpc_server.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -72,6 +74,8 @@ class PopupUiCommonSignUpTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Template("g-signup", "Popup_UI_Common_Sign_Up", [] { return Build(); });
+    // The one the client ships, under a path of its own.
+    Template("g-signup-shipped", "Popup_UI_Common_Sign_Up_Shipped", &Corvel::UI::Templates::SignUpPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
                                      R"( {"Type": "PHONE", "IsSupported": true},)"
@@ -415,6 +419,71 @@ TEST_F(SignUpServerTest, ALoginKeyInUseShowsTheErrorAndStartsTheRoadAgainWithNot
   EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/GetRandomNickName", "IAccountService/Signup"}));
   // The road starts again: the popup offers its first page's Next only once a code is in.
   EXPECT_FALSE(Next(popup));
+}
+
+// The popup the client ships, driven as a player drives it: the typed address gets its code
+// from the server, the typed code is verified there, the typed password pair goes with the
+// account save, the birth date follows, and the completion box closes the popup. The password
+// fields show asterisks only.
+TEST_F(SignUpServerTest, TheShippedPopupSavesTheGuestsAccountFromWhatIsTypedAndTapped) {
+  namespace T = Corvel::UI::Templates;
+  Corvel::Shared::Request_Auth_Code mailed;
+  mailed.remainSecond = 180;
+  Answer("IAccountService/Request_Auth_Code", account_server_fixture::Reply(mailed));
+  Corvel::Shared::Verify_Email verified;
+  verified.verifyId = rt::NStr("V1");
+  verified.accountInfo = account_server_fixture::Account();
+  Answer("IAccountService/Verify_EmailSignup", account_server_fixture::Reply(verified));
+  Corvel::Shared::Platform_Add added;
+  added.accountInfo = account_server_fixture::Account();
+  Answer("IAccountService/Platform_Add", account_server_fixture::Reply(added));
+  from_ = server_.RequestCount();
+  UIParams params;
+  params.Set("PopupType", 1);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped", eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Popup_UI_Common_Sign_Up> alive(popup);
+  driver_.Tick();
+  testing_support::UiDriver ui(driver_);
+  ASSERT_EQ(popup->CurrentStatus(), Status::VerifyEmail);
+  EXPECT_EQ(popup->TitleText.GetText(), "@regist_popup_title");
+
+  ASSERT_TRUE(ui.TypeText(T::SignUpEmailInputName, "ada@example.com"));
+  ASSERT_TRUE(ui.Tap(T::SignUpSendCodeButtonName));
+  ASSERT_TRUE(Until([&] { return ui.Find(T::SignUpCodeInputName) != nullptr; })) << ui.Dump();
+  EXPECT_FALSE(Next(popup)) << "no code typed yet";
+  ASSERT_TRUE(ui.TypeText(T::SignUpCodeInputName, "4821"));
+  ASSERT_TRUE(Next(popup));
+  ASSERT_TRUE(ui.Tap(T::SignUpNextButtonName));
+  ASSERT_TRUE(Until([&] { return popup->CurrentStatus() == Status::EmailPassword; }));
+
+  // A confirmation that differs keeps Next off.
+  ASSERT_TRUE(ui.TypeText(T::SignUpPasswordInputName, "secret-12"));
+  ASSERT_TRUE(ui.TypeText(T::SignUpConfirmInputName, "secret-13"));
+  EXPECT_FALSE(Next(popup));
+  ASSERT_TRUE(ui.TypeText(T::SignUpConfirmInputName, "secret-12"));
+  ASSERT_TRUE(Next(popup));
+  EXPECT_EQ(ui.Dump().find("secret-12"), std::string::npos) << ui.Dump();
+  EXPECT_NE(ui.Dump().find("text=\"*********\""), std::string::npos) << ui.Dump();
+  ASSERT_TRUE(ui.Tap(T::SignUpNextButtonName));
+  ASSERT_EQ(popup->CurrentStatus(), Status::Birthday);
+  ASSERT_TRUE(ui.Tap(T::SignUpNextButtonName));
+  Corvel::UIKit::Box_UI_Message2Core* done = nullptr;
+  ASSERT_TRUE(Until([&] { return (done = TopBox()) != nullptr; }));
+  EXPECT_EQ(done->TitleKey(), "regist_complete_popup_title");
+  done->PressOk();
+  ASSERT_TRUE(Until([&] { return !(alive.IsAlive() && alive->IsOpened()); }));
+
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/Request_Auth_Code", "IAccountService/Verify_EmailSignup",
+                                              "IAccountService/Platform_Add", "IAccountService/UpdateBirthDay"}));
+  const std::vector<std::string> sentCode = ArgsOf("IAccountService/Verify_EmailSignup");
+  ASSERT_EQ(sentCode.size(), 3u);
+  EXPECT_EQ(sentCode[1], Quoted("ada@example.com"));
+  EXPECT_EQ(sentCode[2], Quoted("4821"));
+  const std::vector<std::string> saved = ArgsOf("IAccountService/Platform_Add");
+  ASSERT_EQ(saved.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
+            (std::vector<std::string>{TypeArg(P::EMAIL), Quoted("ada@example.com"), Quoted("secret-12"), Quoted("4821")}));
 }
 
 }  // namespace popup_ui_common_sign_up_test

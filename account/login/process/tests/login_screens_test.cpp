@@ -167,6 +167,38 @@ TEST_F(LoginScreensTest, EachOpenerPassesItsScreensParameters) {
   ASSERT_TRUE(TickUntil([&] { return save.IsCompleted(); }));
 }
 
+// The paths asset may load after the openers are set up: a source is asked at each opening, so
+// a screen opens at the GUID it gives then, and with no source the paths last set stay.
+TEST_F(LoginScreensTest, APathsSourceIsAskedAtEachOpening) {
+  SignIn(false);
+  A::Process_Login_Screens::SetPaths({});
+  std::string signIn;  // nothing loaded yet
+  A::Process_Login_Screens::SetPathsSource([&signIn] {
+    A::Process_Login_Screens::Paths paths;
+    paths.SignIn = signIn;
+    return paths;
+  });
+  auto none = process_.OpenSignIn(false, true, false, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(OpenScreen(A::eLoginScreen::SignIn), nullptr);
+  signIn = "g-signin";  // the asset has loaded
+  auto opened = process_.OpenSignIn(false, true, false, nullptr);
+  driver_.Tick();
+  A::Login_Screen_Window* screen = OpenScreen(A::eLoginScreen::SignIn);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetParam<bool>("UseSignUp"));
+  screen->Remove();
+  ASSERT_TRUE(TickUntil([&] { return opened.IsCompleted(); }));
+
+  A::Process_Login_Screens::SetPathsSource(nullptr);
+  auto kept = process_.OpenSignIn(false, true, false, nullptr);
+  driver_.Tick();
+  screen = OpenScreen(A::eLoginScreen::SignIn);
+  ASSERT_NE(screen, nullptr) << "the paths the source gave last stay";
+  screen->Remove();
+  ASSERT_TRUE(TickUntil([&] { return kept.IsCompleted(); }));
+}
+
 TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAfterTheMemberRecord) {
   SignIn(false);
   auto member = rt::New<S::MemberInfo>();

@@ -1,0 +1,35 @@
+// The account popups as the client ships them. The sign-up popup: the e-mail page (address,
+// send-code button, code), the password pair, the birth-date page, and the Previous, Next and
+// close buttons bound to the popup; the page table runs e-mail, password, birth date. The
+// sign-in popup: the e-mail address and password, the confirm button, the sign-up link and the
+// close button.
+#pragma once
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::UI::Templates {
+
+inline constexpr const char* SignUpPopupName = "Popup_UI_Common_Sign_Up";
+inline constexpr const char* SignUpEmailInputName = "Input_SignUp_Email";
+inline constexpr const char* SignUpSendCodeButtonName = "Button_SignUp_Send_Code";
+inline constexpr const char* SignUpCodeInputName = "Input_SignUp_Auth_Code";
+inline constexpr const char* SignUpPasswordInputName = "Input_SignUp_Password";
+inline constexpr const char* SignUpConfirmInputName = "Input_SignUp_Password_Confirm";
+inline constexpr const char* SignUpBirthdayInputName = "Input_SignUp_Birthday";
+inline constexpr const char* SignUpNextButtonName = "Button_SignUp_Next";
+inline constexpr const char* SignUpPrevButtonName = "Button_SignUp_Prev";
+inline constexpr const char* SignUpCloseButtonName = "Button_SignUp_Close";
+
+eng::SceneObject* SignUpPopup();
+
+inline constexpr const char* SignInPopupName = "Popup_UI_Common_Sign_In";
+inline constexpr const char* SignInEmailInputName = "Input_SignIn_Email";
+inline constexpr const char* SignInPasswordInputName = "Input_SignIn_Password";
+inline constexpr const char* SignInConfirmButtonName = "Button_SignIn_Confirm";
+inline constexpr const char* SignInCloseButtonName = "Button_SignIn_Close";
+
+eng::SceneObject* SignInPopup();
+
+}  // namespace Corvel::UI::Templates
