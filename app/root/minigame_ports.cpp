@@ -1,12 +1,35 @@
 #include "app/root/minigame_ports.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+
 #include "cash/missions/mini_game_popup_manager.h"
+#include "engine/assets/asset_registry.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
+#include "games/minigames/minigame_templates.h"
 #include "games/minigames/slice_ui_fruit.h"
+#include "quests/minigames/mini_game_list_templates.h"
 
 namespace Corvel::App {
+
+namespace minigame_ports_detail {
+
+// The GUIDs the content's resource map gives the templates.
+constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
+constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
+constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
+
+void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
+  std::string path = "ui/prefabs/" + name;
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
+}
+
+}  // namespace minigame_ports_detail
 
 void RegisterMiniGamePorts() {
   // The bee game for the undersea banner, the roulette for the turntable, the lucky cards for
@@ -21,6 +44,17 @@ void RegisterMiniGamePorts() {
       case MiniGameType::League: return;
     }
   });
+}
+
+void RegisterMiniGameTemplates() {
+  using namespace minigame_ports_detail;
+  namespace Games = MiniGame::Templates;
+  namespace Strip = Quest::Templates;
+  Prefab(Games::MissionTopMenuName, &Games::MissionTopMenu);
+  Prefab(Games::RewardClaimName, &Games::RewardClaim);
+  Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
+  Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });
+  Prefab(Strip::MiniGameIconName, &Strip::MiniGameIcon);
 }
 
 }  // namespace Corvel::App

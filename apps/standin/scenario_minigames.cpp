@@ -1,7 +1,11 @@
-// The mini-games' road: five tickets, the components of the roulette, the nine lucky cards,
-// the bee's first stage and the fruit slice, and the prize calls of each: the roulette and the
-// cards (the gacha calls) give 20 gems, the bee 0.50 cash, the fruit slice 30 gems.
+// The mini-games' road: the lobby's list of the four mini-games at five tickets each, five
+// tickets, the components of the roulette, the nine lucky cards, the bee's first stage and the
+// fruit slice, and the prize calls of each: the roulette and the cards (the gacha calls) give
+// 20 gems, the bee 0.50 cash, the fruit slice 30 gems.
 #include "apps/standin/standin_scenarios.h"
+#include "engine/net/message_pack_serializer.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/reward_records.h"
 
@@ -43,6 +47,23 @@ rt::NList<C> Components(int count) {
   return components;
 }
 
+// The lobby's answer as the defaults give it, with the four mini-games listed in its events.
+template <class Lobby>
+std::vector<uint8_t> WithMiniGames(const std::vector<uint8_t>& bytes) {
+  Lobby lobby = eng::MessagePackSerializer::Deserialize<Lobby>(bytes);
+  if (!lobby.lobbyEvent) lobby.lobbyEvent = rt::New<Sh::LobbyEvent>();
+  lobby.lobbyEvent->minigameList = rt::NList<Sh::Info_Minigame>::Empty();
+  for (Sh::MINIGAME_TYPE type : {Sh::MINIGAME_TYPE::ROULETTE, Sh::MINIGAME_TYPE::LUCKYCARD, Sh::MINIGAME_TYPE::BUMBLEBEE,
+                                 Sh::MINIGAME_TYPE::FRUITSLICE}) {
+    Sh::Info_Minigame game;
+    game.type = type;
+    game.minTicket = kTickets;
+    game.maxTicket = kTickets;
+    lobby.lobbyEvent->minigameList.Add(game);
+  }
+  return RecordBytes(lobby);
+}
+
 }  // namespace scenario_minigames
 
 AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
@@ -53,6 +74,8 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal(1);
   wallet.ticket = kTickets;
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter"]) lobby = WithMiniGames<Sh::LobbyInfo>(lobby);
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter_Lite"]) lobby = WithMiniGames<Sh::Lite_Lobby_Info>(lobby);
 
   Sh::Roulette_Res_Minigame_Component roulette;
   roulette.ticket = kTickets;

@@ -1,0 +1,88 @@
+// The mini-games' player: in the card-flip game it starts one play with the ticket start, picks
+// the first card that takes a press once the cards lie shuffled face down, and claims the prize
+// with the claim popup's plain claim; every move is a touch on the control's place on screen.
+// Each game popup opened is played once: what it does next is the player's to decide, not the
+// autoplay's.
+#include <string>
+
+#include "apps/client_headless/autoplay.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/minigames/game_ui_lucky_card.h"
+#include "shop/ads/advertising_reward_collection.h"
+
+namespace client_headless::autoplay {
+
+namespace {
+
+namespace M = Corvel::MiniGame;
+using Claim = Corvel::UI::Popup::AdvertisingRewardCollection;
+
+// A control a touch reaches now: active, switched on and not inside a group that is off.
+bool Touchable(const eng::Selectable* control) {
+  return control && control->GetSceneObject()->ActiveInHierarchy() && control->IsInteractable();
+}
+
+class MiniGamePlayer final : public GamePlayer {
+ public:
+  void Frame(Touches& touches) override {
+    UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+    if (!ui) return;
+    if (Claim* claim = ui->GetUIBase<Claim>(eUILayer::BASE); claim && claim->IsOpened()) {
+      ClaimPrize(*claim, touches);
+      return;
+    }
+    if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE)) PlayCards(*cards, touches);
+  }
+
+ private:
+  void ClaimPrize(Claim& claim, Touches& touches) {
+    if (&claim == claimed_.Get()) return;
+    eng::SceneObject* button = claim.normalButton.Get();
+    const auto* control = button ? button->GetComponent<eng::Selectable>() : nullptr;
+    if (!Touchable(control)) return;
+    claimed_ = &claim;
+    eng::Log::Info("autoplay: mini-game prize claimed");
+    touches.Tap(ScreenCenter(*button));
+    touches.Wait(2);
+  }
+
+  void PlayCards(M::Game_UI_Lucky_Card& game, Touches& touches) {
+    if (&game != game_.Get()) {
+      game_ = &game;
+      started_ = false;
+      picked_ = false;
+    }
+    if (!started_) {
+      eng::Button* start = game._shuffleBtn.Get();
+      if (game.IsPlaying() || !Touchable(start)) return;
+      started_ = true;
+      eng::Log::Info("autoplay: lucky card starts a play");
+      touches.Tap(ScreenCenter(*start->GetSceneObject()));
+      touches.Wait(2);
+      return;
+    }
+    if (picked_ || !game.IsPlaying() || game.IsSelected()) return;
+    for (const auto& card : game._luckyCards) {
+      if (!card || !Touchable(card->_CardBtn.Get())) continue;
+      picked_ = true;
+      eng::Log::Info("autoplay: lucky card picks " + card->GetSceneObject()->Name());
+      touches.Tap(ScreenCenter(*card->GetSceneObject()));
+      touches.Wait(2);
+      return;
+    }
+  }
+
+  eng::ObjPtr<M::Game_UI_Lucky_Card> game_;
+  eng::ObjPtr<Claim> claimed_;
+  bool started_ = false;
+  bool picked_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GamePlayer> MakeMiniGamePlayer() { return std::make_unique<MiniGamePlayer>(); }
+
+}  // namespace client_headless::autoplay

@@ -1,0 +1,154 @@
+#include "games/minigames/minigame_templates.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "games/minigames/game_ui_lucky_card.h"
+#include "games/minigames/ui_mini_game.h"
+#include "shop/ads/advertising_reward_collection.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/target_ui_currency.h"
+
+namespace Corvel::MiniGame::Templates {
+
+namespace minigame_templates_detail {
+
+eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return object;
+}
+
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  return object;
+}
+
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+  return Stretched(name, parent)->AddComponent<eng::Label>();
+}
+
+// A button whose click reaches its owner while the owner lives.
+template <class T>
+eng::Button* Button(eng::SceneObject* object, T* owner, void (T::*action)()) {
+  object->AddComponent<eng::Image>();
+  auto* button = object->AddComponent<eng::Button>();
+  const eng::ObjPtr<T> target(owner);
+  button->OnClick().AddListener([target, action] {
+    if (T* live = target.Get()) (live->*action)();
+  });
+  return button;
+}
+
+// The bar's collect target: a collect's final value lands on the amount too, so a kind the
+// client flies no pieces for still shows what the player now holds.
+class Mission_Bar_Currency_Target final : public eng::Cloneable<Mission_Bar_Currency_Target, UIKit::Target_UI_Currency> {
+ protected:
+  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& /*extraData*/) override {
+    OnUpdateValueEvent().Invoke(value);
+  }
+};
+
+UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* menu, const std::string& currency, float x,
+                                  UI::UIText& text, void (Top_UI_Mission_Menu::*action)(), UIKit::CurrencyEffectType type) {
+  eng::SceneObject* button = eng::SceneObject::Create("Button_" + currency, bar);
+  button->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {220, 110});
+  Button(button, menu, action);
+  text.SetComponent(Text(button, "Text_" + currency));
+  eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
+  place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {60, 60});
+  auto* target = place->AddComponent<Mission_Bar_Currency_Target>();
+  target->Type = type;
+  target->EndPoint = place->GetTransform();
+  return target;
+}
+
+// An amount of a currency: its icon and its text.
+UIKit::Amount_UI_Currency* CurrencyAmount(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
+  eng::SceneObject* object = Node(parent, name, at, {260, 80});
+  auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
+  amount->Icon = Node(object, "Icon", {-100, 0}, {60, 60})->AddComponent<eng::Image>();
+  amount->Text = Text(object, "Text");
+  return amount;
+}
+
+}  // namespace minigame_templates_detail
+
+using namespace minigame_templates_detail;
+
+eng::SceneObject* MissionTopMenu() {
+  eng::SceneObject* root = eng::SceneObject::Create(MissionTopMenuName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160});
+  root->AddComponent<eng::CanvasGroup>();
+  auto* bar = root->AddComponent<Top_UI_Mission_Menu>();
+  using Type = UIKit::CurrencyEffectType;
+  using Bar = Top_UI_Mission_Menu;
+  eng::SceneObject* back = eng::SceneObject::Create("Button_MiniGame_Back", root);
+  back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 110});
+  bar->_BackButton = Button(back, bar, &Bar::OnClicked_Back);
+  bar->GemTarget = Amount(root, bar, "Gem", 300, bar->_textGem, &Bar::OnClicked_Gem, Type::Gem);
+  bar->CashTarget = Amount(root, bar, "Cash", 530, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
+  bar->TicketTarget = Amount(root, bar, "Ticket", 760, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
+  bar->_TicketTarget = bar->TicketTarget;
+  eng::SceneObject* mask = Stretched("WithdrawMask", root);
+  mask->AddComponent<eng::Image>();
+  mask->SetActive(false);
+  bar->WithDrawPanelMask = mask;
+  return root;
+}
+
+eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::string& claimGuid) {
+  eng::SceneObject* root = Stretched(LuckyCardGameName);
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Game_UI_Lucky_Card>();
+  popup->_MissionTopMenu = topMenuGuid;
+  popup->AdvertisingRewardCollectionPopup = claimGuid;
+  // Three rows of three cards.
+  for (int i = 0; i < 9; ++i) {
+    const eng::Vector2 at{static_cast<float>(i % 3 - 1) * 300.0f, 500.0f - static_cast<float>(i / 3) * 400.0f};
+    eng::SceneObject* object = Node(root, "Card_" + std::to_string(i + 1), at, {260, 360});
+    auto* card = object->AddComponent<LuckyCard>();
+    card->_CardBtn = Button(object, card, &LuckyCard::OnSelectCard);
+    card->_currencyAmount = CurrencyAmount(object, "Amount", {0, 0});
+    card->_Dim = Stretched("Dim", object);
+    card->_Dim->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    card->_FxObject = Stretched("Fx", object);
+    popup->_luckyCards.push_back(card);
+  }
+  eng::SceneObject* start = Node(root, "Start", {0, -900}, {600, 160});
+  popup->_GameStartCanvasGroup = start->AddComponent<eng::CanvasGroup>();
+  popup->ticketBtn = Node(start, "Ticket", {0, 0}, {600, 160});
+  eng::SceneObject* shuffle = Node(popup->ticketBtn.Get(), "Button_LuckyCard_Start", {0, 0}, {400, 140});
+  popup->_shuffleBtn = Button(shuffle, popup, &Game_UI_Lucky_Card::OnShuffle);
+  popup->_ticketText.SetComponent(Text(shuffle, "Text_LuckyCard_Price"));
+  eng::SceneObject* startAd = Node(root, "StartAd", {0, -900}, {600, 160});
+  popup->_GameStartADCanvasGroup = startAd->AddComponent<eng::CanvasGroup>();
+  popup->ticketAdBtn = Node(startAd, "Button_LuckyCard_Ad", {0, 0}, {400, 140});
+  Button(popup->ticketAdBtn.Get(), popup, &Game_UI_Lucky_Card::OnClickedWatchAD);
+  popup->_maxRewardText = CurrencyAmount(root, "Text_LuckyCard_MaxReward", {0, 800});
+  popup->_PickOnCard = Node(root, "PickOnCard", {0, -750}, {600, 80});
+  return root;
+}
+
+eng::SceneObject* RewardClaim() {
+  eng::SceneObject* root = Stretched(RewardClaimName);
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<UI::Popup::AdvertisingRewardCollection>();
+  for (int i = 0; i < 3; ++i) {
+    eng::SceneObject* block = Node(root, "Reward_" + std::to_string(i + 1), {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
+    popup->rewardGameObjs.emplace_back(block);
+    popup->normalNumText.emplace_back(CurrencyAmount(block, "Text_Reward_" + std::to_string(i + 1), {0, 0}));
+  }
+  popup->normalButton = Node(root, "Button_Reward_Claim", {-250, -300}, {400, 140});
+  Button(popup->normalButton.Get(), popup, &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
+  popup->moreButton = Node(root, "Button_Reward_Claim_Ad", {250, -300}, {400, 140});
+  Button(popup->moreButton.Get(), popup, &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
+  return root;
+}
+
+}  // namespace Corvel::MiniGame::Templates

@@ -1,0 +1,36 @@
+// The mini-games' object templates as the client ships them. Each builder makes a fresh, not yet
+// initialised tree; whoever registers it decides its resource path, and the GUIDs it is given
+// name the templates it opens in turn.
+#pragma once
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::MiniGame::Templates {
+
+// The resource names (below "UI/Prefabs/") the client registers the templates under.
+inline constexpr const char* MissionTopMenuName = "Top_UI_Mission_Menu";
+inline constexpr const char* LuckyCardGameName = "Game_UI_Lucky_Card";
+inline constexpr const char* RewardClaimName = "Popup_UI_MiniGame_Reward";
+
+// The mini-game top bar across the top of the screen: the gem, cash and ticket amounts
+// ("Text_Gem", "Text_Cash", "Text_Ticket") each on its button ("Button_Gem", "Button_Cash",
+// "Button_Ticket") with its collect target, and the back button ("Button_MiniGame_Back") that
+// closes the bar and with it its game.
+eng::SceneObject* MissionTopMenu();
+
+// The card-flip game: nine cards ("Card_1".."Card_9", each a button showing its prize amount),
+// the ticket start ("Button_LuckyCard_Start", with the price text) and the advert start
+// ("Button_LuckyCard_Ad"), under the top bar of topMenuGuid; its prize is claimed in the popup
+// of claimGuid.
+eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::string& claimGuid);
+
+// The prize claim a mini-game opens: the prize amounts ("Text_Reward_1".."Text_Reward_3"), the
+// plain claim ("Button_Reward_Claim", shown a moment after the popup) and the advert-doubled
+// claim ("Button_Reward_Claim_Ad").
+eng::SceneObject* RewardClaim();
+
+}  // namespace Corvel::MiniGame::Templates
