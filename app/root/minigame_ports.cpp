@@ -22,6 +22,8 @@ namespace minigame_ports_detail {
 constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
 constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
 constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
+// The roulette's wheels make their wedges by the template's own name.
+constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
 
 void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string path = "ui/prefabs/" + name;
@@ -53,6 +55,9 @@ void RegisterMiniGameTemplates() {
   Prefab(Games::MissionTopMenuName, &Games::MissionTopMenu);
   Prefab(Games::RewardClaimName, &Games::RewardClaim);
   Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
+  Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
+  Prefab(Games::RouletteGameName,
+         [] { return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate); });
   Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });
   Prefab(Strip::MiniGameIconName, &Strip::MiniGameIcon);
 }

@@ -1,6 +1,7 @@
-// The mini-games' player: in the card-flip game it starts one play with the ticket start, picks
-// the first card that takes a press once the cards lie shuffled face down, and claims the prize
-// with the claim popup's plain claim; every move is a touch on the control's place on screen.
+// The mini-games' player: in the card-flip game it starts one play with the ticket start and
+// picks the first card that takes a press once the cards lie shuffled face down; in the ticket
+// roulette it spins the machine the roulette chose once; in each it claims the prize with the
+// claim popup's plain claim. Every move is a touch on the control's place on screen.
 // Each game popup opened is played once: what it does next is the player's to decide, not the
 // autoplay's.
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/game_ui_lucky_card.h"
+#include "games/minigames/game_ui_roulette.h"
 #include "shop/ads/advertising_reward_collection.h"
 
 namespace client_headless::autoplay {
@@ -35,6 +37,7 @@ class MiniGamePlayer final : public GamePlayer {
       return;
     }
     if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE)) PlayCards(*cards, touches);
+    if (M::Game_UI_Roulette* roulette = ui->GetUIBase<M::Game_UI_Roulette>(eUILayer::BASE)) Spin(*roulette, touches);
   }
 
  private:
@@ -75,7 +78,19 @@ class MiniGamePlayer final : public GamePlayer {
     }
   }
 
+  void Spin(M::Game_UI_Roulette& game, Touches& touches) {
+    if (&game == spun_.Get()) return;
+    eng::SceneObject* spin = game.GetSceneObject()->Find("Ticket/Button_Roulette_Spin");
+    const auto* control = spin ? spin->GetComponent<eng::Selectable>() : nullptr;
+    if (!Touchable(control)) return;
+    spun_ = &game;
+    eng::Log::Info("autoplay: roulette spins");
+    touches.Tap(ScreenCenter(*spin));
+    touches.Wait(2);
+  }
+
   eng::ObjPtr<M::Game_UI_Lucky_Card> game_;
+  eng::ObjPtr<M::Game_UI_Roulette> spun_;
   eng::ObjPtr<Claim> claimed_;
   bool started_ = false;
   bool picked_ = false;

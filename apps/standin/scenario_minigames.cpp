@@ -38,9 +38,10 @@ rt::Ref<Sh::Currency_Info> Currency(int64_t gem, const char* cash, int32_t ticke
 template <class C>
 rt::NList<C> Components(int count) {
   rt::NList<C> components = rt::NList<C>::Empty();
+  // Numbered from 1, as the roulette's wedges are: the first, 20 gems, is the one drawn.
   for (int i = 0; i < count; ++i) {
     C component;
-    component.idx = i;
+    component.idx = i + 1;
     component.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
     components.Add(component);
   }
@@ -96,10 +97,10 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   fruit.winnerMaxReward = rt::New<Sh::ItemTypeValue>(Reward(Sh::REWARD_TYPE::GEM, "30"));
   sequences["/ILobbyService/GetMinigameComponentFruitSlice"] = {RecordBytes(fruit)};
 
-  // The roulette's and the cards' prize: component 0, 20 gems, one ticket spent.
+  // The roulette's and the cards' prize: component 1, 20 gems, one ticket spent.
   Sh::Gacha_Res_Minigame_Play gacha;
   gacha.minigameId = Sh::MINIGAME_ID::ROULETTE_BRONZE;
-  gacha.idx = 0;
+  gacha.idx = 1;
   gacha.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, "20")};
   gacha.changedCurrency = Currency(kGems + 20, "1", kTickets - 1);
   for (const char* method : {"/ILobbyService/MinigamePlayGacha", "/ILobbyService/MinigamePlayGacha_V2"}) {

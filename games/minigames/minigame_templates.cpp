@@ -8,6 +8,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "games/minigames/game_ui_lucky_card.h"
+#include "games/minigames/game_ui_roulette.h"
+#include "games/minigames/roulette_machine.h"
 #include "games/minigames/ui_mini_game.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -132,6 +134,59 @@ eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::strin
   Button(popup->ticketAdBtn.Get(), popup, &Game_UI_Lucky_Card::OnClickedWatchAD);
   popup->_maxRewardText = CurrencyAmount(root, "Text_LuckyCard_MaxReward", {0, 800});
   popup->_PickOnCard = Node(root, "PickOnCard", {0, -750}, {600, 80});
+  return root;
+}
+
+eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string& claimGuid,
+                               const std::string& wedgeTemplate) {
+  eng::SceneObject* root = Stretched(RouletteGameName);
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Game_UI_Roulette>();
+  popup->_MissionTopMenu = topMenuGuid;
+  popup->AdvertisingRewardCollectionPopup = claimGuid;
+  using Id = Shared::MINIGAME_ID;
+  const std::pair<Id, const char*> kinds[] = {{Id::ROULETTE_BRONZE, "Bronze"}, {Id::ROULETTE_SILVER, "Silver"}, {Id::ROULETTE_GOLD, "Gold"}};
+  float x = -300;
+  for (const auto& [id, kind] : kinds) {
+    // The popup lays the machines out on their arc; each wheel turns with its wedges.
+    eng::SceneObject* object = Node(root, std::string("Machine_Roulette_") + kind, {0, 300}, {800, 800});
+    auto* machine = object->AddComponent<Machine_UI_Roulette>();
+    eng::SceneObject* wheel = Node(object, "Wheel", {0, 0}, {800, 800});
+    machine->SpinTargets = {eng::LayoutRect::Of(wheel)};
+    machine->RewardRoot = Node(wheel, "Rewards", {0, 0}, {800, 800});
+    machine->Reward_UI_RoulettePrefab = wedgeTemplate;
+    popup->Transfom_Machines.push_back({id, machine});
+    eng::SceneObject* tab = Node(root, std::string("Button_Roulette_") + kind, {x, -600}, {260, 120});
+    eng::SceneObject* selected = Stretched("Selected", tab);
+    selected->SetActive(false);
+    tab->AddComponent<eng::Image>();
+    // The popup binds the tabs to their machines when it opens.
+    popup->Define_Buttons.push_back({id, tab->AddComponent<eng::Button>(), selected});
+    x += 300;
+  }
+  popup->ticketBtn = Node(root, "Ticket", {0, -850}, {600, 160});
+  eng::SceneObject* spin = Node(popup->ticketBtn.Get(), "Button_Roulette_Spin", {0, 0}, {400, 140});
+  Button(spin, popup, &Game_UI_Roulette::OnClickSpin);
+  popup->TicketText.SetComponent(Text(spin, "Text_Roulette_Price"));
+  popup->ticketAdBtn = Node(root, "Button_Roulette_Ad", {0, -850}, {400, 140});
+  Button(popup->ticketAdBtn.Get(), popup, &Game_UI_Roulette::OnClickedWatchAD);
+  popup->ticketAdBtn->SetActive(false);
+  eng::SceneObject* info = Node(root, "Button_Roulette_Info", {450, 800}, {80, 80});
+  Button(info, popup, &Game_UI_Roulette::OnClickGuide);
+  popup->InfoButtonRect = eng::LayoutRect::Of(info);
+  popup->maxRewardText.SetComponent(Text(Node(root, "Text_Roulette_MaxReward", {0, 800}, {600, 80}), "Text"));
+  return root;
+}
+
+eng::SceneObject* RouletteWedge() {
+  eng::SceneObject* root = eng::SceneObject::Create(RouletteWedgeName);
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({160, 300});
+  auto* wedge = root->AddComponent<Reward_UI_Roulette>();
+  wedge->uICurrencyAmount = CurrencyAmount(root, "Text_Roulette_Prize", {0, 250});
+  wedge->Shiny = Stretched("Shiny", root);
+  wedge->Shiny->SetActive(false);
+  wedge->GrandPrize = Stretched("GrandPrize", root);
+  wedge->GrandPrize->SetActive(false);
   return root;
 }
 

@@ -15,6 +15,8 @@ namespace Corvel::MiniGame::Templates {
 inline constexpr const char* MissionTopMenuName = "Top_UI_Mission_Menu";
 inline constexpr const char* LuckyCardGameName = "Game_UI_Lucky_Card";
 inline constexpr const char* RewardClaimName = "Popup_UI_MiniGame_Reward";
+inline constexpr const char* RouletteGameName = "Game_UI_Roulette";
+inline constexpr const char* RouletteWedgeName = "Reward_UI_Roulette";
 
 // The mini-game top bar across the top of the screen: the gem, cash and ticket amounts
 // ("Text_Gem", "Text_Cash", "Text_Ticket") each on its button ("Button_Gem", "Button_Cash",
@@ -27,6 +29,17 @@ eng::SceneObject* MissionTopMenu();
 // ("Button_LuckyCard_Ad"), under the top bar of topMenuGuid; its prize is claimed in the popup
 // of claimGuid.
 eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::string& claimGuid);
+
+// The ticket roulette: the bronze, silver and gold machines ("Machine_Roulette_Bronze", ...),
+// each a wheel whose wedges are made from the template named wedgeTemplate, their tabs
+// ("Button_Roulette_Bronze", "Button_Roulette_Silver", "Button_Roulette_Gold"), the spin
+// ("Button_Roulette_Spin", with the price text) and the advert spin ("Button_Roulette_Ad"),
+// under the top bar of topMenuGuid; its prize is claimed in the popup of claimGuid.
+eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string& claimGuid,
+                               const std::string& wedgeTemplate);
+
+// One wedge of a roulette wheel: its prize amount ("Text_Roulette_Prize").
+eng::SceneObject* RouletteWedge();
 
 // The prize claim a mini-game opens: the prize amounts ("Text_Reward_1".."Text_Reward_3"), the
 // plain claim ("Button_Reward_Claim", shown a moment after the popup) and the advert-doubled
