@@ -26,8 +26,10 @@ struct MiniGameRoad {
   std::vector<std::string> components;
   const char* prize;        // the prize call, with its arguments
   std::string prizeArgs;
-  const char* gems;         // the top bar's gems at the end
-  const char* tickets;      // and its tickets
+  const char* amount;       // the top bar's amount the prize raised: "Button_Gem" or "Button_Cash"
+  const char* raised;       // and what it shows at the end
+  const char* tickets;      // the top bar's tickets at the end
+  bool claimed;             // the prize came through the claim popup (a bee cell's lands at once)
 };
 
 class MiniGamesE2eTest : public e2e::ClientRunTest, public ::testing::WithParamInterface<MiniGameRoad> {
@@ -82,13 +84,14 @@ TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndThe
   EXPECT_NE(run.log.find(std::string("client: tap ") + road.icon + "\n"), std::string::npos);
   EXPECT_EQ(ArgsOf(road.component), road.components);
   EXPECT_EQ(ArgsOf(road.prize), std::vector<std::string>{road.prizeArgs});
-  EXPECT_NE(run.log.find("autoplay: mini-game prize claimed\n"), std::string::npos) << Tail(run.log);
+  EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed\n") != std::string::npos, road.claimed) << Tail(run.log);
 
   // Both top bars, the game's and the lobby's, show the prize landed and the ticket spent.
   const auto picture = EndPicture(run.log);
   for (const char* bar : {"Top_UI_Mission_Menu(Clone)", "Top_Common_Menu(Clone)"}) {
     const std::string shown = Window(picture, bar);
-    EXPECT_NE(shown.find(std::string("[Button_Gem] \"") + road.gems + "\""), std::string::npos) << bar << "\n" << Joined(picture);
+    EXPECT_NE(shown.find("[" + std::string(road.amount) + "] \"" + road.raised + "\""), std::string::npos)
+        << bar << "\n" << Joined(picture);
     EXPECT_NE(shown.find(std::string("[Button_Ticket] \"") + road.tickets + "\""), std::string::npos) << bar << "\n" << shown;
   }
 }
@@ -98,11 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The nine cards at five tickets; the first card picked shows the drawn prize, 20 gems.
         MiniGameRoad{"LuckyCard", "MiniGame_LUCKYCARD", "/ILobbyService/GetMinigameComponentLuckyCard", {"4"},
-                     "/ILobbyService/MinigamePlayGacha_V2", "[4, false]", "120", "4"},
+                     "/ILobbyService/MinigamePlayGacha_V2", "[4, false]", "Button_Gem", "120", "4", true},
         // The three machines asked for in turn; all cost five tickets, so the roulette takes the
         // last of them, gold, and spins it for the drawn wedge, 20 gems.
         MiniGameRoad{"Roulette", "MiniGame_ROULETTE", "/ILobbyService/GetMinigameComponentRoulette", {"1", "2", "3"},
-                     "/ILobbyService/MinigamePlayGacha_V2", "[3, false]", "120", "4"}),
+                     "/ILobbyService/MinigamePlayGacha_V2", "[3, false]", "Button_Gem", "120", "4", true},
+        // The first stage's seven cells; the last one opened holds 0.50 cash, on the 1.00 held.
+        MiniGameRoad{"Bumblebee", "MiniGame_BUMBLEBEE", "/ILobbyService/GetMinigameComponentBumbleBee", {"6"},
+                     "/ILobbyService/MinigamePlayBumbleBee_V2", "[6, 1, 7, false]", "Button_Cash", "$1.50", "4", false}),
     [](const ::testing::TestParamInfo<MiniGameRoad>& info) { return std::string(info.param.name); });
 
 // A spin whose prize call fails (the server answers it with an internal error): the network

@@ -21,6 +21,7 @@ namespace minigame_ports_detail {
 // The GUIDs the content's resource map gives the templates.
 constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
 constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
+constexpr const char* kBeeRewardGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0a";
 constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
 // The roulette's wheels make their wedges by the template's own name.
 constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
@@ -56,6 +57,8 @@ void RegisterMiniGameTemplates() {
   Prefab(Games::RewardClaimName, &Games::RewardClaim);
   Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
   Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
+  Prefab(Games::BeeRewardName, &Games::BeeReward);
+  Prefab(Games::BumblebeeName, [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
   Prefab(Games::RouletteGameName,
          [] { return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate); });
   Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });

@@ -1,7 +1,8 @@
 // The mini-games' player: in the card-flip game it starts one play with the ticket start and
 // picks the first card that takes a press once the cards lie shuffled face down; in the ticket
-// roulette it spins the machine the roulette chose once; in each it claims the prize with the
-// claim popup's plain claim. Every move is a touch on the control's place on screen.
+// roulette it spins the machine the roulette chose once; on the bee board it opens the last
+// closed cell of the stage once; in each it claims the prize with the claim popup's plain
+// claim. Every move is a touch on the control's place on screen.
 // Each game popup opened is played once: what it does next is the player's to decide, not the
 // autoplay's.
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/minigames/bumblebee_ui.h"
+#include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
 #include "shop/ads/advertising_reward_collection.h"
@@ -38,6 +41,7 @@ class MiniGamePlayer final : public GamePlayer {
     }
     if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE)) PlayCards(*cards, touches);
     if (M::Game_UI_Roulette* roulette = ui->GetUIBase<M::Game_UI_Roulette>(eUILayer::BASE)) Spin(*roulette, touches);
+    if (M::Bumblebee_UI* board = ui->GetUIBase<M::Bumblebee_UI>(eUILayer::BASE)) OpenCell(*board, touches);
   }
 
  private:
@@ -89,7 +93,23 @@ class MiniGamePlayer final : public GamePlayer {
     touches.Wait(2);
   }
 
+  void OpenCell(M::Bumblebee_UI& board, Touches& touches) {
+    if (&board == opened_.Get()) return;
+    M::Cell_Bumblebee* last = nullptr;
+    for (const M::Bumblebee_UI::StageInfo& stage : board.StageInfos) {
+      for (const auto& cell : stage.Cells) {
+        if (cell && cell->GetSceneObject()->ActiveInHierarchy() && !cell->IsRewared()) last = cell.Get();
+      }
+    }
+    if (!last) return;
+    opened_ = &board;
+    eng::Log::Info("autoplay: bee opens " + last->GetSceneObject()->Name());
+    touches.Tap(ScreenCenter(*last->GetSceneObject()));
+    touches.Wait(2);
+  }
+
   eng::ObjPtr<M::Game_UI_Lucky_Card> game_;
+  eng::ObjPtr<M::Bumblebee_UI> opened_;
   eng::ObjPtr<M::Game_UI_Roulette> spun_;
   eng::ObjPtr<Claim> claimed_;
   bool started_ = false;

@@ -89,6 +89,7 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   Sh::Bee_Res_Minigame_Component_Bumble bee;
   bee.ticket = kTickets;
   bee.currentStage = 1;
+  bee.currentStageComponentCount = 7;
   bee.stageRewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
   sequences["/ILobbyService/GetMinigameComponentBumbleBee"] = {RecordBytes(bee)};
   Sh::Slice_Res_Minigame_Component_Fruit fruit;

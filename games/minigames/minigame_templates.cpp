@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "games/minigames/bumblebee_ui.h"
+#include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
 #include "games/minigames/roulette_machine.h"
@@ -187,6 +189,67 @@ eng::SceneObject* RouletteWedge() {
   wedge->Shiny->SetActive(false);
   wedge->GrandPrize = Stretched("GrandPrize", root);
   wedge->GrandPrize->SetActive(false);
+  return root;
+}
+
+eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid) {
+  eng::SceneObject* root = Stretched(BumblebeeName);
+  root->AddComponent<eng::Image>();
+  auto* board = root->AddComponent<Bumblebee_UI>();
+  board->_MissionTopMenu = topMenuGuid;
+  board->BeePopup = beeRewardGuid;
+  board->StageReward = CurrencyAmount(root, "Text_Bumblebee_StagePrize", {0, 800});
+  board->TicketText.SetComponent(Text(Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text"));
+  board->TicketLack = Node(root, "TicketLack", {0, -930}, {600, 60});
+  board->normalCost = Node(root, "NormalCost", {0, -850}, {600, 80});
+  board->AdCost = Node(root, "Button_Bumblebee_Ad", {0, -850}, {400, 140});
+  Button(board->AdCost.Get(), board, &Bumblebee_UI::OnClickedWatchAD);
+  board->AdCost->SetActive(false);
+  eng::SceneObject* fx = Node(root, "CellFx", {0, 0}, {200, 200});
+  board->CellFx = fx->AddComponent<CellFx>();
+  for (const char* part : {"Disable", "Select", "Fx", "Tips"}) {
+    eng::SceneObject* object = Stretched(part, fx);
+    object->SetActive(false);
+    if (std::string(part) == "Disable") board->CellFx->Disable = object;
+    if (std::string(part) == "Select") board->CellFx->Select = object;
+    if (std::string(part) == "Fx") board->CellFx->Fx = object;
+    if (std::string(part) == "Tips") board->CellFx->Tips = object;
+  }
+  // Rows of five cells across the board.
+  for (int stage = 1; stage <= 3; ++stage) {
+    eng::SceneObject* holder = Node(root, "Stage_" + std::to_string(stage), {0, 100}, {1000, 1000});
+    Bumblebee_UI::StageInfo info;
+    info.Stage = stage;
+    const int cells = stage == 1 ? 7 : 19;
+    for (int i = 0; i < cells; ++i) {
+      const eng::Vector2 at{static_cast<float>(i % 5 - 2) * 190.0f, 380.0f - static_cast<float>(i / 5) * 190.0f};
+      eng::SceneObject* object = Node(holder, "Cell_" + std::to_string(i + 1), at, {170, 170});
+      object->AddComponent<eng::Image>();
+      auto* cell = object->AddComponent<Cell_Bumblebee>();
+      eng::SceneObject* wavy = Stretched("Wavy", object);
+      cell->BgFullWavy = wavy->AddComponent<Wavy_Image>();
+      cell->BgFull = Stretched("BgFull", object);
+      cell->RewardRoot = Stretched("RewardRoot", object);
+      cell->Currency = CurrencyAmount(cell->RewardRoot.Get(), "Prize", {0, 0});
+      cell->Bee = Stretched("Bee", cell->RewardRoot.Get());
+      info.Cells.emplace_back(cell);
+    }
+    board->StageInfos.push_back(info);
+  }
+  return root;
+}
+
+eng::SceneObject* BeeReward() {
+  eng::SceneObject* root = Stretched(BeeRewardName);
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Bee_UI_Bumblebee>();
+  popup->Amount_UI_Currency = CurrencyAmount(root, "Text_Bee_Prize", {0, 200});
+  popup->BtnNormal = Node(root, "Button_Bee_Claim", {-250, -300}, {400, 140});
+  Button(popup->BtnNormal.Get(), popup, &Bee_UI_Bumblebee::Normal);
+  popup->rewardNum.SetComponent(Text(popup->BtnNormal.Get(), "Text"));
+  popup->BtnAdsDouble = Node(root, "Button_Bee_Claim_Ad", {250, -300}, {400, 140});
+  Button(popup->BtnAdsDouble.Get(), popup, &Bee_UI_Bumblebee::WatchAds);
+  popup->rewardDoubleNum.SetComponent(Text(popup->BtnAdsDouble.Get(), "Text"));
   return root;
 }
 

@@ -17,6 +17,8 @@ inline constexpr const char* LuckyCardGameName = "Game_UI_Lucky_Card";
 inline constexpr const char* RewardClaimName = "Popup_UI_MiniGame_Reward";
 inline constexpr const char* RouletteGameName = "Game_UI_Roulette";
 inline constexpr const char* RouletteWedgeName = "Reward_UI_Roulette";
+inline constexpr const char* BumblebeeName = "Bumblebee_UI";
+inline constexpr const char* BeeRewardName = "Bee_UI_Bumblebee";
 
 // The mini-game top bar across the top of the screen: the gem, cash and ticket amounts
 // ("Text_Gem", "Text_Cash", "Text_Ticket") each on its button ("Button_Gem", "Button_Cash",
@@ -40,6 +42,17 @@ eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string
 
 // One wedge of a roulette wheel: its prize amount ("Text_Roulette_Prize").
 eng::SceneObject* RouletteWedge();
+
+// The bee board: its three stages of 7, 19 and 19 cells ("Stage_1".."Stage_3", each cell
+// "Cell_<n>" a touch target showing the prize it opened), the stage prize
+// ("Text_Bumblebee_StagePrize"), the ticket price ("Text_Bumblebee_Price") and the advert ticket
+// ("Button_Bumblebee_Ad"), under the top bar of topMenuGuid; a found bee's prize is claimed in
+// the popup of beeRewardGuid.
+eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid);
+
+// The found bee's prize: its amount, the plain claim ("Button_Bee_Claim") and the
+// advert-doubled claim ("Button_Bee_Claim_Ad").
+eng::SceneObject* BeeReward();
 
 // The prize claim a mini-game opens: the prize amounts ("Text_Reward_1".."Text_Reward_3"), the
 // plain claim ("Button_Reward_Claim", shown a moment after the popup) and the advert-doubled
