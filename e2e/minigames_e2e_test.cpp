@@ -5,6 +5,7 @@
 // shows its box and grants nothing.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ constexpr const char* kClaimName = "Popup_UI_MiniGame_Reward";
 struct MiniGameRoad {
   const char* name;
   const char* icon;         // the strip's mark of the game, which a tap opens it with
-  const char* component;    // the call that fetched the game's prizes, with its arguments
+  const char* component;    // the call that fetched the game's prizes (or started its play), with
+                            // its arguments
   std::vector<std::string> components;
-  const char* prize;        // the prize call, with its arguments
-  std::string prizeArgs;
+  const char* prize;        // the prize call, with its arguments (those that start so, for a
+  std::string prizeArgs;    // prize the player's aim decides: "...[" ends such a start)
   const char* amount;       // the top bar's amount the prize raised: "Button_Gem" or "Button_Cash"
   const char* raised;       // and what it shows at the end
   const char* tickets;      // the top bar's tickets at the end
@@ -83,7 +85,22 @@ TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndThe
   ExpectNoError(run.log);
   EXPECT_NE(run.log.find(std::string("client: tap ") + road.icon + "\n"), std::string::npos);
   EXPECT_EQ(ArgsOf(road.component), road.components);
-  EXPECT_EQ(ArgsOf(road.prize), std::vector<std::string>{road.prizeArgs});
+  const std::vector<std::string> prizes = ArgsOf(road.prize);
+  ASSERT_EQ(prizes.size(), 1u) << Tail(run.log);
+  if (road.prizeArgs.back() == '[') {
+    // One prize index of the six on the rim, or 0 for none, per knife: three.
+    ASSERT_EQ(prizes[0].rfind(road.prizeArgs, 0), 0u) << prizes[0];
+    std::istringstream rest(prizes[0].substr(road.prizeArgs.size()));
+    std::vector<int> won;
+    for (int index; rest >> index;) {
+      won.push_back(index);
+      rest.ignore(2);
+    }
+    ASSERT_EQ(won.size(), 3u) << prizes[0];
+    for (int index : won) EXPECT_TRUE(index >= 0 && index <= 6) << prizes[0];
+  } else {
+    EXPECT_EQ(prizes[0], road.prizeArgs);
+  }
   EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed\n") != std::string::npos, road.claimed) << Tail(run.log);
 
   // Both top bars, the game's and the lobby's, show the prize landed and the ticket spent.
@@ -108,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "/ILobbyService/MinigamePlayGacha_V2", "[3, false]", "Button_Gem", "120", "4", true},
         // The first stage's seven cells; the last one opened holds 0.50 cash, on the 1.00 held.
         MiniGameRoad{"Bumblebee", "MiniGame_BUMBLEBEE", "/ILobbyService/GetMinigameComponentBumbleBee", {"6"},
-                     "/ILobbyService/MinigamePlayBumbleBee_V2", "[6, 1, 7, false]", "Button_Cash", "$1.50", "4", false}),
+                     "/ILobbyService/MinigamePlayBumbleBee_V2", "[6, 1, 7, false]", "Button_Cash", "$1.50", "4", false},
+        // Six prizes on the rim; the play started with one ticket (ticket number 42) and its
+        // clear reports one prize index (or 0) per knife thrown, answered with 30 gems.
+        MiniGameRoad{"FruitSlice", "MiniGame_FRUITSLICE", "/ILobbyService/MinigameStartFruitSlice_V2", {"[5, false]"},
+                     "/ILobbyService/MinigameClearFruitSlice", "[5, 42, [", "Button_Gem", "130", "4", true}),
     [](const ::testing::TestParamInfo<MiniGameRoad>& info) { return std::string(info.param.name); });
 
 // A spin whose prize call fails (the server answers it with an internal error): the network

@@ -22,6 +22,7 @@ namespace minigame_ports_detail {
 constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
 constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
 constexpr const char* kBeeRewardGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0a";
+constexpr const char* kFruitItemGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0d";
 constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
 // The roulette's wheels make their wedges by the template's own name.
 constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
@@ -58,6 +59,9 @@ void RegisterMiniGameTemplates() {
   Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
   Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
   Prefab(Games::BeeRewardName, &Games::BeeReward);
+  Prefab(Games::FruitItemName, &Games::FruitItem);
+  Prefab(Games::FruitWaveName, &Games::FruitWave);
+  Prefab(Games::FruitSliceName, [] { return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid); });
   Prefab(Games::BumblebeeName, [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
   Prefab(Games::RouletteGameName,
          [] { return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate); });

@@ -1,8 +1,10 @@
 // The mini-games' player: in the card-flip game it starts one play with the ticket start and
 // picks the first card that takes a press once the cards lie shuffled face down; in the ticket
 // roulette it spins the machine the roulette chose once; on the bee board it opens the last
-// closed cell of the stage once; in each it claims the prize with the claim popup's plain
-// claim. Every move is a touch on the control's place on screen.
+// closed cell of the stage once; in the fruit slice it starts one play with the ticket start
+// and throws its knives one tap at a time, each once the one before has landed and the row
+// has moved up; in each it
+// claims the prize with the claim popup's plain claim. Every move is a touch on the control's place on screen.
 // Each game popup opened is played once: what it does next is the player's to decide, not the
 // autoplay's.
 #include <string>
@@ -16,6 +18,7 @@
 #include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
+#include "games/minigames/slice_ui_fruit.h"
 #include "shop/ads/advertising_reward_collection.h"
 
 namespace client_headless::autoplay {
@@ -42,6 +45,7 @@ class MiniGamePlayer final : public GamePlayer {
     if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE)) PlayCards(*cards, touches);
     if (M::Game_UI_Roulette* roulette = ui->GetUIBase<M::Game_UI_Roulette>(eUILayer::BASE)) Spin(*roulette, touches);
     if (M::Bumblebee_UI* board = ui->GetUIBase<M::Bumblebee_UI>(eUILayer::BASE)) OpenCell(*board, touches);
+    if (M::Slice_UI_Fruit* fruit = ui->GetUIBase<M::Slice_UI_Fruit>(eUILayer::BASE)) Throw(*fruit, touches);
   }
 
  private:
@@ -108,7 +112,46 @@ class MiniGamePlayer final : public GamePlayer {
     touches.Wait(2);
   }
 
+  void Throw(M::Slice_UI_Fruit& game, Touches& touches) {
+    if (&game != fruit_.Get()) {
+      fruit_ = &game;
+      fruitStarted_ = false;
+      thrown_ = 0;
+    }
+    if (!fruitStarted_) {
+      eng::Button* start = game._gameStartBtn.Get();
+      if (game.IsGamePlaying() || !Touchable(start)) return;
+      fruitStarted_ = true;
+      eng::Log::Info("autoplay: fruit slice starts a play");
+      touches.Tap(ScreenCenter(*start->GetSceneObject()));
+      touches.Wait(2);
+      return;
+    }
+    M::Shooter_UI_Fruit_Slice_Knife* row = game._knifeShooter.Get();
+    if (!game.IsGamePlaying() || !row) return;
+    // The knife thrown last has left the row; the next waits until it has landed.
+    const std::size_t knives = row->Knives().size();
+    if (thrown_ >= knives || row->Waiting() + thrown_ != knives || !Landed(*row)) return;
+    ++thrown_;
+    eng::Log::Info("autoplay: fruit slice throws knife " + std::to_string(thrown_));
+    touches.Tap(ScreenCenter(*game.GetSceneObject()));
+    // The knives behind it move up the row for half a second; the next is thrown from its place.
+    touches.Wait(45);
+  }
+
+  // Every knife thrown has stuck in the fruit (it hangs under the fruit, no longer in the row).
+  bool Landed(const M::Shooter_UI_Fruit_Slice_Knife& row) const {
+    std::size_t stuck = 0;
+    for (const auto& knife : row.Knives()) {
+      if (knife && knife->GetTransform()->Parent() != row.GetTransform()) ++stuck;
+    }
+    return stuck >= thrown_;
+  }
+
   eng::ObjPtr<M::Game_UI_Lucky_Card> game_;
+  eng::ObjPtr<M::Slice_UI_Fruit> fruit_;
+  bool fruitStarted_ = false;
+  std::size_t thrown_ = 0;
   eng::ObjPtr<M::Bumblebee_UI> opened_;
   eng::ObjPtr<M::Game_UI_Roulette> spun_;
   eng::ObjPtr<Claim> claimed_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -12,10 +13,12 @@
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
 #include "games/minigames/roulette_machine.h"
+#include "games/minigames/slice_ui_fruit.h"
 #include "games/minigames/ui_mini_game.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/target_ui_currency.h"
+#include "ui/kit/widgets/ping_pong_with_delay.h"
 
 namespace Corvel::MiniGame::Templates {
 
@@ -250,6 +253,74 @@ eng::SceneObject* BeeReward() {
   popup->BtnAdsDouble = Node(root, "Button_Bee_Claim_Ad", {250, -300}, {400, 140});
   Button(popup->BtnAdsDouble.Get(), popup, &Bee_UI_Bumblebee::WatchAds);
   popup->rewardDoubleNum.SetComponent(Text(popup->BtnAdsDouble.Get(), "Text"));
+  return root;
+}
+
+eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid, const std::string& itemGuid) {
+  eng::SceneObject* root = Stretched(FruitSliceName);
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Slice_UI_Fruit>();
+  popup->_MissionTopMenu = topMenuGuid;
+  popup->AdvertisingRewardCollectionPopup = claimGuid;
+  eng::SceneObject* fruitObject = Node(root, "Fruit", {0, 0}, {600, 600});
+  auto* fruit = fruitObject->AddComponent<Orange_UI_Fruit_Slice>();
+  fruit->FruitSlice_Item = itemGuid;
+  fruit->_OrangeParent = eng::LayoutRect::Of(Node(fruitObject, "OrangeParent", {0, 0}, {600, 600}));
+  eng::SceneObject* turning = fruit->_OrangeParent->GetSceneObject();
+  fruit->_itemParent = Node(turning, "Items", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
+  fruit->_KnifeAttachParent = Node(turning, "Knives", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
+  eng::SceneObject* orange = Node(turning, "Orange", {0, 0}, {560, 560});
+  orange->AddComponent<eng::CircleCollider2D>()->SetRadius(280);
+  fruit->_orange = orange;
+  popup->_sliceOrange = fruit;
+  eng::SceneObject* row = Node(root, "Knife_Row", {0, -900}, {200, 100});
+  auto* shooter = row->AddComponent<Shooter_UI_Fruit_Slice_Knife>();
+  for (int i = 0; i < 3; ++i) {
+    eng::SceneObject* knife = Node(row, "Knife_" + std::to_string(i + 1), {0, 0}, {16, 80});
+    auto* area = knife->AddComponent<eng::BoxCollider2D>();
+    area->SetFitToRect(true);
+    area->SetIsTrigger(true);
+    knife->AddComponent<Knife_UI_Fruit_Slice>()->_collider2D = area;
+  }
+  shooter->Collect();
+  popup->_knifeShooter = shooter;
+  popup->_Touch.SetComponent(Text(Node(root, "Text_FruitSlice_Touch", {0, -750}, {600, 80}), "Text"));
+  eng::SceneObject* title = Node(root, "Title", {0, 700}, {800, 200});
+  popup->_TitleCanvasGroup = title->AddComponent<eng::CanvasGroup>();
+  popup->_RewardRoot = Node(title, "Banner_FruitSlice_MaxReward", {0, 0}, {800, 120});
+  popup->_RewardText.SetComponent(Text(Node(popup->_RewardRoot.Get(), "Caption", {0, 30}, {800, 60}), "Text"));
+  popup->_RewardTextValue.SetComponent(Text(Node(popup->_RewardRoot.Get(), "Amount", {0, -30}, {800, 60}), "Text"));
+  eng::SceneObject* bottom = Node(root, "Bottom", {0, -850}, {800, 200});
+  popup->_BottomCanvasGroup = bottom->AddComponent<eng::CanvasGroup>();
+  popup->ticketBtn = Node(bottom, "Ticket", {0, 0}, {600, 160});
+  eng::SceneObject* start = Node(popup->ticketBtn.Get(), "Button_FruitSlice_Start", {0, 0}, {400, 140});
+  popup->_gameStartBtn = Button(start, popup, &Slice_UI_Fruit::OnGameStart);
+  popup->_ticketText.SetComponent(Text(start, "Text_FruitSlice_Price"));
+  popup->ticketAdBtn = Node(bottom, "Button_FruitSlice_Ad", {0, 0}, {400, 140});
+  Button(popup->ticketAdBtn.Get(), popup, &Slice_UI_Fruit::OnClickedWatchAD);
+  popup->_fxBubble = Node(root, "Bubbles", {0, 0}, {600, 600});
+  popup->_shakeTargets.emplace_back(eng::LayoutRect::Of(fruitObject));
+  return root;
+}
+
+eng::SceneObject* FruitItem() {
+  eng::SceneObject* root = eng::SceneObject::Create(FruitItemName);
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({80, 80});
+  auto* area = root->AddComponent<eng::BoxCollider2D>();
+  area->SetFitToRect(true);
+  area->SetIsTrigger(true);
+  auto* item = root->AddComponent<Item_UI_Fruit_Slice>();
+  item->_collider2D = area;
+  item->_currencyAmount = CurrencyAmount(root, "Text_FruitSlice_Prize", {0, 0});
+  return root;
+}
+
+eng::SceneObject* FruitWave() {
+  eng::SceneObject* root = Stretched(FruitWaveName);
+  auto* wave = root->AddComponent<Wave_UI_Fruit>();
+  auto* cover = Stretched("Cover", root)->AddComponent<UIKit::PingPongWithDelay>();
+  cover->delayBetweenLoops = 0.3f;
+  wave->pingPongWithDelay = cover;
   return root;
 }
 

@@ -18,6 +18,9 @@ inline constexpr const char* RewardClaimName = "Popup_UI_MiniGame_Reward";
 inline constexpr const char* RouletteGameName = "Game_UI_Roulette";
 inline constexpr const char* RouletteWedgeName = "Reward_UI_Roulette";
 inline constexpr const char* BumblebeeName = "Bumblebee_UI";
+inline constexpr const char* FruitSliceName = "Slice_UI_Fruit";
+inline constexpr const char* FruitItemName = "Item_UI_Fruit_Slice";
+inline constexpr const char* FruitWaveName = "Wave_UI_Fruit";
 inline constexpr const char* BeeRewardName = "Bee_UI_Bumblebee";
 
 // The mini-game top bar across the top of the screen: the gem, cash and ticket amounts
@@ -53,6 +56,19 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
 // The found bee's prize: its amount, the plain claim ("Button_Bee_Claim") and the
 // advert-doubled claim ("Button_Bee_Claim_Ad").
 eng::SceneObject* BeeReward();
+
+// The fruit-slice knife throw: the fruit turning with its prizes on the rim (made from the
+// template of itemGuid), the row of three knives, the touch prompt ("Text_FruitSlice_Touch"),
+// the ticket start ("Button_FruitSlice_Start", with the price text), the advert start
+// ("Button_FruitSlice_Ad") and the largest-prize banner, under the top bar of topMenuGuid; its
+// prizes are claimed in the popup of claimGuid.
+eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid, const std::string& itemGuid);
+
+// A prize on the fruit's rim: its amount, and the area a knife passes through to win it.
+eng::SceneObject* FruitItem();
+
+// The cover the fruit slice plays between its screens.
+eng::SceneObject* FruitWave();
 
 // The prize claim a mini-game opens: the prize amounts ("Text_Reward_1".."Text_Reward_3"), the
 // plain claim ("Button_Reward_Claim", shown a moment after the popup) and the advert-doubled
