@@ -1,12 +1,13 @@
-// The mini-games' player: in the card-flip game it starts one play with the ticket start and
-// picks the first card that takes a press once the cards lie shuffled face down; in the ticket
-// roulette it spins the machine the roulette chose once; on the bee board it opens the last
-// closed cell of the stage once; in the fruit slice it starts one play with the ticket start
-// and throws its knives one tap at a time, each once the one before has landed and the row
-// has moved up; in each it
-// claims the prize with the claim popup's plain claim. Every move is a touch on the control's place on screen.
-// Each game popup opened is played once: what it does next is the player's to decide, not the
-// autoplay's.
+// The mini-games' player, one play of each game popup opened, every move a touch on the
+// control's place on screen:
+// - the card flip: the ticket start, then the first card that takes a press once the cards lie
+//   shuffled face down;
+// - the ticket roulette: one spin of the machine the roulette chose;
+// - the bee board: the last closed cell of the stage;
+// - the fruit slice: the ticket start, then its knives one tap at a time, each once the one
+//   before has landed and the row has moved up;
+// and the prize claim popup's plain claim. What the player does after the play is theirs to
+// decide, not the autoplay's.
 #include <string>
 
 #include "apps/client_headless/autoplay.h"

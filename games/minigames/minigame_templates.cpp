@@ -210,14 +210,15 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
   board->AdCost->SetActive(false);
   eng::SceneObject* fx = Node(root, "CellFx", {0, 0}, {200, 200});
   board->CellFx = fx->AddComponent<CellFx>();
-  for (const char* part : {"Disable", "Select", "Fx", "Tips"}) {
-    eng::SceneObject* object = Stretched(part, fx);
+  auto hidden = [fx](const char* name) {
+    eng::SceneObject* object = Stretched(name, fx);
     object->SetActive(false);
-    if (std::string(part) == "Disable") board->CellFx->Disable = object;
-    if (std::string(part) == "Select") board->CellFx->Select = object;
-    if (std::string(part) == "Fx") board->CellFx->Fx = object;
-    if (std::string(part) == "Tips") board->CellFx->Tips = object;
-  }
+    return object;
+  };
+  board->CellFx->Disable = hidden("Disable");
+  board->CellFx->Select = hidden("Select");
+  board->CellFx->Fx = hidden("Fx");
+  board->CellFx->Tips = hidden("Tips");
   // Rows of five cells across the board.
   for (int stage = 1; stage <= 3; ++stage) {
     eng::SceneObject* holder = Node(root, "Stage_" + std::to_string(stage), {0, 100}, {1000, 1000});
