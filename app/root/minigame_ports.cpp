@@ -1,12 +1,39 @@
 #include "app/root/minigame_ports.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+
 #include "cash/missions/mini_game_popup_manager.h"
+#include "engine/assets/asset_registry.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
+#include "games/minigames/minigame_templates.h"
 #include "games/minigames/slice_ui_fruit.h"
+#include "quests/minigames/mini_game_list_templates.h"
 
 namespace Corvel::App {
+
+namespace minigame_ports_detail {
+
+// The GUIDs the content's resource map gives the templates.
+constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
+constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
+constexpr const char* kBeeRewardGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0a";
+constexpr const char* kFruitItemGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0d";
+constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
+// The roulette's wheels make their wedges by the template's own name.
+constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
+
+void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
+  std::string path = "ui/prefabs/" + name;
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
+}
+
+}  // namespace minigame_ports_detail
 
 void RegisterMiniGamePorts() {
   // The bee game for the undersea banner, the roulette for the turntable, the lucky cards for
@@ -21,6 +48,25 @@ void RegisterMiniGamePorts() {
       case MiniGameType::League: return;
     }
   });
+}
+
+void RegisterMiniGameTemplates() {
+  using namespace minigame_ports_detail;
+  namespace Games = MiniGame::Templates;
+  namespace Strip = Quest::Templates;
+  Prefab(Games::MissionTopMenuName, &Games::MissionTopMenu);
+  Prefab(Games::RewardClaimName, &Games::RewardClaim);
+  Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
+  Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
+  Prefab(Games::BeeRewardName, &Games::BeeReward);
+  Prefab(Games::FruitItemName, &Games::FruitItem);
+  Prefab(Games::FruitWaveName, &Games::FruitWave);
+  Prefab(Games::FruitSliceName, [] { return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid); });
+  Prefab(Games::BumblebeeName, [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
+  Prefab(Games::RouletteGameName,
+         [] { return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate); });
+  Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });
+  Prefab(Strip::MiniGameIconName, &Strip::MiniGameIcon);
 }
 
 }  // namespace Corvel::App

@@ -6,4 +6,8 @@ namespace Corvel::App {
 
 void RegisterMiniGamePorts();
 
+// The mini-games' screens the client ships, the quest tab's mini-game strip and its icon, under
+// "ui/prefabs/<name>" in lower case, where the content's resource map points their GUIDs.
+void RegisterMiniGameTemplates();
+
 }  // namespace Corvel::App

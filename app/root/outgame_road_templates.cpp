@@ -7,6 +7,7 @@
 
 #include "account/profile/editors/change_profile_template.h"
 #include "account/ui/account_popup_templates.h"
+#include "app/root/minigame_ports.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
@@ -41,6 +42,8 @@ void RegisterOutgameRoadTemplates() {
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
   // The mini-game offer the lobby shows after a few games.
   Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
+  // The mini-games it and the quest tab's strip open.
+  RegisterMiniGameTemplates();
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);

@@ -64,7 +64,8 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
 }
 
 Autoplayer::Autoplayer()
-    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()), dice_(MakeDicePlayer()) {}
+    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()), dice_(MakeDicePlayer()),
+      minigames_(MakeMiniGamePlayer()) {}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Frame() {
@@ -76,6 +77,7 @@ void Autoplayer::Frame() {
   if (!touches_.Busy()) bubble_->Frame(touches_);
   if (!touches_.Busy()) rozed_->Frame(touches_);
   if (!touches_.Busy()) dice_->Frame(touches_);
+  if (!touches_.Busy()) minigames_->Frame(touches_);
   touches_.Step();
 }
 

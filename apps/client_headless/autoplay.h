@@ -51,8 +51,9 @@ std::unique_ptr<GamePlayer> MakeSolitairePlayer();
 std::unique_ptr<GamePlayer> MakeBubblePlayer();
 std::unique_ptr<GamePlayer> MakeRozedPlayer();
 std::unique_ptr<GamePlayer> MakeDicePlayer();
+std::unique_ptr<GamePlayer> MakeMiniGamePlayer();
 
-// Plays whichever game runs.
+// Plays whichever game runs, and the mini-game open over the lobby.
 class Autoplayer {
  public:
   Autoplayer();
@@ -65,6 +66,7 @@ class Autoplayer {
   std::unique_ptr<GamePlayer> bubble_;
   std::unique_ptr<GamePlayer> rozed_;
   std::unique_ptr<GamePlayer> dice_;
+  std::unique_ptr<GamePlayer> minigames_;
 };
 
 }  // namespace client_headless::autoplay

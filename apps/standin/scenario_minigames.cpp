@@ -1,7 +1,11 @@
-// The mini-games' road: five tickets, the components of the roulette, the nine lucky cards,
-// the bee's first stage and the fruit slice, and the prize calls of each: the roulette and the
-// cards (the gacha calls) give 20 gems, the bee 0.50 cash, the fruit slice 30 gems.
+// The mini-games' road: the lobby's list of the four mini-games at five tickets each, five
+// tickets, the components of the roulette, the nine lucky cards, the bee's first stage and the
+// fruit slice, and the prize calls of each: the roulette and the cards (the gacha calls) give
+// 20 gems, the bee 0.50 cash, the fruit slice 30 gems.
 #include "apps/standin/standin_scenarios.h"
+#include "engine/net/message_pack_serializer.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/reward_records.h"
 
@@ -34,13 +38,31 @@ rt::Ref<Sh::Currency_Info> Currency(int64_t gem, const char* cash, int32_t ticke
 template <class C>
 rt::NList<C> Components(int count) {
   rt::NList<C> components = rt::NList<C>::Empty();
+  // Numbered from 1, as the roulette's wedges are: the first, 20 gems, is the one drawn.
   for (int i = 0; i < count; ++i) {
     C component;
-    component.idx = i;
+    component.idx = i + 1;
     component.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
     components.Add(component);
   }
   return components;
+}
+
+// The lobby's answer as the defaults give it, with the four mini-games listed in its events.
+template <class Lobby>
+std::vector<uint8_t> WithMiniGames(const std::vector<uint8_t>& bytes) {
+  Lobby lobby = eng::MessagePackSerializer::Deserialize<Lobby>(bytes);
+  if (!lobby.lobbyEvent) lobby.lobbyEvent = rt::New<Sh::LobbyEvent>();
+  lobby.lobbyEvent->minigameList = rt::NList<Sh::Info_Minigame>::Empty();
+  for (Sh::MINIGAME_TYPE type : {Sh::MINIGAME_TYPE::ROULETTE, Sh::MINIGAME_TYPE::LUCKYCARD, Sh::MINIGAME_TYPE::BUMBLEBEE,
+                                 Sh::MINIGAME_TYPE::FRUITSLICE}) {
+    Sh::Info_Minigame game;
+    game.type = type;
+    game.minTicket = kTickets;
+    game.maxTicket = kTickets;
+    lobby.lobbyEvent->minigameList.Add(game);
+  }
+  return RecordBytes(lobby);
 }
 
 }  // namespace scenario_minigames
@@ -53,6 +75,8 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal(1);
   wallet.ticket = kTickets;
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter"]) lobby = WithMiniGames<Sh::LobbyInfo>(lobby);
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter_Lite"]) lobby = WithMiniGames<Sh::Lite_Lobby_Info>(lobby);
 
   Sh::Roulette_Res_Minigame_Component roulette;
   roulette.ticket = kTickets;
@@ -65,6 +89,7 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   Sh::Bee_Res_Minigame_Component_Bumble bee;
   bee.ticket = kTickets;
   bee.currentStage = 1;
+  bee.currentStageComponentCount = 7;
   bee.stageRewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
   sequences["/ILobbyService/GetMinigameComponentBumbleBee"] = {RecordBytes(bee)};
   Sh::Slice_Res_Minigame_Component_Fruit fruit;
@@ -73,10 +98,10 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   fruit.winnerMaxReward = rt::New<Sh::ItemTypeValue>(Reward(Sh::REWARD_TYPE::GEM, "30"));
   sequences["/ILobbyService/GetMinigameComponentFruitSlice"] = {RecordBytes(fruit)};
 
-  // The roulette's and the cards' prize: component 0, 20 gems, one ticket spent.
+  // The roulette's and the cards' prize: component 1, 20 gems, one ticket spent.
   Sh::Gacha_Res_Minigame_Play gacha;
   gacha.minigameId = Sh::MINIGAME_ID::ROULETTE_BRONZE;
-  gacha.idx = 0;
+  gacha.idx = 1;
   gacha.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, "20")};
   gacha.changedCurrency = Currency(kGems + 20, "1", kTickets - 1);
   for (const char* method : {"/ILobbyService/MinigamePlayGacha", "/ILobbyService/MinigamePlayGacha_V2"}) {

@@ -1,0 +1,160 @@
+// The mini-games as the client ships them: each game's own template, opened by its opener with
+// what the loopback game server offers, under the shipped top bar; its start control (a bee
+// cell's touch) starts the play the server is asked for, and the ticket price and the top bar
+// show what the player holds.
+#include "games/minigames/minigame_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/minigames/bumblebee_ui.h"
+#include "games/minigames/game_ui_lucky_card.h"
+#include "games/minigames/game_ui_roulette.h"
+#include "games/minigames/minigame_settings.h"
+#include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/slice_ui_fruit.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "testing/servers/message_pack_text.h"
+#include "ui/kit/manager_indicator.h"
+
+namespace Corvel::MiniGame {
+namespace {
+
+namespace S = Corvel::Shared;
+using minigame_popup_fixture::MiniGamePopupTest;
+
+template <class C>
+rt::NList<C> Prizes(int count) {
+  rt::NList<C> prizes = rt::NList<C>::Empty();
+  for (int i = 0; i < count; ++i) {
+    C prize;
+    prize.idx = i + 1;
+    prize.rewards = rt::NList<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10 * (i + 1)))};
+    prizes.Add(prize);
+  }
+  return prizes;
+}
+
+struct ShippedGame {
+  const char* name;
+  std::function<void()> open;
+  const char* control;  // the object the player presses to play
+  const char* play;     // the call that press makes, and what it sends
+  const char* sent;
+};
+
+class MiniGameTemplatesTest : public MiniGamePopupTest, public ::testing::WithParamInterface<ShippedGame> {
+ protected:
+  void SetUp() override {
+    MiniGamePopupTest::SetUp();
+    namespace T = Templates;
+    Template("g-top", T::MissionTopMenuName, &T::MissionTopMenu);
+    Template("g-claim", T::RewardClaimName, &T::RewardClaim);
+    Template("g-cards", T::LuckyCardGameName, [] { return T::LuckyCardGame("g-top", "g-claim"); });
+    Template("g-wedge", T::RouletteWedgeName, &T::RouletteWedge);
+    Template("g-roulette", T::RouletteGameName, [] { return T::RouletteGame("g-top", "g-claim", "g-wedge"); });
+    Template("g-bee-prize", T::BeeRewardName, &T::BeeReward);
+    Template("g-bee", T::BumblebeeName, [] { return T::Bumblebee("g-top", "g-bee-prize"); });
+    Template("g-fruit-item", T::FruitItemName, &T::FruitItem);
+    Template("g-wave", T::FruitWaveName, &T::FruitWave);
+    Template("g-fruit", T::FruitSliceName, [] { return T::FruitSlice("g-top", "g-claim", "g-fruit-item"); });
+    Settings<Path_Minigame_Resources>(
+        R"({"LuckyCardGame": "g-cards", "RouletteGame": "g-roulette", "Bumblebee": "g-bee", "FruitSlice": "g-fruit"})");
+    Settings<Setting_Fruit_Slice_Game>(R"({"_WavePrefab": "g-wave"})");
+    Path_Minigame_Resources::Register();
+    Ready();
+    StartEvents();
+    SetCurrency(100, rt::Decimal(1), 5);
+
+    S::Card_Res_Minigame_Component_Lucky cards;
+    cards.ticket = 5;
+    cards.components = Prizes<S::Component_Lucky_Card>(9);
+    Reply("ILobbyService/GetMinigameComponentLuckyCard", cards);
+    S::Roulette_Res_Minigame_Component roulette;
+    roulette.ticket = 5;
+    roulette.components = Prizes<S::Component_Roulette>(8);
+    Reply("ILobbyService/GetMinigameComponentRoulette", roulette);
+    S::Bee_Res_Minigame_Component_Bumble bee;
+    bee.ticket = 5;
+    bee.currentStage = 1;
+    bee.currentStageComponentCount = 7;
+    Reply("ILobbyService/GetMinigameComponentBumbleBee", bee);
+    S::Slice_Res_Minigame_Component_Fruit fruit;
+    fruit.ticket = 5;
+    fruit.components = Prizes<S::Component_Fruit_Slice>(6);
+    Reply("ILobbyService/GetMinigameComponentFruitSlice", fruit);
+  }
+
+  static UIBase* OpenGame() {
+    UIManager* ui = UIManager::Instance();
+    for (UIBase* popup : ui->GetOpenedPopup()) {
+      if (dynamic_cast<UIMiniGame*>(popup)) return popup;
+    }
+    return nullptr;
+  }
+  // The press of a finger on the object: down, up and the click, to whichever handles them.
+  static void Press(eng::SceneObject* target) {
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    data.pointerPress = target;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  std::vector<std::string> Sent(const std::string& method) const {
+    std::vector<std::string> sent;
+    for (const auto& body : Received(method)) sent.push_back(testing_support::RenderMessagePack(body));
+    return sent;
+  }
+};
+
+TEST_P(MiniGameTemplatesTest, TheShippedGameOpensUnderItsTopBarAndItsControlStartsThePlay) {
+  const ShippedGame& game = GetParam();
+  game.open();
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  UIBase* popup = OpenGame();
+  EXPECT_EQ(popup->GetSceneObject()->Name().rfind(game.name, 0), 0u) << popup->GetSceneObject()->Name();
+  // The shipped top bar shows the player's balances.
+  auto* bar = static_cast<UIMiniGame*>(popup)->MissionMenuTop();
+  ASSERT_NE(bar, nullptr);
+  const eng::SceneObject* gems = bar->GetSceneObject()->Find("Button_Gem/Text_Gem");
+  ASSERT_NE(gems, nullptr);
+  driver_.Tick(3);
+  EXPECT_EQ(gems->GetComponent<eng::Label>()->Text(), "100");
+
+  eng::SceneObject* control = popup->GetSceneObject()->Find(game.control);
+  ASSERT_NE(control, nullptr) << game.control;
+  ASSERT_TRUE(control->ActiveInHierarchy()) << game.control;
+  if (auto* button = control->GetComponent<eng::Selectable>()) {
+    EXPECT_TRUE(button->IsInteractable()) << game.control;
+  }
+  Press(control);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !Received(game.play).empty(); }, 10.0)) << game.play;
+  EXPECT_EQ(Sent(game.play), std::vector<std::string>{game.sent});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MiniGameTemplatesTest,
+    ::testing::Values(
+        ShippedGame{"Game_UI_Lucky_Card", [] { Game_UI_Lucky_Card::Open(); }, "Start/Ticket/Button_LuckyCard_Start",
+                    "ILobbyService/MinigamePlayGacha_V2", "[4,false]"},
+        // All three machines cost five tickets: the roulette opens on the last, gold.
+        ShippedGame{"Game_UI_Roulette", [] { Game_UI_Roulette::Open(); }, "Ticket/Button_Roulette_Spin",
+                    "ILobbyService/MinigamePlayGacha_V2", "[3,false]"},
+        ShippedGame{"Bumblebee_UI", [] { Bumblebee_UI::Open(); }, "Stage_1/Cell_3", "ILobbyService/MinigamePlayBumbleBee_V2",
+                    "[6,1,3,false]"},
+        ShippedGame{"Slice_UI_Fruit", [] { Slice_UI_Fruit::Open(); }, "Bottom/Ticket/Button_FruitSlice_Start",
+                    "ILobbyService/MinigameStartFruitSlice_V2", "[5,false]"}),
+    [](const ::testing::TestParamInfo<ShippedGame>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Corvel::MiniGame
