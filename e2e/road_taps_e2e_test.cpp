@@ -65,8 +65,9 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
 // on the confirmation; the stand-in takes 450 gems, and the top bar shows what it answered.
 TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTopBarShowsTheNewAmounts) {
   StartStandin({"--scenario", "vip"});
-  const ClientRun run = Walk({"--tap", "Top_Common_Menu/VIP", "--tap", "Button_VIP_Exchange", "--tap",
-                              "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
+  // The lobby first hands out the day's free bounce-back pot; its claim clears the way.
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
+                              "Button_VIP_Exchange", "--tap", "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The client ships no coin fly-in window yet: the collect popup lands the amounts on the top
   // bar without it and says so; anything else is an error.
@@ -127,6 +128,62 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   EXPECT_NE(LineOf(picture, "\"Withdrawal Requested\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "\"19.50\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
+}
+
+// The VIP road's bounce-back: the lobby entry carries an active bounce-back with a free pot of
+// 1.50, which the lobby hands out in its provision popup; its claim sends the pot's date and the
+// top bar shows the cash the server answered. The lounge's bounce-back button then opens the
+// information popup with the next pot gathered so far and the rate of every rank.
+TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTheNextPot) {
+  StartStandin({"--scenario", "vip"});
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
+                              "Button_VIP_BounceBack"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  // The claim button could only be tapped with the provision popup open.
+  EXPECT_NE(run.log.find("client: tap Button_Bounce_Back_Claim\n"), std::string::npos) << Tail(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackClaim"), std::vector<std::string>{R"("2027-01-01")"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackNextPotInfo").size(), 1u);
+
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Info"), "") << Joined(picture);
+  EXPECT_EQ(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Provision"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"$0.75\""), "") << Joined(picture);
+  // The gold rank's row shows its 5 % rate; a rank without one shows a dash.
+  const auto gold = std::find(picture.begin(), picture.end(), "    \"Gold\"");
+  ASSERT_NE(gold, picture.end()) << Joined(picture);
+  ASSERT_NE(gold + 1, picture.end());
+  EXPECT_EQ(*(gold + 1), "    \"5%\"") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$6.50\""), std::string::npos) << Joined(picture);
+}
+
+// The wallet with its history: the withdrawal wizard's history button opens the wallet, which
+// shows the balance and the withdrawable cash and lists the server's first history page in the
+// order it came, each row with its type's title, its date as sent and its signed amount.
+TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  EXPECT_EQ(ArgsOf("/ICashService/GetHistory_Transaction"), std::vector<std::string>{"1"});
+
+  const auto picture = EndPicture(run.log);
+  const auto wallet = std::find(picture.begin(), picture.end(), "  window Popup_UI_Wallet(Clone)");
+  ASSERT_NE(wallet, picture.end()) << Joined(picture);
+  const auto next = std::find_if(wallet + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(wallet + 1, next);
+  EXPECT_NE(LineOf(shown, "\"$27\""), "") << Joined(shown);
+  EXPECT_NE(LineOf(shown, "\"$25\""), "") << Joined(shown);
+  std::vector<std::string> rows;
+  for (const std::string& line : shown) {
+    for (const char* text : {"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"", "\"2026-12-31 18:30:00\"",
+                             "\"+$23.20\""}) {
+      if (line.find(text) != std::string::npos) rows.push_back(text);
+    }
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"",
+                                            "\"2026-12-31 18:30:00\"", "\"+$23.20\""}))
+      << Joined(shown);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
+#include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/lounge/lounge_templates.h"
 
@@ -31,12 +32,21 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
+  // The wallet with its history, opened from the wizard's amount step.
+  ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
+  Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);
   // The mini-game offer the lobby shows after a few games.
   Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
   Prefab(UI::Popup::VIP::Templates::ExchangeEffectName, &UI::Popup::VIP::Templates::ExchangeEffect);
+  // The cash bounce-back's popups: its information, opened from the lounge and the lobby's
+  // bounce-back button, and the three a finished pot is handed out through.
+  Prefab(UI::VIP::Templates::InfoPopupName, &UI::VIP::Templates::InfoPopup);
+  Prefab(UI::VIP::Templates::ProvisionPopupName, &UI::VIP::Templates::ProvisionPopup);
+  Prefab(UI::VIP::Templates::OfferPopupName, &UI::VIP::Templates::OfferPopup);
+  Prefab(UI::VIP::Templates::CheckPopupName, &UI::VIP::Templates::CheckPopup);
 }
 
 }  // namespace Corvel::App
