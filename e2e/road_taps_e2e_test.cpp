@@ -93,7 +93,9 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
 // and the confirmation box's OK send the withdrawal, and the complete step shows its reference with the wallet lowered to 7.00.
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
+  // The lobby first shows the cash mine's event popup, which the player closes.
+  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Button_Cash_Mine_Close",
+                              "--tap", "Top_Common_Menu/Button_Cash",
                               "--type", "Input_Withdraw_Amount=20", "--tap", "Input_Withdraw_Amount", "--tap",
                               "Button_Withdraw_Confirm", "--tap",
                               "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
@@ -162,7 +164,8 @@ TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTh
 // order it came, each row with its type's title, its date as sent and its signed amount.
 TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
+  const ClientRun run =
+      Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
   EXPECT_EQ(ArgsOf("/ICashService/GetHistory_Transaction"), std::vector<std::string>{"1"});
@@ -184,6 +187,57 @@ TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
   EXPECT_EQ(rows, (std::vector<std::string>{"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"",
                                             "\"2026-12-31 18:30:00\"", "\"+$23.20\""}))
       << Joined(shown);
+}
+
+// The cash mine on the cash-out road: the lobby opens the running mine's event popup, whose mining
+// button spends the player's pickaxes in one dig of the mine and group the lobby entry named; the
+// dig fills the mine, and its leaderboard shows the pool shared out, the player's contribution and
+// share, and the group's members ranked as the server sent them, with the collect button.
+TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolSharedOut) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Mining"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashMineMining"), std::vector<std::string>{"[7, 3]"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashMineGetLeaderBoard"), std::vector<std::string>{"[7, 3]"});
+  EXPECT_TRUE(ArgsOf("/ILobbyService/Collect_Cash_Mine").empty());
+
+  const auto picture = EndPicture(run.log);
+  const auto board = std::find(picture.begin(), picture.end(), "  window Popup_UI_Cash_Mine_Leaderboard(Clone)");
+  ASSERT_NE(board, picture.end()) << Joined(picture);
+  const auto next = std::find_if(board + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(board + 1, next);
+  // The pool, the player's 8 % and 4.00 share, then the members in rank order with their points.
+  std::vector<std::string> texts;
+  for (const std::string& line : shown) {
+    const std::size_t quote = line.find('"');
+    if (quote != std::string::npos) texts.push_back(line.substr(quote));
+  }
+  const std::vector<std::string> expected{"\"$50\"", "\"8%\"", "\"$4\"", "\"1\"", "\"Digger\"", "\"600\"", "\"60%\""};
+  ASSERT_GE(texts.size(), 1 + expected.size()) << Joined(shown);
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())), expected)
+      << Joined(shown);
+  const auto ada = std::find(texts.begin(), texts.end(), "\"Ada\"");
+  ASSERT_NE(ada, texts.end()) << Joined(shown);
+  ASSERT_GE(texts.end() - ada, 3);
+  EXPECT_EQ(*(ada - 1), "\"2\"");
+  EXPECT_EQ(*(ada + 1), "\"100\"");
+  EXPECT_EQ(*(ada + 2), "\"8%\"");
+  EXPECT_NE(LineOf(shown, "[Button_Cash_Mine_Collect]"), "") << Joined(shown);
+  EXPECT_EQ(LineOf(shown, "[Button_Cash_Mine_Board_Mining]"), "") << Joined(shown);
+}
+
+// The leaderboard's collect sends the collect of the settled mine once and the top bar shows the
+// cash the server answered with the player's share paid in.
+TEST_F(RoadTapsE2eTest, TheCashMinesCollectIsSentAndTheTopBarShowsTheSharePaidIn) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Mining", "--tap", "Button_Cash_Mine_Collect"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/Collect_Cash_Mine"), std::vector<std::string>{"[7, 3]"});
+  const auto picture = EndPicture(run.log);
+  EXPECT_EQ(LineOf(picture, "Popup_UI_Cash_Mine_Leaderboard"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$31\""), std::string::npos) << Joined(picture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/profile/editors/change_profile_template.h"
+#include "cash/mine/cash_mine_templates.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
@@ -35,6 +36,11 @@ void RegisterOutgameRoadTemplates() {
   // The wallet with its history, opened from the wizard's amount step.
   ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
   Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);
+  // The cash mine's event popup the lobby opens, its mining result and its leaderboard.
+  Prefab(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
+  Prefab(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);
+  Cash::Templates::RegisterRankRow();
+  Prefab(Cash::Templates::LeaderboardName, &Cash::Templates::Leaderboard);
   // The mini-game offer the lobby shows after a few games.
   Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
