@@ -151,6 +151,10 @@ TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTh
   EXPECT_NE(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Info"), "") << Joined(picture);
   EXPECT_EQ(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Provision"), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "\"$0.75\""), "") << Joined(picture);
+  // The time left to the server's midnight, five hours off when the popup asked, less the
+  // minute or so the run has gone on since.
+  EXPECT_NE(LineOf(picture, "\"04:5"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Your rank gets 5% of the day's entry fees back as cash.\""), "") << Joined(picture);
   // The gold rank's row shows its 5 % rate; a rank without one shows a dash.
   const auto gold = std::find(picture.begin(), picture.end(), "    \"Gold\"");
   ASSERT_NE(gold, picture.end()) << Joined(picture);

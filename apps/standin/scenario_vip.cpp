@@ -109,6 +109,8 @@ AnswerSequences VipScenario(AnswerSequences sequences) {
   sequences["/ILobbyService/CashBounceBackPotInfo"] = {RecordBytes(FreePot())};
   Sh::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
   next.potValue = rt::Decimal::Parse("0.75");
+  // The day it gathers for ends at the server's next midnight, five hours on.
+  next.nextMidnightRemainSec = 5 * 3600;
   sequences["/ILobbyService/CashBounceBackNextPotInfo"] = {RecordBytes(next)};
   Sh::Pot_Res_Vip_Cash_Bounce_Back_Claim claim;
   Sh::ItemTypeValue cash;
