@@ -217,16 +217,17 @@ TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolShared
     const std::size_t quote = line.find('"');
     if (quote != std::string::npos) texts.push_back(line.substr(quote));
   }
-  const std::vector<std::string> expected{"\"$50\"", "\"8%\"", "\"$4\"", "\"1\"", "\"Digger\"", "\"600\"", "\"60%\""};
+  const std::vector<std::string> expected{"\"$50\"", "\"8%\"", "\"$4\"", "\"1\"", "\"Digger\"", "\"600\"", "\"60%\"", "\"Share $30\""};
   ASSERT_GE(texts.size(), 1 + expected.size()) << Joined(shown);
   EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())), expected)
       << Joined(shown);
   const auto ada = std::find(texts.begin(), texts.end(), "\"Ada\"");
   ASSERT_NE(ada, texts.end()) << Joined(shown);
-  ASSERT_GE(texts.end() - ada, 3);
+  ASSERT_GE(texts.end() - ada, 4);
   EXPECT_EQ(*(ada - 1), "\"2\"");
   EXPECT_EQ(*(ada + 1), "\"100\"");
   EXPECT_EQ(*(ada + 2), "\"8%\"");
+  EXPECT_EQ(*(ada + 3), "\"Share $4\"");
   EXPECT_NE(LineOf(shown, "[Button_Cash_Mine_Collect]"), "") << Joined(shown);
   EXPECT_EQ(LineOf(shown, "[Button_Cash_Mine_Board_Mining]"), "") << Joined(shown);
 }
