@@ -132,6 +132,43 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
 }
 
+// The cash missions on the cash-out road: the wizard opens on its cash-out start panel, whose first
+// level item (5.00, within the 25.00 withdrawable) opens the entry panel; the payout e-mail typed
+// and confirmed, the cash-out of that level is sent, the withdraw panel shows the level's first
+// phase of missions with the e-mail, and the top bar shows the wallet the server answered after
+// it, 5.00 lower.
+TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndTheLoweredWalletShow) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap",
+                              "Button_Cash_Out_Level_0", "--type", "Input_Cash_Out_Email=ada@example.com", "--tap",
+                              "Input_Cash_Out_Email", "--tap", "Button_Cash_Out_Next", "--tap", "Button_Cash_Out_Confirm"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  EXPECT_NE(run.log.find("client: tap Button_Cash_Out_Confirm\n"), std::string::npos) << Tail(run.log);
+  // One cash-out, of the level tapped; the platform and the e-mail stay on the device.
+  EXPECT_EQ(ArgsOf("/ICashService/Withdraw"), std::vector<std::string>{R"("5")"});
+
+  const auto picture = EndPicture(run.log);
+  const auto wizard = std::find(picture.begin(), picture.end(), "  window Withdraw_UI_Common(Clone)");
+  ASSERT_NE(wizard, picture.end()) << Joined(picture);
+  const auto next = std::find_if(wizard + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(wizard + 1, next);
+  // The withdraw panel: the level with what it pays after tax, the payout e-mail, and the first
+  // phase's missions, none done yet (a day's lobby and three games); a later phase's are not shown.
+  const auto paid = std::find(shown.begin(), shown.end(), "    \"You receive: $4\"");
+  ASSERT_NE(paid, shown.end()) << Joined(shown);
+  const std::vector<std::string> withdraw(paid, shown.end());
+  EXPECT_NE(LineOf(withdraw, "\"ada@example.com\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"0/1\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"Finish <color=#01971c>3</color> games\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"0/3\""), "") << Joined(withdraw);
+  EXPECT_EQ(LineOf(shown, "Watch "), "") << Joined(shown);
+  // The start panel, filled again with the answer's balance, now opens on the tasks tab.
+  EXPECT_NE(LineOf(shown, "[Button_Cash_Out_Tasks]"), "") << Joined(shown);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "    \"22\""), shown.end()) << Joined(shown);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$22\""), std::string::npos) << Joined(picture);
+}
+
 // The VIP road's bounce-back: the lobby entry carries an active bounce-back with a free pot of
 // 1.50, which the lobby hands out in its provision popup; its claim sends the pot's date and the
 // top bar shows the cash the server answered. The lounge's bounce-back button then opens the

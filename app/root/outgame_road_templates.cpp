@@ -7,6 +7,7 @@
 
 #include "account/profile/editors/change_profile_template.h"
 #include "cash/mine/cash_mine_templates.h"
+#include "cash/missions/cash_out_templates.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
@@ -33,6 +34,12 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
+  // The wizard's cash-out panels; the withdraw panel also opens on its own as the popup of a
+  // level whose missions are all finished.
+  Prefab(Cash::Templates::CashOutStartName, &Cash::Templates::CashOutStart);
+  Prefab(Cash::Templates::CashOutEntryName, &Cash::Templates::CashOutEntry);
+  Prefab(Cash::Templates::CashOutConfirmName, &Cash::Templates::CashOutConfirm);
+  Prefab(Cash::Templates::CashOutWithdrawName, &Cash::Templates::CashOutWithdraw);
   // The wallet with its history, opened from the wizard's amount step.
   ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
   Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);

@@ -1,5 +1,6 @@
 // The cash-out road: a member with an e-mail login and 25.00 withdrawable cash (2.00 bonus cash besides), the wallet's
-// history, and the withdrawal wizard's calls up to a processed request of reference 9001; and cash mine 7, running
+// history, and the withdrawal wizard's calls up to a processed request of reference 9001; a cash-out at a cash level,
+// after which the wallet is 5.00 lower; and cash mine 7, running
 // for a day with its gauge at 900 of 1,000 points and the player holding 12 pickaxes, whose dig fills it and
 // shares out its pool of 50.00, 4.00 of it the player's, paid by its collect.
 #include "apps/standin/standin_scenarios.h"
@@ -95,6 +96,19 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal::Parse("25.00");
   wallet.bonusCash = rt::Decimal::Parse("2.00");
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+
+  // A cash-out at the 5.00 level is accepted: it starts the level's missions, and the wallet
+  // the client reads next is 5.00 lower.
+  Sh::Result_Withdrawal cashedOut;
+  cashedOut.infoCurrency = rt::New<Sh::Currency_Info>();
+  cashedOut.infoCurrency->cash = rt::Decimal::Parse("22.00");
+  cashedOut.infoCurrency->cash_real = rt::Decimal::Parse("20.00");
+  cashedOut.infoCurrency->cash_bonus = rt::Decimal::Parse("2.00");
+  cashedOut.infoCurrency->gem = 100;
+  sequences["/ICashService/Withdraw"] = {RecordBytes(cashedOut)};
+  Sh::MyWallet lowered = wallet;
+  lowered.realCash = rt::Decimal::Parse("20.00");
+  sequences[std::string("/ILobbyService/GetMyWallet") + AnsweredAfter + "/ICashService/Withdraw"] = {RecordBytes(lowered)};
 
   Sh::Info_Withdrawal info;
   info.cash = rt::Decimal::Parse("27.00");

@@ -5,6 +5,8 @@
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
 #include "account/ui/location_input.h"
+#include "cash/missions/cash_out_panels.h"
+#include "cash/missions/cash_out_templates.h"
 #include "cash/withdraw/popup_ui_wallet.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
@@ -239,6 +241,21 @@ eng::SceneObject* Wizard() {
   wizard->steps.emplace_back(PersonalStep(root));
   wizard->steps.emplace_back(MethodStep(root));
   wizard->steps.emplace_back(CompleteStep(root));
+  // The cash-out panels: the start panel shows when the wizard opens, the others as a cash-out
+  // goes on.
+  namespace CashOut = Corvel::Cash::Templates;
+  eng::SceneObject* start = CashOut::CashOutStart();
+  eng::SceneObject* entry = CashOut::CashOutEntry();
+  eng::SceneObject* confirm = CashOut::CashOutConfirm();
+  eng::SceneObject* withdraw = CashOut::CashOutWithdraw();
+  for (eng::SceneObject* panel : {start, entry, confirm, withdraw}) panel->GetTransform()->SetParent(root->GetTransform(), false);
+  wizard->StartPanel = start->GetComponent<Corvel::Exchanage_Cash_Start>();
+  wizard->DisplayPanel = entry;
+  wizard->ConfirmPanel = confirm;
+  wizard->WithdrawPanel = withdraw;
+  CashOut::LinkCashOutPanels(wizard->StartPanel.Get(), entry->GetComponent<Corvel::Exchanage_Cash_Diplay>(),
+                             confirm->GetComponent<Corvel::Exchanage_Cash_Confirm>(),
+                             withdraw->GetComponent<Corvel::Exchanage_Cash_Withdraw>());
   return root;
 }
 
