@@ -369,6 +369,10 @@ TEST_F(CashOutPanelsTest, TheShippedPanelsButtonsWalkACashOutFromTheLevelToItsMi
   EXPECT_EQ(shippedWithdraw->Rows()[0]->progressText->Text(), "0/1");
   EXPECT_EQ(CashExchangeManager::GetCashExchanages(5).front().payType, 2);
   EXPECT_NE(find(Shipped::CashOutTasksTabName), nullptr) << "the open cycle brings the tasks tab";
+  // Inside the popup the close button hides the withdraw panel; the start panel stays.
+  ASSERT_TRUE(tap(Shipped::CashOutWithdrawCloseName));
+  EXPECT_FALSE(withdrawRoot->ActiveSelf());
+  EXPECT_TRUE(startRoot->ActiveInHierarchy());
   eng::DestroyImmediate(popup);
 }
 
