@@ -86,6 +86,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/events/cash_mine_progress.h"
+#include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/lobby_cash_missions_port.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/mini_game_popup_manager.h"
@@ -939,6 +940,9 @@ void CompositionRoot::Build() {
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);
+  // The cash missions' templates and levels the content ships, before any screen asks for them.
+  CashMissionConfigsManager::RegisterShipped();
+  CashMissionConfigsManager::LoadShipped();
   // The currency regions cash amounts are shown in (the first one unless the culture names
   // another).
   UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);

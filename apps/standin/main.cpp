@@ -37,6 +37,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -174,9 +175,11 @@ int Run(const Options& options) {
   const std::map<std::string, std::vector<uint8_t>> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
+  // The methods called so far (under answered's lock).
+  auto called = std::make_shared<std::set<std::string>>();
   const std::vector<std::string> bodyMethods = options.body_methods;
   auto rooms = std::make_shared<RoomLedger>(options.rooms);
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, rooms,
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, called, rooms,
                           bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
@@ -203,14 +206,21 @@ int Run(const Options& options) {
     } else if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) {
       reply.body = std::move(*inProgress);
     } else {
-      auto found = answers.find(request.method);
+      std::lock_guard lock(answered->first);
+      // The answers that hold once another call has come, when it has.
+      std::string key = request.method;
+      const std::string after = request.method + AnsweredAfter;
+      for (auto entry = answers.lower_bound(after); entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
+        if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
+      }
+      auto found = answers.find(key);
       if (found == answers.end() || found->second.empty()) {
         reply.body = success;
       } else {
-        std::lock_guard lock(answered->first);
-        const std::size_t nth = answered->second[request.method]++;
+        const std::size_t nth = answered->second[key]++;
         reply.body = found->second[std::min(nth, found->second.size() - 1)];
       }
+      called->insert(request.method);
     }
     rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);
