@@ -291,6 +291,7 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_EQ(args.roomId.Value(), "R7");
   EXPECT_EQ(args.score, score + bonus + std::max(0, score - coach)) << "the score the popup showed";
   ASSERT_NE(args.gameData, nullptr);
+  EXPECT_EQ(static_cast<int32_t>(args.gameData->gameType), 4) << "the five-dice build's game type";
   const Ya::GameData data = Ya::DecodeGameData(std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));
   const auto sure = std::count_if(data.GameLogList.begin(), data.GameLogList.end(), [](const auto& entry) {
     return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
