@@ -168,6 +168,8 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
         std::count_if(moves.begin(), moves.end(), [](const std::string& m) { return m.find(": call Rozed") != std::string::npos; }));
     EXPECT_EQ(marks, moves.size() - called) << "each mark's log";
     EXPECT_EQ(calls, called) << "each Rozed call's log";
+    // The board's completed lines light the Rozed button, and the player's tap on it reaches it.
+    EXPECT_GE(calls, 1u) << "the player called Rozed";
   } else {
     const Bb::GameData data = Bb::DecodeGameData(bytes);
     std::size_t shots = 0;
