@@ -34,6 +34,7 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCo
   // The claim's reward flies into the top bar through the collect popup's fly windows: the run
   // logs no error.
   for (const std::string& line : Lines(run.log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
 
   // The tap found the reached goal's collect button; right after it the claim plays: the goal
   // listed first without its button, the other with its shortcut.

@@ -70,6 +70,7 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The gems fly out of the top bar and the cash into it through the exchange's fly windows.
   ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
   for (const char* tap : {"Top_Common_Menu/VIP", "Button_VIP_Exchange", "Amount_VIP_Exchange_0", "Button_VIP_Exchange_Confirm"}) {
     EXPECT_NE(run.log.find(std::string("client: tap ") + tap + "\n"), std::string::npos) << tap;
   }
