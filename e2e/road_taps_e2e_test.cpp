@@ -69,10 +69,9 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
   const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
                               "Button_VIP_Exchange", "--tap", "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  // The client ships no coin fly-in window yet: the collect popup lands the amounts on the top
-  // bar without it and says so; anything else is an error.
-  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Gem",
-                          "[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  // The gems fly out of the top bar and the cash into it through the exchange's fly windows.
+  ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
   for (const char* tap : {"Top_Common_Menu/VIP", "Button_VIP_Exchange", "Amount_VIP_Exchange_0", "Button_VIP_Exchange_Confirm"}) {
     EXPECT_NE(run.log.find(std::string("client: tap ") + tap + "\n"), std::string::npos) << tap;
   }

@@ -128,6 +128,7 @@
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
+#include "ui/kit/popups/currency_effect_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
@@ -706,8 +707,10 @@ void RegisterShopTabTemplates() {
 // The payment method popup a product's purchase opens.
 void RegisterShopPaymentTemplates() {
   PrefabTemplate(Shop::Templates::PaymentPopupName, &Shop::Templates::PaymentPopup);
-  // The collect popup its granted reward flies into the top bar's amounts through.
+  // The collect popup its granted reward flies into the top bar's amounts through, with the
+  // currencies' icons, fly windows and display settings.
   PrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
+  UI::Templates::RegisterCurrencyEffects();
 }
 
 // The quest tab's page with its quest list, the normal category's page, its goal row and the
