@@ -245,8 +245,9 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payment);
     StartStandin({"--scenario", "lobby-tour"});
-    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap",
-                                     "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap",
+    // The attendance calendar the lobby opens at entry is closed first, as a player does.
+    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap", "Button_Close",
+                                     "--tap", "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap",
                                      "Button_PayPal"},
                                     "");
     ASSERT_EQ(run.code, 0) << run.LastLine();

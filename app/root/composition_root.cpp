@@ -123,6 +123,8 @@
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
+#include "shop/ads/advertising_reward_collection_templates.h"
+#include "tournaments/rewards/attendance_templates.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
@@ -164,6 +166,8 @@ constexpr const char* kQuestRowGuid = "5f8c3d0e2b4a4c7f9d6e1b2c3d4e5f82";
 constexpr const char* kQuestCategoryButtonGuid = "6a9d4e1f3c5b4d8a0e7f2c3d4e5f6a93";
 // The league reward popup's prize row, by its GUID there.
 constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
+// The reward claim popup the attendance calendar's collect opens.
+constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95";
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
 
@@ -684,6 +688,13 @@ void RegisterQuestTabTemplates() {
   PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
 }
 
+// The popups the lobby opens at entry: the attendance calendar and the claim popup its
+// collect goes through.
+void RegisterLobbyEntryPopupTemplates() {
+  PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -717,6 +728,7 @@ void RegisterTemplates() {
   RegisterShopTabTemplates();
   RegisterShopPaymentTemplates();
   RegisterQuestTabTemplates();
+  RegisterLobbyEntryPopupTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");

@@ -1,6 +1,8 @@
 #include "apps/standin/lobby_tour_scenario.h"
 
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/cash_records.h"
@@ -100,6 +102,49 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
 }
 
+// A new player's first calendar: seven days of gems, today the first, ready to collect.
+rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
+  auto calendar = rt::New<Sh::Attendance_Basic>();
+  calendar->attandanceTemplate = 1;
+  calendar->attandanceIndex = 1;
+  calendar->attandanceDay = 1;
+  calendar->enableReceive = true;
+  calendar->rewardsInfo.emplace();
+  for (int32_t day = 1; day <= 7; ++day) {
+    calendar->rewardsInfo->Add(day, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(10 * day + 10))});
+  }
+  calendar->rewardReceived.emplace();
+  return calendar;
+}
+
+// The lobby as the defaults give it, with the calendar; the first day's claim answers its 20
+// gems added to the wallet and the calendar after it.
+void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
+  const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
+  auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
+  lobby.getAttandance = FirstCalendar();
+  sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby)};
+  // The calendar asked for again (from the lobby's menu) before the claim.
+  sequences["/ILobbyService/GetAttendanceInfo"] = {Bytes(*FirstCalendar())};
+
+  Sh::Reward_Basic_Attendance claim;
+  claim.attandanceTemplate = 1;
+  claim.attandanceIndex = 1;
+  claim.attandanceDay = 1;
+  claim.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(20))};
+  auto currency = rt::New<Sh::Currency_Info>();
+  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real = wallet.realCash;
+  currency->prev_gem = wallet.gem;
+  currency->gem = wallet.gem + 20;
+  claim.changedCurrency = currency;
+  auto after = FirstCalendar();
+  after->enableReceive = false;
+  after->specialRewardDays = 1;
+  after->rewardReceived->Add(1, true);
+  claim.afterAttandance = after;
+  sequences["/ILobbyService/GetReward_Attendance_V2"] = {Bytes(claim)};
+}
+
 }  // namespace lobby_tour_scenario_detail
 
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
@@ -127,6 +172,7 @@ AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
   sequences["/ICashService/Ready_Purchase"] = {detail::Bytes(ready)};
   sequences["/ICashService/PaymentPurchase"] = {detail::Bytes(detail::PaidPurchase())};
   detail::AddQuests(sequences, wallet);
+  detail::AddAttendance(sequences, wallet);
   return sequences;
 }
 

@@ -1,7 +1,8 @@
 // The attendance handler on the real queue over the loopback game server: who sees the
 // calendar and when its event completes, the VIP calendar, the claim as the server receives
 // it with the state updated in place and the receive times stored, the special box, a claim
-// the player may not receive, a refused claim, and calendars closed while a claim runs.
+// the player may not receive, a refused claim, calendars closed while a claim runs, and the
+// shipped calendar's buttons pressed as a player does.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,7 +22,9 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "events/handlers/rewards/attendance_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
@@ -30,7 +33,9 @@
 #include "net/protocol/vip_records.h"
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection_templates.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
+#include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/manager_sound.h"
@@ -82,13 +87,10 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    Template("g-attendance", "Popup_UI_Attendance", [] { return Calendar<Popup_UI_Attendance>("Popup_UI_Attendance"); });
+    // The calendar and its claim popup as the client ships them.
+    Template("g-attendance", "Popup_UI_Attendance", [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
     Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Calendar<Popup_UI_Vip_Attendance>("Popup_UI_Vip_Attendance"); });
-    Template("g-claim", "AdvertisingRewardCollection", [] {
-      eng::SceneObject* root = Stretched("AdvertisingRewardCollection");
-      root->AddComponent<AdvertisingRewardCollection>();
-      return root;
-    });
+    Template("g-claim", "AdvertisingRewardCollection", &Corvel::UI::Popup::Templates::RewardClaimPopup);
     Template("g-box", "Box", [] {
       eng::SceneObject* root = Stretched("Box");
       auto* box = root->AddComponent<Corvel::UI::Popup_UI_Attendance_Special_Box_Reward>();
@@ -339,6 +341,47 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   EXPECT_EQ(state->specialRewardDays, 3) << "the claim's update and collect effect still run";
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_FALSE(alive);
+}
+
+// The shipped calendar as a player meets it: today's cell shows its day and reward, the collect
+// button opens the claim popup, whose normal claim (shown a moment after the doubled one)
+// sends today's claim; the calendar then closes and its event completes.
+TEST_F(AttendanceHandlerTest, TheShippedCalendarsCollectAndClaimButtonsSendTodaysClaim) {
+  Hold(3, 2, true);
+  NewItemWaiting();
+  AnswerClaim(S::ErrorCode::SUCCESS);
+  auto event = Raise(true);
+  Popup_UI_Attendance* calendar = Shown();
+  ASSERT_NE(calendar, nullptr);
+  eng::SceneObject* root = calendar->GetSceneObject();
+  eng::SceneObject* today = root->FindChild("Day3");
+  ASSERT_NE(today, nullptr);
+  EXPECT_TRUE(today->ActiveSelf());
+  EXPECT_EQ(today->FindChild("Reward")->GetComponent<eng::Label>()->Text(), "10");
+  EXPECT_FALSE(root->FindChild("Day6")->ActiveSelf()) << "a day the calendar does not hold is hidden";
+  eng::SceneObject* collect = root->FindChild("BtnCollectAds");
+  ASSERT_TRUE(collect->ActiveInHierarchy()) << "past the first day the collect shows an advert first";
+  EXPECT_FALSE(root->FindChild("BtnCollectTimer")->ActiveSelf());
+  collect->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(Until([] { return Claim() != nullptr; }));
+  eng::SceneObject* claimButton = Claim()->GetSceneObject()->FindChild("Button_Claim");
+  ASSERT_TRUE(Until([&] { return claimButton->ActiveInHierarchy(); }));
+  claimButton->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(Until([&] { return event->IsComplete(); })) << "the claim closes the calendar";
+  EXPECT_EQ(ClaimsSent(), std::vector<std::string>{"[2,1,3,false,false]"});
+}
+
+// The close button removes the calendar from inside its own press; the event completes and
+// nothing is claimed.
+TEST_F(AttendanceHandlerTest, TheShippedCalendarsCloseButtonClosesItFromItsOwnPress) {
+  Hold(3, 2, true);
+  auto event = Raise(true);
+  Popup_UI_Attendance* calendar = Shown();
+  ASSERT_NE(calendar, nullptr);
+  calendar->GetSceneObject()->FindChild("Button_Close")->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(ClaimsSent().empty());
 }
 
 }  // namespace attendance_handler_test

@@ -1,0 +1,79 @@
+// The popups the lobby tour opens at entry, seen in the screen's text picture: the attendance
+// calendar the lobby's answer offers today's reward in, whose collect and claim buttons send
+// today's claim once and raise the top bar's gems by its reward, after which the calendar has
+// closed and the run stays in the lobby; a calendar closed without collecting sends nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/testing/client_run_fixture.h"
+
+namespace lobby_entry_e2e_test {
+
+using e2e::ClientRun;
+using e2e::Lines;
+using LobbyEntryE2eTest = e2e::ClientRunTest;
+
+constexpr const char* kClaim = "/ILobbyService/GetReward_Attendance_V2";
+
+// The run logs no error; the collect popup ships no window for its flying pieces, and the
+// line naming that aside is allowed.
+void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
+  for (const std::string& line : Lines(log)) {
+    if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+}
+
+TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAtEntryAndItsCollectSendsTodaysClaimOnce) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "BtnCollect", "--tap", "Button_Claim"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+
+  // Tapped once the calendar was open: its seven days with their gems, today's collect, and
+  // over it the claim popup offering today's 20 gems (or 40 after an advert).
+  const std::string collecting = PictureAfter(run.log, "after tap BtnCollect");
+  EXPECT_NE(collecting.find("  window AdvertisingRewardCollection(Clone)\n    \"20\"\n    [Button_More] \"40\"\n"),
+            std::string::npos)
+      << collecting;
+  EXPECT_NE(collecting.find("  window Popup_UI_Attendance(Clone)\n"
+                            "    \"Day 1\"\n    \"20\"\n    \"Day 2\"\n    \"30\"\n    \"Day 3\"\n    \"40\"\n"
+                            "    \"Day 4\"\n    \"50\"\n    \"Day 5\"\n    \"60\"\n    \"Day 6\"\n    \"70\"\n"
+                            "    \"Day 7\"\n    \"80\"\n    [BtnCollect]\n    [Button_Close]\n"),
+            std::string::npos)
+      << collecting;
+  EXPECT_NE(collecting.find("[Button_Gem] \"250\""), std::string::npos) << collecting;
+
+  // The claim of the first day of the first calendar reaches the server once.
+  std::vector<std::string> claims;
+  for (const std::string& call : Calls()) {
+    if (Method(call) == kClaim) claims.push_back(call.substr(call.find("args=")));
+  }
+  EXPECT_EQ(claims, std::vector<std::string>{"args=[1, 1, 1, false, false]"});
+
+  // At the end the calendar has closed and the top bar holds the 20 gems.
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
+  EXPECT_EQ(end.find("AdvertisingRewardCollection"), std::string::npos) << end;
+  EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << end;
+}
+
+TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarClosedWithoutCollectingSendsNoClaim) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "700", "--tap", "Button_Close"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  EXPECT_NE(PictureAfter(run.log, "AppState_Lobby entered").find("window Container_UI_Lobby_Tab(Clone)"),
+            std::string::npos);
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
+  EXPECT_NE(end.find("[Button_Gem] \"250\""), std::string::npos) << end;
+  const std::vector<std::string> calls = Calls();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return Method(call) == kClaim; }), 0);
+}
+
+}  // namespace lobby_entry_e2e_test

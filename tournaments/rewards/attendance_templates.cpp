@@ -1,0 +1,101 @@
+#include "tournaments/rewards/attendance_templates.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "tournaments/rewards/popup_ui_attendance.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/component_corvel_timer.h"
+
+namespace Corvel::UI::Templates {
+
+namespace attendance_templates_detail {
+
+constexpr int kSpecialRewards = 3;
+
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  return object;
+}
+
+eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
+  return Sized(name, parent, at, {220, 50})->AddComponent<eng::Label>();
+}
+
+// A press reaches the calendar only while it lives: a collect or a close may remove it.
+eng::SceneObject* Button(const std::string& name, eng::SceneObject* root, eng::Vector2 at,
+                         void (*press)(Popup_UI_Attendance&)) {
+  eng::SceneObject* object = Sized(name, root, at, {420, 110});
+  object->AddComponent<eng::Image>();
+  const eng::ObjPtr<Popup_UI_Attendance> calendar(root->GetComponent<Popup_UI_Attendance>());
+  object->AddComponent<eng::Button>()->OnClick().AddListener([calendar, press] {
+    if (Popup_UI_Attendance* live = calendar.Get()) press(*live);
+  });
+  return object;
+}
+
+void Collect(Popup_UI_Attendance& calendar) { calendar.OnClicked_Collect(); }
+void Close(Popup_UI_Attendance& calendar) { calendar.Remove(); }
+
+Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
+  const float x = static_cast<float>(((day - 1) % 4 - 1.5f) * 240);
+  const float y = day <= 4 ? 420.0f : 150.0f;
+  eng::SceneObject* object = Sized("Day" + std::to_string(day), root, {x, y}, {220, 250});
+  object->AddComponent<eng::Image>();
+  auto* cell = object->AddComponent<Item_UI_Attendance_Reward>();
+  cell->_DayText = Text("DayText", object, {0, 90});
+  auto* amount = Sized("Reward", object, {0, 0}, {200, 60})->AddComponent<UIKit::Amount_UI_Currency>();
+  amount->Icon = Sized("Icon", amount->GetSceneObject(), {-70, 0}, {50, 50})->AddComponent<eng::Image>();
+  amount->Text = amount->GetSceneObject()->AddComponent<eng::Label>();
+  cell->_rewardContainer.emplace_back(amount);
+  cell->_receivedCheckRoot = Sized("Check", object, {0, -80}, {60, 60});
+  cell->_specialRewardObj = Sized("BoxMark", object, {80, 100}, {50, 50});
+  cell->_specialReward = cell->_specialRewardObj->AddComponent<eng::Image>();
+  return cell;
+}
+
+Item_UI_Attendance_Special_Reward* SpecialItem(int index, eng::SceneObject* row) {
+  eng::SceneObject* object = Sized("Special" + std::to_string(index + 1), row, {(index - 1) * 260.0f, 0}, {240, 140});
+  auto* item = object->AddComponent<Item_UI_Attendance_Special_Reward>();
+  item->_RemainObj = Sized("Remain", object, {0, -50}, {220, 40});
+  item->_RemainDay = item->_RemainObj->AddComponent<eng::Label>();
+  item->_receivedCheckRoot = Sized("Check", object, {0, 0}, {60, 60});
+  return item;
+}
+
+}  // namespace attendance_templates_detail
+
+eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid) {
+  namespace detail = attendance_templates_detail;
+  eng::SceneObject* root = eng::SceneObject::Create(AttendanceCalendarName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* calendar = root->AddComponent<Popup_UI_Attendance>();
+  calendar->AdvertisingRewardCollectionPopup = claimPopupGuid;
+  for (int day = 1; day <= AttendanceCalendarDays; ++day) calendar->_uiRewardContainer.emplace_back(detail::DayCell(day, root));
+  calendar->_specialRootObj = detail::Sized("Specials", root, {0, -100}, {800, 140});
+  for (int i = 0; i < detail::kSpecialRewards; ++i) {
+    calendar->_uiAttendanceSpecialRewardItems.emplace_back(detail::SpecialItem(i, calendar->_specialRootObj.Get()));
+  }
+  calendar->rewardDays = detail::Text("RewardDays", root, {0, -200});
+  calendar->_receiveText = detail::Sized("ReceiveText", root, {0, -260}, {400, 50});
+  calendar->BtnCollect = detail::Button("BtnCollect", root, {0, -380}, &detail::Collect);
+  calendar->BtnCollectAds = detail::Button("BtnCollectAds", root, {0, -380}, &detail::Collect);
+  calendar->BtnCollectTimer = detail::Sized("BtnCollectTimer", root, {0, -380}, {420, 110});
+  calendar->BtnCollectTimerText = calendar->BtnCollectTimer->AddComponent<Component_Corvel_Timer>();
+  calendar->BtnCollectTimerText->_RemainTime = detail::Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
+  eng::SceneObject* close = detail::Sized("Button_Close", root, {420, 620}, {110, 110});
+  close->AddComponent<eng::Image>();
+  const eng::ObjPtr<Popup_UI_Attendance> held(calendar);
+  close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
+    if (Popup_UI_Attendance* live = held.Get()) detail::Close(*live);
+  });
+  calendar->_CloseBtn = close->GetComponent<eng::Button>();
+  return root;
+}
+
+}  // namespace Corvel::UI::Templates

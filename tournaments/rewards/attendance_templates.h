@@ -1,0 +1,26 @@
+// The attendance calendar's object template as the client ships it: seven day cells
+// ("Day1".."Day7", each its day text, its reward amount, its received mark "Check" and its
+// special-box mark), the row of special rewards ("Special1".."Special3", each its days left),
+// the days-received progress ("RewardDays"), today's collect ("BtnCollect", and "BtnCollectAds"
+// when the collect first shows an advert), the countdown to the next day ("BtnCollectTimer")
+// and "Button_Close"; each press is handed to the calendar while it lives. The collect opens
+// the reward claim popup of `claimPopupGuid`. The builder makes a fresh, not yet initialised
+// tree; whoever registers it decides its resource path and GUID (the composition root from
+// the content's resource map, tests from their own).
+#pragma once
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::UI::Templates {
+
+// The resource name (below "UI/Prefabs/") the client registers the template under.
+inline constexpr const char* AttendanceCalendarName = "Popup_UI_Attendance";
+inline constexpr int AttendanceCalendarDays = 7;
+
+eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid);
+
+}  // namespace Corvel::UI::Templates
