@@ -1,7 +1,8 @@
-// The popups the lobby tour opens at entry, seen in the screen's text picture: the attendance
+// The popups the lobby tour opens at entry, one after another, seen in the screen's text
+// picture: first the pending autumn event's mission popup, and once it is closed the attendance
 // calendar the lobby's answer offers today's reward in, whose collect and claim buttons send
 // today's claim once and raise the top bar's gems by its reward, after which the calendar has
-// closed and the run stays in the lobby; a calendar closed without collecting sends nothing.
+// closed and the run stays in the lobby; popups closed without collecting send no claim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +28,27 @@ void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
   }
 }
 
-TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAtEntryAndItsCollectSendsTodaysClaimOnce) {
+TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupOpensAtEntryAndHoldsTheCalendarBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "BtnCollect", "--tap", "Button_Claim"}, "");
+  const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
+  // played towards the first gift of 30 gems; nothing to collect yet.
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_NE(end.find("  window UI_Event_Mission_Popup(Clone)\n"
+                     "    \"3 days left\"\n    \"100\"\n    \"0/3 gifts collected\"\n    [Gauge off] \"1/3\"\n"
+                     "    \"30\"\n    [Button_Event_Collect] \"Collect\"\n    [Button_Event_Close]\n"),
+            std::string::npos)
+      << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+}
+
+TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient(
+      {"--show", "--frames", "1100", "--tap", "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -46,6 +65,7 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAtEntryAndItsCollectSendsTod
                             "    \"Day 7\"\n    \"80\"\n    [BtnCollect]\n    [Button_Close]\n"),
             std::string::npos)
       << collecting;
+  EXPECT_EQ(collecting.find("UI_Event_Mission_Popup"), std::string::npos) << collecting;
   EXPECT_NE(collecting.find("[Button_Gem] \"250\""), std::string::npos) << collecting;
 
   // The claim of the first day of the first calendar reaches the server once.
@@ -62,18 +82,21 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAtEntryAndItsCollectSendsTod
   EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << end;
 }
 
-TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarClosedWithoutCollectingSendsNoClaim) {
+TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaim) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "700", "--tap", "Button_Close"}, "");
+  const ClientRun run =
+      RunClient({"--show", "--frames", "800", "--tap", "Button_Event_Close", "--tap", "Button_Close"}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
-  EXPECT_NE(PictureAfter(run.log, "AppState_Lobby entered").find("window Container_UI_Lobby_Tab(Clone)"),
-            std::string::npos);
   const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << end;
   EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
   EXPECT_NE(end.find("[Button_Gem] \"250\""), std::string::npos) << end;
   const std::vector<std::string> calls = Calls();
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return Method(call) == kClaim; }), 0);
+  for (const char* method : {kClaim, "/ILobbyService/Complete_Lobby_Event_V2"}) {
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return Method(call) == method; }), 0)
+        << method;
+  }
 }
 
 }  // namespace lobby_entry_e2e_test

@@ -95,6 +95,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
+#include "engine/runtime/format.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
@@ -125,6 +126,8 @@
 #include "shop/payment/shop_payment_templates.h"
 #include "shop/ads/advertising_reward_collection_templates.h"
 #include "tournaments/rewards/attendance_templates.h"
+#include "quests/missions/event_mission_popup_templates.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
@@ -170,6 +173,8 @@ constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95";
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
+// The event themes whose mission popup the content's event bundle ships.
+constexpr const char* kEventMissionPopupResources[] = {"Autumn"};
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
 class StepClock final : public eng::Clock {
@@ -688,11 +693,18 @@ void RegisterQuestTabTemplates() {
   PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
 }
 
-// The popups the lobby opens at entry: the attendance calendar and the claim popup its
-// collect goes through.
+// The popups the lobby opens at entry: the attendance calendar, the claim popup its collect
+// goes through, and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
   PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
   PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
+  // The event popups the event queue opens: each theme's mission popup, named by its asset
+  // path in the event bundle.
+  using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;
+  for (const char* resource : kEventMissionPopupResources) {
+    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(rt::Format(Resources::BaseMissionPopupPrefabName, resource)),
+                                    &UI::Popup::Templates::EventMissionPopup);
+  }
 }
 
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the

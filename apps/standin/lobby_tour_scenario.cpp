@@ -6,6 +6,7 @@
 
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
@@ -102,6 +103,28 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
 }
 
+// A running mission event of the autumn theme, waiting for the player at entry: one game of
+// three played towards its first gift of 30 gems, 100 gems for all three.
+rt::Ref<Sh::LobbyEvent> AutumnEvent() {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::Mission_Event mission;
+  mission.eventIndex = 21;
+  mission.order = 1;
+  mission.eventType = Sh::EVENT_GOAL_TYPE::PLAY;
+  mission.currentValue = 1;
+  mission.targetValue = 3;
+  mission.eventStartTime = now.AddHours(-1);
+  mission.eventEndTime = now.AddDays(3).AddHours(1);
+  mission.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(100))};
+  mission.multiRoundCurrent = 1;
+  mission.multiRoundMax = 3;
+  mission.multiRoundRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(30))};
+  mission.resourceName = rt::NStr(std::string("Autumn"));
+  auto lobbyEvent = rt::New<Sh::LobbyEvent>();
+  lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
+  return lobbyEvent;
+}
+
 // A new player's first calendar: seven days of gems, today the first, ready to collect.
 rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   auto calendar = rt::New<Sh::Attendance_Basic>();
@@ -117,13 +140,18 @@ rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   return calendar;
 }
 
-// The lobby as the defaults give it, with the calendar; the first day's claim answers its 20
+// The lobby as the defaults give it, with the calendar and the autumn event; the first day's claim answers its 20
 // gems added to the wallet and the calendar after it.
 void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
   auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
   lobby.getAttandance = FirstCalendar();
+  lobby.lobbyEvent = AutumnEvent();
   sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby)};
+  const std::vector<uint8_t>& lite = sequences["/ILobbyService/LobbyEnter_Lite"].front();
+  auto liteLobby = eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
+  liteLobby.lobbyEvent = AutumnEvent();
+  sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(liteLobby)};
   // The calendar asked for again (from the lobby's menu) before the claim.
   sequences["/ILobbyService/GetAttendanceInfo"] = {Bytes(*FirstCalendar())};
 
