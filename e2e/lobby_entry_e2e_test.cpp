@@ -1,8 +1,9 @@
 // The popups the lobby tour opens at entry, one after another, seen in the screen's text
-// picture: first the pending autumn event's mission popup, and once it is closed the attendance
-// calendar the lobby's answer offers today's reward in, whose collect and claim buttons send
-// today's claim once and raise the top bar's gems by its reward, after which the calendar has
-// closed and the run stays in the lobby; popups closed without collecting send no claim.
+// picture: first the server's notice, then the pending autumn event's mission popup, and once
+// it is closed the attendance calendar the lobby's answer offers today's reward in, whose
+// collect and claim buttons send today's claim once and raise the top bar's gems by its reward,
+// after which the calendar has closed and the run stays in the lobby; popups closed without
+// collecting send no claim, and a notice hidden for today stays hidden at the next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,11 +29,25 @@ void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
   }
 }
 
-TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupOpensAtEntryAndHoldsTheCalendarBackUntilItCloses) {
+TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_NE(end.find("  window Popup_UI_Notice(Clone)\n    \"Welcome to the lobby tour!\"\n    [Toggle_NotToday]\n"
+                     "    [Button_Notice_Close]\n"),
+            std::string::npos)
+      << end;
+  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << "the event popup waits its turn:\n" << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+}
+
+TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeAndHoldsTheCalendarBackUntilItCloses) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "800", "--tap", "Button_Notice_Close"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
   // played towards the first gift of 30 gems; nothing to collect yet.
@@ -42,13 +57,16 @@ TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupOpensAtEntryAndHoldsTheCalendarBa
                      "    \"30\"\n    [Button_Event_Collect] \"Collect\"\n    [Button_Event_Close]\n"),
             std::string::npos)
       << end;
+  EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
   EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
 }
 
 TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run = RunClient(
-      {"--show", "--frames", "1100", "--tap", "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"}, "");
+      {"--show", "--frames", "1200", "--tap", "Button_Notice_Close", "--tap", "Button_Event_Close", "--tap", "BtnCollect",
+       "--tap", "Button_Claim"},
+      "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -82,13 +100,15 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSe
   EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << end;
 }
 
-TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaim) {
+TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run =
-      RunClient({"--show", "--frames", "800", "--tap", "Button_Event_Close", "--tap", "Button_Close"}, "");
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Toggle_NotToday", "--tap", "Button_Notice_Close",
+                                   "--tap", "Button_Event_Close", "--tap", "Button_Close"},
+                                  "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
   EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << end;
   EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
   EXPECT_NE(end.find("[Button_Gem] \"250\""), std::string::npos) << end;
@@ -97,6 +117,14 @@ TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaim) {
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return Method(call) == method; }), 0)
         << method;
   }
+
+  // Started again on the same data folder, the lobby skips today's hidden notice: the event
+  // popup comes first.
+  const ClientRun again = RunClient({"--show", "--frames", "700"}, "");
+  ASSERT_EQ(again.code, 0) << again.LastLine();
+  const std::string next = PictureAfter(again.log, "end of run");
+  EXPECT_EQ(next.find("Popup_UI_Notice"), std::string::npos) << next;
+  EXPECT_NE(next.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << next;
 }
 
 }  // namespace lobby_entry_e2e_test

@@ -18,10 +18,11 @@ using LobbyQuestE2eTest = e2e::ClientRunTest;
 TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestTabListsItsGoalsAndTheReachedGoalsCollectSendsItsClaim) {
   StartStandin({"--scenario", "lobby-tour"});
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
-  // The event popup and the attendance calendar the lobby opens at entry are closed first, as
-  // a player does.
-  const ClientRun run = RunClient(
-      {"--show", "--frames", "900", "--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap", tap}, "");
+  // The notice, the event popup and the attendance calendar the lobby opens at entry are closed
+  // first, as a player does.
+  const ClientRun run = RunClient({"--show", "--frames", "1000", "--tap", "Button_Notice_Close", "--tap",
+                                   "Button_Event_Close", "--tap", "Button_Close", "--tap", tap},
+                                  "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   // The client ships the collect popup but no window for its flying pieces: the popup's line
   // naming that aside, the run logs no error.

@@ -129,6 +129,7 @@
 #include "quests/missions/event_mission_popup_templates.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
+#include "ui/kit/popups/popup_ui_notice_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
@@ -694,10 +695,11 @@ void RegisterQuestTabTemplates() {
 }
 
 // The popups the lobby opens at entry: the attendance calendar, the claim popup its collect
-// goes through, and the event popups.
+// goes through, the server's notices and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
   PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
   PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
+  PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
   // The event popups the event queue opens: each theme's mission popup, named by its asset
   // path in the event bundle.
   using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;

@@ -125,6 +125,14 @@ rt::Ref<Sh::LobbyEvent> AutumnEvent() {
   return lobbyEvent;
 }
 
+// The server's notice of the day, a message without a picture.
+Sh::Notice WelcomeNotice() {
+  Sh::Notice notice;
+  notice.notice_id = 5;
+  notice.message = rt::NStr(std::string("Welcome to the lobby tour!"));
+  return notice;
+}
+
 // A new player's first calendar: seven days of gems, today the first, ready to collect.
 rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   auto calendar = rt::New<Sh::Attendance_Basic>();
@@ -140,13 +148,14 @@ rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   return calendar;
 }
 
-// The lobby as the defaults give it, with the calendar and the autumn event; the first day's claim answers its 20
+// The lobby as the defaults give it, with the calendar, the autumn event and a notice; the first day's claim answers its 20
 // gems added to the wallet and the calendar after it.
 void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
   auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
   lobby.getAttandance = FirstCalendar();
   lobby.lobbyEvent = AutumnEvent();
+  lobby.noticeList = rt::NList<Sh::Notice>{WelcomeNotice()};
   sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby)};
   const std::vector<uint8_t>& lite = sequences["/ILobbyService/LobbyEnter_Lite"].front();
   auto liteLobby = eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
