@@ -698,6 +698,7 @@ void RegisterQuestTabTemplates() {
 // goes through, the server's notices and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
   PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Templates::AttendanceSpecialBoxName, &UI::Templates::AttendanceSpecialBox);
   PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
   PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
   // The event popups the event queue opens: each theme's mission popup, named by its asset

@@ -1,5 +1,7 @@
 #include "tournaments/rewards/attendance_templates.h"
 
+#include <utility>
+
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
+#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 
@@ -95,6 +98,33 @@ eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid) {
     if (Popup_UI_Attendance* live = held.Get()) detail::Close(*live);
   });
   calendar->_CloseBtn = close->GetComponent<eng::Button>();
+  return root;
+}
+
+eng::SceneObject* AttendanceSpecialBox() {
+  namespace detail = attendance_templates_detail;
+  eng::SceneObject* root = eng::SceneObject::Create(AttendanceSpecialBoxName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* box = root->AddComponent<Popup_UI_Attendance_Special_Box_Reward>();
+  box->_BoxImg = detail::Sized("Box", root, {0, 200}, {400, 300})->AddComponent<eng::Image>();
+  box->_BoxTopImg = detail::Sized("BoxTop", root, {0, 380}, {400, 120})->AddComponent<eng::Image>();
+  box->GiftImage = detail::Sized("Gift", root, {0, 200}, {200, 200})->AddComponent<eng::Image>();
+  for (int i = 0; i < 3; ++i) {
+    eng::SceneObject* object = detail::Sized("Amount" + std::to_string(i + 1), root, {(i - 1) * 260.0f, -100}, {240, 80});
+    auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
+    amount->Icon = detail::Sized("Icon", object, {-90, 0}, {60, 60})->AddComponent<eng::Image>();
+    amount->Text = object->AddComponent<eng::Label>();
+    box->CurrencyAmounts.emplace_back(amount);
+  }
+  const std::pair<Shared::REWARD_TYPE, const char*> kinds[] = {
+      {Shared::REWARD_TYPE::GEM, "Gem"}, {Shared::REWARD_TYPE::CASH, "Cash"}, {Shared::REWARD_TYPE::REAL_CASH, "RealCash"}};
+  for (const auto& [type, name] : kinds) {
+    Popup_UI_Common_Daily_Reward::Setting setting;
+    setting.Type = type;
+    setting.ActiveObjects.emplace_back(detail::Sized(name, root, {0, -200}, {80, 80}));
+    box->Settings.push_back(std::move(setting));
+  }
   return root;
 }
 

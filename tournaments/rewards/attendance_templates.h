@@ -7,6 +7,10 @@
 // the reward claim popup of `claimPopupGuid`. The builder makes a fresh, not yet initialised
 // tree; whoever registers it decides its resource path and GUID (the composition root from
 // the content's resource map, tests from their own).
+//
+// The special box a claim reaching a special reward opens shows the box ("Box", its lid
+// "BoxTop") and up to three amounts ("Amount1".."Amount3") of gems, cash or real cash, each with
+// its mark ("Gem", "Cash", "RealCash"); it plays its animations and closes by itself.
 #pragma once
 
 #include <string>
@@ -22,5 +26,9 @@ inline constexpr const char* AttendanceCalendarName = "Popup_UI_Attendance";
 inline constexpr int AttendanceCalendarDays = 7;
 
 eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid);
+
+inline constexpr const char* AttendanceSpecialBoxName = "Popup_UI_Attendance_Special_Box_Reward";
+
+eng::SceneObject* AttendanceSpecialBox();
 
 }  // namespace Corvel::UI::Templates

@@ -40,6 +40,7 @@
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/reward_data.h"
 
 namespace attendance_handler_test {
 
@@ -91,14 +92,7 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
     Template("g-attendance", "Popup_UI_Attendance", [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
     Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Calendar<Popup_UI_Vip_Attendance>("Popup_UI_Vip_Attendance"); });
     Template("g-claim", "AdvertisingRewardCollection", &Corvel::UI::Popup::Templates::RewardClaimPopup);
-    Template("g-box", "Box", [] {
-      eng::SceneObject* root = Stretched("Box");
-      auto* box = root->AddComponent<Corvel::UI::Popup_UI_Attendance_Special_Box_Reward>();
-      Corvel::UI::Popup_UI_Common_Daily_Reward::Setting gem;
-      gem.Type = S::REWARD_TYPE::GEM;
-      box->Settings.push_back(gem);
-      return root;
-    });
+    Template("g-box", "Box", &Corvel::UI::Templates::AttendanceSpecialBox);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Attendance": "g-attendance", "UIAttendanceSpecialBoxPopup": "g-box",)"
         R"( "m_VIP": {"UIVIPAttendancePopup": "g-vip"}})");
@@ -382,6 +376,30 @@ TEST_F(AttendanceHandlerTest, TheShippedCalendarsCloseButtonClosesItFromItsOwnPr
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_TRUE(ClaimsSent().empty());
+}
+
+// The shipped special box as a claim reaching a special reward opens it: the reward's gems
+// on its first amount with the gem mark, the other amounts and marks hidden; it then closes
+// by itself.
+TEST_F(AttendanceHandlerTest, TheShippedSpecialBoxShowsTheSpecialRewardAndClosesByItself) {
+  auto currency = rt::New<S::Currency_Info>();
+  currency->prev_gem = 500;
+  currency->gem = 600;
+  UIParams params;
+  params.Set("Reward", Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 100)},
+                                                         currency, nullptr, nullptr));
+  params.Set("BoxLevel", 1);
+  using Box = Corvel::UI::Popup_UI_Attendance_Special_Box_Reward;
+  Box* box = UIManager::Instance()->Add<Box>("g-box", eUILayer::BASE, &params);
+  ASSERT_NE(box, nullptr);
+  eng::SceneObject* root = box->GetSceneObject();
+  EXPECT_EQ(root->FindChild("Amount1")->GetComponent<eng::Label>()->Text(), "100");
+  EXPECT_TRUE(root->FindChild("Amount1")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Amount2")->ActiveSelf());
+  EXPECT_TRUE(root->FindChild("Gem")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Cash")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("RealCash")->ActiveSelf());
+  EXPECT_TRUE(Until([] { return UIManager::Instance()->GetUIBase<Box>(eUILayer::BASE) == nullptr; }));
 }
 
 }  // namespace attendance_handler_test
