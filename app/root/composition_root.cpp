@@ -698,6 +698,8 @@ void RegisterQuestTabTemplates() {
 // goes through, the server's notices and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
   PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Templates::VipAttendanceCalendarName,
+                 [] { return UI::Templates::VipAttendanceCalendar(kRewardClaimPopupGuid); });
   PrefabTemplate(UI::Templates::AttendanceSpecialBoxName, &UI::Templates::AttendanceSpecialBox);
   PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
   PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);

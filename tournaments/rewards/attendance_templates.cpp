@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "shop/vip/popup_ui_vip_attendance.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -30,11 +31,11 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2
 }
 
 // A press reaches the calendar only while it lives: a collect or a close may remove it.
-eng::SceneObject* Button(const std::string& name, eng::SceneObject* root, eng::Vector2 at,
+eng::SceneObject* Button(const std::string& name, Popup_UI_Attendance* owner, eng::Vector2 at,
                          void (*press)(Popup_UI_Attendance&)) {
-  eng::SceneObject* object = Sized(name, root, at, {420, 110});
+  eng::SceneObject* object = Sized(name, owner->GetSceneObject(), at, {420, 110});
   object->AddComponent<eng::Image>();
-  const eng::ObjPtr<Popup_UI_Attendance> calendar(root->GetComponent<Popup_UI_Attendance>());
+  const eng::ObjPtr<Popup_UI_Attendance> calendar(owner);
   object->AddComponent<eng::Button>()->OnClick().AddListener([calendar, press] {
     if (Popup_UI_Attendance* live = calendar.Get()) press(*live);
   });
@@ -72,32 +73,61 @@ Item_UI_Attendance_Special_Reward* SpecialItem(int index, eng::SceneObject* row)
 
 }  // namespace attendance_templates_detail
 
-eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid) {
-  namespace detail = attendance_templates_detail;
-  eng::SceneObject* root = eng::SceneObject::Create(AttendanceCalendarName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
-  auto* calendar = root->AddComponent<Popup_UI_Attendance>();
+namespace attendance_templates_detail {
+
+// The calendar's days, special rewards, collect buttons, countdown and close button under its
+// root.
+void FillCalendar(Popup_UI_Attendance* calendar, const std::string& claimPopupGuid) {
+  eng::SceneObject* root = calendar->GetSceneObject();
   calendar->AdvertisingRewardCollectionPopup = claimPopupGuid;
-  for (int day = 1; day <= AttendanceCalendarDays; ++day) calendar->_uiRewardContainer.emplace_back(detail::DayCell(day, root));
-  calendar->_specialRootObj = detail::Sized("Specials", root, {0, -100}, {800, 140});
-  for (int i = 0; i < detail::kSpecialRewards; ++i) {
-    calendar->_uiAttendanceSpecialRewardItems.emplace_back(detail::SpecialItem(i, calendar->_specialRootObj.Get()));
+  for (int day = 1; day <= AttendanceCalendarDays; ++day) calendar->_uiRewardContainer.emplace_back(DayCell(day, root));
+  calendar->_specialRootObj = Sized("Specials", root, {0, -100}, {800, 140});
+  for (int i = 0; i < kSpecialRewards; ++i) {
+    calendar->_uiAttendanceSpecialRewardItems.emplace_back(SpecialItem(i, calendar->_specialRootObj.Get()));
   }
-  calendar->rewardDays = detail::Text("RewardDays", root, {0, -200});
-  calendar->_receiveText = detail::Sized("ReceiveText", root, {0, -260}, {400, 50});
-  calendar->BtnCollect = detail::Button("BtnCollect", root, {0, -380}, &detail::Collect);
-  calendar->BtnCollectAds = detail::Button("BtnCollectAds", root, {0, -380}, &detail::Collect);
-  calendar->BtnCollectTimer = detail::Sized("BtnCollectTimer", root, {0, -380}, {420, 110});
+  calendar->rewardDays = Text("RewardDays", root, {0, -200});
+  calendar->_receiveText = Sized("ReceiveText", root, {0, -260}, {400, 50});
+  calendar->BtnCollect = Button("BtnCollect", calendar, {0, -380}, &Collect);
+  calendar->BtnCollectAds = Button("BtnCollectAds", calendar, {0, -380}, &Collect);
+  calendar->BtnCollectTimer = Sized("BtnCollectTimer", root, {0, -380}, {420, 110});
   calendar->BtnCollectTimerText = calendar->BtnCollectTimer->AddComponent<Component_Corvel_Timer>();
-  calendar->BtnCollectTimerText->_RemainTime = detail::Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
-  eng::SceneObject* close = detail::Sized("Button_Close", root, {420, 620}, {110, 110});
+  calendar->BtnCollectTimerText->_RemainTime = Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
+  eng::SceneObject* close = Sized("Button_Close", root, {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Attendance> held(calendar);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
-    if (Popup_UI_Attendance* live = held.Get()) detail::Close(*live);
+    if (Popup_UI_Attendance* live = held.Get()) Close(*live);
   });
   calendar->_CloseBtn = close->GetComponent<eng::Button>();
+}
+
+template <class T>
+T* CalendarRoot(const char* name) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  return root->AddComponent<T>();
+}
+
+}  // namespace attendance_templates_detail
+
+eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid) {
+  namespace detail = attendance_templates_detail;
+  auto* calendar = detail::CalendarRoot<Popup_UI_Attendance>(AttendanceCalendarName);
+  detail::FillCalendar(calendar, claimPopupGuid);
+  return calendar->GetSceneObject();
+}
+
+eng::SceneObject* VipAttendanceCalendar(const std::string& claimPopupGuid) {
+  namespace detail = attendance_templates_detail;
+  auto* calendar = detail::CalendarRoot<Popup::VIP::Popup_UI_Vip_Attendance>(VipAttendanceCalendarName);
+  detail::FillCalendar(calendar, claimPopupGuid);
+  eng::SceneObject* root = calendar->GetSceneObject();
+  calendar->_BookLvText.SetComponent(detail::Text("BookLevel", root, {0, 560}));
+  for (int level = 1; level <= 3; ++level) {
+    calendar->_LevelRibonObjects.emplace_back(detail::Sized("Ribbon" + std::to_string(level), root, {0, 620}, {500, 60}));
+  }
+  calendar->_LevelDecoObject = detail::Sized("Deco", root, {0, 660}, {600, 40});
   return root;
 }
 

@@ -27,6 +27,12 @@ inline constexpr int AttendanceCalendarDays = 7;
 
 eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid);
 
+// The VIP calendar: the same, with the book level's text ("BookLevel"), one ribbon a book level
+// ("Ribbon1".."Ribbon3") and the top book level's decoration ("Deco").
+inline constexpr const char* VipAttendanceCalendarName = "Popup_UI_Vip_Attendance";
+
+eng::SceneObject* VipAttendanceCalendar(const std::string& claimPopupGuid);
+
 inline constexpr const char* AttendanceSpecialBoxName = "Popup_UI_Attendance_Special_Box_Reward";
 
 eng::SceneObject* AttendanceSpecialBox();

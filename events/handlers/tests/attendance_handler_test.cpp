@@ -8,7 +8,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -61,36 +60,13 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
   return item;
 }
 
-template <class T>
-eng::SceneObject* Calendar(const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<T>();
-  for (int day = 1; day <= 5; ++day) {
-    popup->_uiRewardContainer.emplace_back(
-        eng::SceneObject::Create("Day" + std::to_string(day), root)->AddComponent<Corvel::UI::Item_UI_Attendance_Reward>());
-  }
-  popup->AdvertisingRewardCollectionPopup = "g-claim";
-  popup->BtnCollectTimer = eng::SceneObject::Create("Timer", root);
-  if constexpr (std::is_same_v<T, Popup_UI_Vip_Attendance>) {
-    auto* book = eng::SceneObject::Create("BookLevel", root);
-    book->AddComponent<eng::LayoutRect>();
-    popup->_BookLvText.SetComponent(book->AddComponent<eng::Label>());
-    for (int level = 1; level <= 3; ++level) {
-      popup->_LevelRibonObjects.emplace_back(eng::SceneObject::Create("Ribbon" + std::to_string(level), root));
-    }
-    popup->_LevelDecoObject = eng::SceneObject::Create("Deco", root);
-  }
-  return root;
-}
-
 class AttendanceHandlerTest : public handler_fixture::HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     // The calendar and its claim popup as the client ships them.
     Template("g-attendance", "Popup_UI_Attendance", [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
-    Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Calendar<Popup_UI_Vip_Attendance>("Popup_UI_Vip_Attendance"); });
+    Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Corvel::UI::Templates::VipAttendanceCalendar("g-claim"); });
     Template("g-claim", "AdvertisingRewardCollection", &Corvel::UI::Popup::Templates::RewardClaimPopup);
     Template("g-box", "Box", &Corvel::UI::Templates::AttendanceSpecialBox);
     Settings<Corvel::App::Path_Outgame_Prefab>(
