@@ -117,6 +117,17 @@ class ClientRunTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The picture lines (--show) printed after the given "screen: " line, up to the next, each
+  // with its "| " taken off and ending in a newline.
+  static std::string PictureAfter(const std::string& log, const std::string& when) {
+    std::string picture;
+    bool inside = false;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("screen: ", 0) == 0) inside = line == "screen: " + when;
+      else if (inside && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
+    }
+    return picture;
+  }
   // The text picture printed at the end of the run (--show), its "| " taken off each line.
   static std::vector<std::string> EndPicture(const std::string& log) {
     std::vector<std::string> picture;
