@@ -22,6 +22,7 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "games/session/common/app_flow_port.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -608,6 +609,12 @@ void FillPorts() {
   // content's Rozed prefab bundle names under the screens' asset paths; the bubble shooter's
   // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  // The game screens leave the game and start it over through the application states.
+  struct GameAppFlow final : Game::IAppFlow {
+    void ExitGame() override { AppUpdater_State::ExitGame(); }
+    void ReloadGame() override { AppUpdater_State::ReloadGame(); }
+  };
+  Game::AppFlowPort::Set(std::make_shared<GameAppFlow>());
   Game::Rozed::Templates::RegisterRozedTemplates();
   // The room leaderboard popup a game's end opens, which the content's common prefab bundle
   // names under its asset path, with its rows.
