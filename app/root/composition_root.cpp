@@ -112,7 +112,7 @@
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 #include "quests/quest/item_quest_ports.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"

@@ -1,4 +1,4 @@
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 
 #include <utility>
 
