@@ -98,7 +98,7 @@
 #include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/popup_ui_base_event.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
