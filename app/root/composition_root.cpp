@@ -23,6 +23,7 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "games/session/common/app_flow_port.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -101,7 +102,7 @@
 #include "engine/runtime/format.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/popup_ui_base_event.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -116,7 +117,7 @@
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 #include "quests/quest/item_quest_ports.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
@@ -656,6 +657,12 @@ void FillPorts() {
   // content's Rozed prefab bundle names under the screens' asset paths; the bubble shooter's
   // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  // The game screens leave the game and start it over through the application states.
+  struct GameAppFlow final : Game::IAppFlow {
+    void ExitGame() override { AppUpdater_State::ExitGame(); }
+    void ReloadGame() override { AppUpdater_State::ReloadGame(); }
+  };
+  Game::AppFlowPort::Set(std::make_shared<GameAppFlow>());
   Game::Rozed::Templates::RegisterRozedTemplates();
   // The room leaderboard popup a game's end opens, which the content's common prefab bundle
   // names under its asset path, with its rows.
