@@ -12,6 +12,9 @@
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "engine/ui/layout_rect.h"
+#include "games/dice/screens/board/template_roll_mere_board.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -87,7 +90,13 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   Template_Game_Results::Register();
   auto templates = std::make_shared<Definitions_Roll_Mere_Lazy_Loading>();
   templates->gameResultsPopupPath.SetAssetPath(Template_Game_Results::AssetPath);
+  // The board's parts come from their templates too, laid out on a screen of their own.
+  Template_Roll_Mere_Board::Register();
+  Template_Roll_Mere_Board::SetPaths(*templates);
   world.ui->_prefabDefs = std::move(templates);
+  world.screen = Template_Roll_Mere_Board::BuildScreen();
+  world.ui->gameContainer().rectTransform = eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
+  if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
   world.audio->SetAudioHooks(world.audioHooks);
@@ -104,6 +113,7 @@ void World_Roll_Mere_Match::Drop() {
                                   static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
+  if (eng::SceneObject* shown = screen.Get()) eng::DestroyImmediate(shown);
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
 }
 
