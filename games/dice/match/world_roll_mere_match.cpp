@@ -7,6 +7,7 @@
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
@@ -94,6 +95,11 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   Template_Roll_Mere_Board::Register();
   Template_Roll_Mere_Board::SetPaths(*templates);
   world.ui->_prefabDefs = std::move(templates);
+  // The board's timings are the defaults; its dice show the board's face art.
+  auto parameters = std::make_shared<Parameters_Roll_Mere_Animations>();
+  parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();
+  parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
+  world.ui->animationsParameters = std::move(parameters);
   world.screen = Template_Roll_Mere_Board::BuildScreen();
   world.ui->gameContainer().rectTransform = eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
   if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());

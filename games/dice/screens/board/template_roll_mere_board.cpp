@@ -9,7 +9,10 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +21,8 @@
 #include "engine/ui/selectable.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "games/dice/model/definitions_roll_mere_face.h"
+#include "games/dice/model/die_symbol_enum.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
@@ -53,9 +58,9 @@ constexpr Row kRows[] = {
     {T::FullHouse, "FullHouse", "ROLLMERE_TOOLTIP_FULLHOUSE"},
     {T::SmallStraight, "SmallStraight", "ROLLMERE_TOOLTIP_SMALLSTRAIGHT"},
     {T::LargeStraight, "LargeStraight", "ROLLMERE_TOOLTIP_LARGESTRAIGHT"},
-    {T::SmallFlush, "SmallFlush", "ROLLMERE_TOOLTIP_SMALLFLUSH"},
-    {T::LargeFlush, "LargeFlush", "ROLLMERE_TOOLTIP_LARGEFLUSH"},
-    {T::Quintzo, "Quintzo", "ROLLMERE_TOOLTIP_QUINTZO"},
+    {T::SmallFlush, "SmallFlush", "ROLLMERE_TOOLTIP_4XREDFLUSH"},
+    {T::LargeFlush, "LargeFlush", "ROLLMERE_TOOLTIP_5XREDFLUSH"},
+    {T::Quintzo, "Quintzo", "ROLLMERE_TOOLTIP_PENTROLL"},
     {T::Chance, "Chance", "ROLLMERE_TOOLTIP_CHANCE"},
 };
 
@@ -133,11 +138,14 @@ Die_Roll_Mere* DieModel(eng::SceneObject* object, int32_t sides) {
   return model;
 }
 
-// One die of a tray: the die's button covers its place, so a touch there holds or releases it.
+// One die of a tray at its place: the die's own object covers the place and is its button, so
+// a touch anywhere on the die (its pictures lie over it) holds or releases it.
 View_Roll_Mere_Die* DieView(eng::SceneObject* parent, const std::string& name, float x, float y, int32_t sides) {
-  eng::SceneObject* object = At(parent, name, x, y, 0.07f, 0.04f);
+  eng::SceneObject* place = At(parent, name + "Place", x, y, 0.07f, 0.04f);
+  eng::Button* button = ButtonAt(place, name, 0.5f, 0.5f, 0.5f, 0.5f);
+  eng::SceneObject* object = button->GetSceneObject();
   auto* view = object->AddComponent<View_Roll_Mere_Die>();
-  view->button = ButtonAt(object, "Button", 0.5f, 0.5f, 0.5f, 0.5f);
+  view->button = button;
   eng::SceneObject* container = Stretched(object, "Container");
   view->diceContainerImage = container->AddComponent<eng::Image>();
   view->diceDimmerImage = Stretched(object, "Dimmer")->AddComponent<eng::Image>();
@@ -200,10 +208,49 @@ eng::SceneObject* BuildScorecard() {
     opponent.scoreText = LabelIn(opponentCell, "Text");
     opponent.lastScorePinImage = Stretched(opponentCell, "Pin")->AddComponent<eng::Image>();
     elements->opponentScoreCells.push_back(opponent);
+    // The row's cells show with its icon, where the league plays the row's category.
+    icon->scorecards.emplace_back(cell.scoreButton->GetSceneObject());
+    icon->scorecards.emplace_back(opponentCell);
   }
-  // The number faces of the upper rows from the fifth on (the sevens and eights of plus games).
-  for (int32_t k = 0; k < 4; ++k) {
-    elements->numberImages.emplace_back(Stretched(layout, "Number" + std::to_string(k + 1))->AddComponent<eng::Image>());
+  // The upper rows' bars beside the player's cells, filling as the rows count toward the bonus
+  // (and their previews), and the bonus's progress below the last row.
+  for (std::size_t k = 0; k < 8; ++k) {
+    const float y = kCardTop - kRowHeight * static_cast<float>(k);
+    const std::string row = kRows[k].name;
+    auto* bar = At(layout, row + "Bar", 0.675f, y, 0.008f, half)->AddComponent<eng::Image>();
+    auto* preview = Stretched(bar->GetSceneObject(), "Preview")->AddComponent<eng::Image>();
+    elements->scorecardCategoryIcons[k]->scorecards.emplace_back(bar->GetSceneObject());
+    if (k < 6) {
+      elements->upperBonusFillBars.emplace_back(bar);
+      elements->previewUpperBonusFillBars.emplace_back(preview);
+    }
+    elements->upperBonusFillBarsPlus.emplace_back(bar);
+    elements->previewUpperBonusFillBarsPlus.emplace_back(preview);
+  }
+  const float bonusY = kCardTop - kRowHeight * static_cast<float>(std::size(kRows));
+  // Each side: the upper rows' total so far and the total the bonus asks for, until reached.
+  auto bonus = [&](const std::string& name, float x, float w, eng::ObjPtr<eng::SceneObject>& root,
+                   eng::ObjPtr<eng::Label>& progress, eng::ObjPtr<eng::Label>& needed, eng::ObjPtr<eng::Image>& fill) {
+    eng::SceneObject* object = At(layout, name, x, bonusY, w, half);
+    root = object;
+    fill = Stretched(object, "Fill")->AddComponent<eng::Image>();
+    progress = At(object, "Progress", 0.25f, 0.5f, 0.25f, 0.5f)->AddComponent<eng::Label>();
+    needed = At(object, "Needed", 0.75f, 0.5f, 0.25f, 0.5f)->AddComponent<eng::Label>();
+    return object;
+  };
+  eng::SceneObject* playerBonus = bonus("UpperBonus", 0.5f, 0.15f, elements->playerUpperBonusInProgressRoot,
+                                        elements->playerUpperBonusText, elements->playerUpperBonusValueText,
+                                        elements->playerUpperBonusFillImage);
+  elements->playerPreviewUpperBonusFillImage = Stretched(playerBonus, "PreviewFill")->AddComponent<eng::Image>();
+  eng::SceneObject* opponentBonus = bonus("OpponentUpperBonus", 0.82f, 0.1f, elements->opponentUpperBonusInProgressRoot,
+                                          elements->opponentUpperBonusText, elements->opponentUpperBonusValueText,
+                                          elements->opponentUpperBonusFillImage);
+  elements->opponentUpperBonusContainer = eng::LayoutRect::Of(opponentBonus);
+  // The number faces of the upper rows from the fifth on (the sevens and eights of plus games),
+  // on their rows' icons.
+  for (std::size_t k = 0; k < 4; ++k) {
+    eng::SceneObject* icon = elements->scorecardCategoryIcons[4 + k]->GetSceneObject();
+    elements->numberImages.emplace_back(Stretched(icon, "Number")->AddComponent<eng::Image>());
   }
   return root;
 }
@@ -263,6 +310,24 @@ void SetPaths(Definitions_Roll_Mere_Lazy_Loading& paths) {
   paths.opponentDiceTrayPath.SetAssetPath(path(OpponentTrayName));
   paths.actionButtonsPath.SetAssetPath(path(ActionButtonsName));
   paths.gameInfoUIPath.SetAssetPath(path(GameInfoName));
+}
+
+std::shared_ptr<Definitions_Roll_Mere_Face> FaceDefinitions() {
+  auto picture = [] {
+    const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+    return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
+  };
+  auto definitions = std::make_shared<Definitions_Roll_Mere_Face>();
+  using S = DieSymbolEnum;
+  for (S symbol : {S::One, S::Two, S::Three, S::Four, S::Five, S::Six, S::Seven, S::Eight, S::PlusOne, S::PlusTwo,
+                   S::PlusThree, S::PlusFour, S::MultiplyByTwo, S::Wild}) {
+    definitions->faceSpriteDefinitions.push_back({{symbol}, picture()});
+  }
+  definitions->defaultSprite = picture();
+  definitions->material = std::make_shared<eng::Material>();
+  definitions->wildBackingMaterial = std::make_shared<eng::Material>();
+  definitions->baseBackingMaterial = std::make_shared<eng::Material>();
+  return definitions;
 }
 
 eng::SceneObject* BuildScreen() {

@@ -8,11 +8,14 @@
 // so the board's controllers are made from them when the UI manager first updates.
 #pragma once
 
+#include <memory>
+
 namespace eng {
 class SceneObject;
 }
 
 namespace Rollmere {
+class Definitions_Roll_Mere_Face;
 class Definitions_Roll_Mere_Lazy_Loading;
 }
 
@@ -37,6 +40,10 @@ eng::SceneObject* BuildGameInfo();
 void Register();
 // Names the registered templates in the board's template paths.
 void SetPaths(Definitions_Roll_Mere_Lazy_Loading& paths);
+
+// The dice's face art: a picture of its own for each symbol a face can carry (a face of
+// several symbols shows the default one), over plain backings.
+std::shared_ptr<Definitions_Roll_Mere_Face> FaceDefinitions();
 
 // The screen the board is drawn on: a root canvas covering the screen with the board's
 // rectangle stretched over it.
