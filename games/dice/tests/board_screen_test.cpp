@@ -5,6 +5,7 @@
 // board shows as the opponent's.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/scene_object.h"
