@@ -294,8 +294,8 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   ASSERT_GE(score, 0) << "the score popup was shown";
   EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos) << "the results screen opened";
   // The results screen is on screen under the score popup: both players' boxes and Next (the
-  // trophy comes in after the totals).
-  EXPECT_EQ(resultsScreen, "autoplay: dice results screen shows PlayerBox, OpponentBox, Next");
+  // trophy comes in after the totals, and stands already when the match was played again).
+  EXPECT_EQ(resultsScreen.rfind("autoplay: dice results screen shows PlayerBox, OpponentBox, Next", 0), 0u) << resultsScreen;
 
   // The picture at the match's end: every category of the league scored on the player's
   // column, which with the upper bonus adds up to the total the board shows.

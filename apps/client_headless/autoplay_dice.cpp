@@ -152,6 +152,9 @@ class DicePlayer final : public GamePlayer {
     } else if (Live(shown->retryBtn.Get())) {
       eng::Log::Info("autoplay: dice taps the score popup's retry");
       touches.Tap(ScreenCenter(*shown->retryBtn->GetSceneObject()));
+      // The counts are each match's own.
+      moves_ = 0;
+      taps_ = 0;
     }
     touches.Wait(10);
   }

@@ -81,6 +81,7 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
   world.leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
   world.leagues->leaguesConfiguration->tiers = Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  world.leagues->leaguesAudioHooks = Hooks_Roll_Mere_Audio::LoadLeagueHooks();
   world.leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
   world.bots = eng::SceneObject::Create("Bots")->AddComponent<Manager_Roll_Mere_Bot>();
   world.bots->ftueBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);

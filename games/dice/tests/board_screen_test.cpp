@@ -13,7 +13,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_input_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
@@ -137,6 +140,27 @@ TEST_F(BoardScreenTest, OnlyThePlatformsTutorialDealIsPlayedWithoutTheBot) {
     // A match against the bot starts with the bot's turn; the tutorial with the player's.
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, tutorial ? 13 : 1);
   }
+}
+
+// The match's league plays its sounds (the end of a match's league flow asks for them): the
+// world gives it the shipped league catalogue, every kind of sound with its clips.
+TEST_F(BoardScreenTest, TheMatchsLeagueHasTheShippedLeagueSounds) {
+  const auto& hooks = leagues->leaguesAudioHooks;
+  ASSERT_NE(hooks, nullptr);
+  using A = ZVM::Leagues::LeaguesAudioType;
+  for (A type : {A::NextButtonPressed, A::HubWindowAppear, A::OpponentsReadySound, A::ResultsScreenPointsSound,
+                 A::NewTierPopupSound, A::NewTierClosePopupSound, A::VsAnimPlayersShrink}) {
+    const auto hook = hooks->GetHook(type);
+    ASSERT_NE(hook, nullptr) << static_cast<int>(type);
+    ASSERT_NE(hook->clip(), nullptr);
+    EXPECT_EQ(hook->clip()->Name().rfind("Audio/Leagues/", 0), 0u) << hook->clip()->Name();
+  }
+  for (A type : {A::GainPointsSounds, A::LosePointsSounds, A::PlayerPassSounds, A::VsAnimPlayersSounds}) {
+    const auto* list = hooks->GetHookArray(type);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), 3u) << static_cast<int>(type);
+  }
+  EXPECT_EQ(hooks->gainPointsSounds.back()->clip()->Name(), "Audio/Leagues/gainPointsSounds_3") << "in file order";
 }
 
 }  // namespace
