@@ -10,7 +10,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_input_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -140,6 +142,29 @@ TEST_F(BoardScreenTest, OnlyThePlatformsTutorialDealIsPlayedWithoutTheBot) {
     // A match against the bot starts with the bot's turn; the tutorial with the player's.
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, tutorial ? 13 : 1);
   }
+}
+
+// The board's screen destroyed by a listener of the roll button, inside the tap: the roll the
+// tap asked for is made, and the match goes on to the player's next move without its board.
+TEST_F(BoardScreenTest, TheBoardDestroyedInsideTheRollButtonsTapLeavesTheMatchPlaying) {
+  driver->DealNextGameByRozed(false);
+  ASSERT_TRUE(Settle());
+  eng::Button* roll = ui->actionButtonController->GetActiveRollButtonForGameState();
+  ASSERT_NE(roll, nullptr);
+  eng::SceneObject* screen = ui->gameContainer().rectTransform->GetTransform()->Parent()->GetSceneObject();
+  ASSERT_EQ(screen->Name(), "DiceScreen");
+  const eng::ObjPtr<eng::SceneObject> shown(screen);
+  roll->OnClick().AddListener([shown] {
+    if (eng::SceneObject* gone = shown.Get()) eng::DestroyImmediate(gone);
+  });
+  TapOn(roll);
+  EXPECT_FALSE(shown) << "the board went inside the tap";
+  EXPECT_EQ(driver->humanGameModel()->rollIndex, 1) << "the tap rolled";
+  EXPECT_FALSE(ui->dicePlayerTray) << "the board's parts went with it";
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(driver->IsPlayerTurn());
+  driver->OnRollButtonPressed();
+  EXPECT_EQ(driver->humanGameModel()->rollIndex, 2) << "the match plays on without its board";
 }
 
 // The match's league plays its sounds (the end of a match's league flow asks for them): the
