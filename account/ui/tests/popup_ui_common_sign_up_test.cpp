@@ -19,6 +19,7 @@
 #include "engine/sdk/sign_in_sdk.h"
 #include "app/scenes/scriptable_settings.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
+#include "outgame/outgame_driver_port_fill.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -255,6 +256,8 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
  public:
   void SetUp() override {
     PopupUiCommonSignUpTest::SetUp();
+    // The shipped popup's account save goes on through the out-game driver, as at start-up.
+    Corvel::Outgame::InstallOutgameDriverPort();
     namespace N = Corvel::Client::Network;
     namespace W = wrapper_testing;
     environment_->port = server_.Port();

@@ -690,6 +690,8 @@ TEST_F(ShopTabTest, ACodeWhoseCashThePlayerMayNotTakeIsUsedWithTheGiveUpFlagAndG
   dynamic_cast<eng::InputField*>(tab->_inputPromoCode.GetComponent())->SetText("CASH5");
   tab->_btnSubmitPromoCode->OnClick().Invoke();
   ASSERT_TRUE(TickUntil([this] { return !Requests(kUse).empty(); }));
+  // The answer is handled a few frames after the call reaches the server, later under load.
+  EXPECT_TRUE(TickUntil([tab] { return tab->_inputPromoCode.GetText().empty(); }));
   driver_.Tick(5);
   EXPECT_EQ(Requests(kUse), std::vector<std::string>{"[\"CASH5\",true]"});
   EXPECT_EQ(SoundsPlayed("S_BONUSHIT") - before, 0);
