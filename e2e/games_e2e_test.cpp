@@ -168,6 +168,8 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
         std::count_if(moves.begin(), moves.end(), [](const std::string& m) { return m.find(": call Rozed") != std::string::npos; }));
     EXPECT_EQ(marks, moves.size() - called) << "each mark's log";
     EXPECT_EQ(calls, called) << "each Rozed call's log";
+    // The board's completed lines light the Rozed button, and the player's tap on it reaches it.
+    EXPECT_GE(calls, 1u) << "the player called Rozed";
   } else {
     const Bb::GameData data = Bb::DecodeGameData(bytes);
     std::size_t shots = 0;
@@ -291,6 +293,7 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_EQ(args.roomId.Value(), "R7");
   EXPECT_EQ(args.score, score + bonus + std::max(0, score - coach)) << "the score the popup showed";
   ASSERT_NE(args.gameData, nullptr);
+  EXPECT_EQ(static_cast<int32_t>(args.gameData->gameType), 4) << "the five-dice build's game type";
   const Ya::GameData data = Ya::DecodeGameData(std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));
   const auto sure = std::count_if(data.GameLogList.begin(), data.GameLogList.end(), [](const auto& entry) {
     return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;

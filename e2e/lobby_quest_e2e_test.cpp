@@ -32,12 +32,10 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGo
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
   const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Btn_Quest", "--tap", tap}, "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
-  // The client ships the collect popup but no window for its flying pieces: the popup's line
-  // naming that aside, the run logs no error.
-  for (const std::string& line : Lines(run.log)) {
-    if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
-    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
+  // The claim's reward flies into the top bar through the collect popup's fly windows: the run
+  // logs no error.
+  for (const std::string& line : Lines(run.log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
 
   // The tap found the reached goal's collect button; right after it the claim plays: the goal
   // listed first without its button, the other with its shortcut.

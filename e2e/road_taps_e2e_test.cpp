@@ -65,13 +65,13 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
 // on the confirmation; the stand-in takes 450 gems, and the top bar shows what it answered.
 TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTopBarShowsTheNewAmounts) {
   StartStandin({"--scenario", "vip"});
-  const ClientRun run = Walk({"--tap", "Top_Common_Menu/VIP", "--tap", "Button_VIP_Exchange", "--tap",
-                              "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
+  // The lobby first hands out the day's free bounce-back pot; its claim clears the way.
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
+                              "Button_VIP_Exchange", "--tap", "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  // The client ships no coin fly-in window yet: the collect popup lands the amounts on the top
-  // bar without it and says so; anything else is an error.
-  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Gem",
-                          "[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  // The gems fly out of the top bar and the cash into it through the exchange's fly windows.
+  ExpectNoError(run.log);
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
   for (const char* tap : {"Top_Common_Menu/VIP", "Button_VIP_Exchange", "Amount_VIP_Exchange_0", "Button_VIP_Exchange_Confirm"}) {
     EXPECT_NE(run.log.find(std::string("client: tap ") + tap + "\n"), std::string::npos) << tap;
   }
@@ -151,7 +151,9 @@ TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenam
 // number and the amount received with the wallet lowered to 7.00.
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Top_Common_Menu/Button_Cash",
+  // The lobby first shows the cash mine's event popup, which the player closes.
+  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Button_Cash_Mine_Close",
+                              "--tap", "Top_Common_Menu/Button_Cash",
                               "--type", "Input_Withdraw_Amount=20", "--tap", "Input_Withdraw_Amount", "--tap",
                               "Button_Withdraw_Confirm", "--tap",
                               "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
@@ -189,6 +191,156 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   EXPECT_NE(LineOf(picture, "\"Reference number: 9001\""), "") << Joined(picture);
   EXPECT_EQ(Joined(picture).find("@withdraw_"), std::string::npos) << Joined(picture);
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$7\""), std::string::npos) << Joined(picture);
+}
+
+// The cash missions on the cash-out road: the wizard opens on its cash-out start panel, whose first
+// level item (5.00, within the 25.00 withdrawable) opens the entry panel; the payout e-mail typed
+// and confirmed, the cash-out of that level is sent, the withdraw panel shows the level's first
+// phase of missions with the e-mail, and the top bar shows the wallet the server answered after
+// it, 5.00 lower.
+TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndTheLoweredWalletShow) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap",
+                              "Button_Cash_Out_Level_0", "--type", "Input_Cash_Out_Email=ada@example.com", "--tap",
+                              "Input_Cash_Out_Email", "--tap", "Button_Cash_Out_Next", "--tap", "Button_Cash_Out_Confirm"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  EXPECT_NE(run.log.find("client: tap Button_Cash_Out_Confirm\n"), std::string::npos) << Tail(run.log);
+  // One cash-out, of the level tapped; the platform and the e-mail stay on the device.
+  EXPECT_EQ(ArgsOf("/ICashService/Withdraw"), std::vector<std::string>{R"("5")"});
+
+  const auto picture = EndPicture(run.log);
+  const auto wizard = std::find(picture.begin(), picture.end(), "  window Withdraw_UI_Common(Clone)");
+  ASSERT_NE(wizard, picture.end()) << Joined(picture);
+  const auto next = std::find_if(wizard + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(wizard + 1, next);
+  // The withdraw panel: the level with what it pays after tax, the payout e-mail, and the first
+  // phase's missions, none done yet (a day's lobby and three games); a later phase's are not shown.
+  const auto paid = std::find(shown.begin(), shown.end(), "    \"You receive: $4\"");
+  ASSERT_NE(paid, shown.end()) << Joined(shown);
+  const std::vector<std::string> withdraw(paid, shown.end());
+  EXPECT_NE(LineOf(withdraw, "\"ada@example.com\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"0/1\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"Finish <color=#01971c>3</color> games\""), "") << Joined(withdraw);
+  EXPECT_NE(LineOf(withdraw, "\"0/3\""), "") << Joined(withdraw);
+  EXPECT_EQ(LineOf(shown, "Watch "), "") << Joined(shown);
+  // The start panel, filled again with the answer's balance, now opens on the tasks tab.
+  EXPECT_NE(LineOf(shown, "[Button_Cash_Out_Tasks]"), "") << Joined(shown);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "    \"22\""), shown.end()) << Joined(shown);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$22\""), std::string::npos) << Joined(picture);
+}
+
+// The VIP road's bounce-back: the lobby entry carries an active bounce-back with a free pot of
+// 1.50, which the lobby hands out in its provision popup; its claim sends the pot's date and the
+// top bar shows the cash the server answered. The lounge's bounce-back button then opens the
+// information popup with the next pot gathered so far and the rate of every rank.
+TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTheNextPot) {
+  StartStandin({"--scenario", "vip"});
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
+                              "Button_VIP_BounceBack"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  // The claim button could only be tapped with the provision popup open.
+  EXPECT_NE(run.log.find("client: tap Button_Bounce_Back_Claim\n"), std::string::npos) << Tail(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackClaim"), std::vector<std::string>{R"("2027-01-01")"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackNextPotInfo").size(), 1u);
+
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Info"), "") << Joined(picture);
+  EXPECT_EQ(LineOf(picture, "Popup_UI_Vip_Cash_Bounce_Back_Provision"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"$0.75\""), "") << Joined(picture);
+  // The time left to the server's midnight, five hours off when the popup asked, less the
+  // minute or so the run has gone on since.
+  EXPECT_NE(LineOf(picture, "\"04:5"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Your rank gets 5% of the day's entry fees back as cash.\""), "") << Joined(picture);
+  // The gold rank's row shows its 5 % rate; a rank without one shows a dash.
+  const auto gold = std::find(picture.begin(), picture.end(), "    \"Gold\"");
+  ASSERT_NE(gold, picture.end()) << Joined(picture);
+  ASSERT_NE(gold + 1, picture.end());
+  EXPECT_EQ(*(gold + 1), "    \"5%\"") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$6.50\""), std::string::npos) << Joined(picture);
+}
+
+// The wallet with its history: the withdrawal wizard's history button opens the wallet, which
+// shows the balance and the withdrawable cash and lists the server's first history page in the
+// order it came, each row with its type's title, its date as sent and its signed amount.
+TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run =
+      Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  EXPECT_EQ(ArgsOf("/ICashService/GetHistory_Transaction"), std::vector<std::string>{"1"});
+
+  const auto picture = EndPicture(run.log);
+  const auto wallet = std::find(picture.begin(), picture.end(), "  window Popup_UI_Wallet(Clone)");
+  ASSERT_NE(wallet, picture.end()) << Joined(picture);
+  const auto next = std::find_if(wallet + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(wallet + 1, next);
+  EXPECT_NE(LineOf(shown, "\"$27\""), "") << Joined(shown);
+  EXPECT_NE(LineOf(shown, "\"$25\""), "") << Joined(shown);
+  std::vector<std::string> rows;
+  for (const std::string& line : shown) {
+    for (const char* text : {"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"", "\"2026-12-31 18:30:00\"",
+                             "\"+$23.20\""}) {
+      if (line.find(text) != std::string::npos) rows.push_back(text);
+    }
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"",
+                                            "\"2026-12-31 18:30:00\"", "\"+$23.20\""}))
+      << Joined(shown);
+}
+
+// The cash mine on the cash-out road: the lobby opens the running mine's event popup, whose mining
+// button spends the player's pickaxes in one dig of the mine and group the lobby entry named; the
+// dig fills the mine, and its leaderboard shows the pool shared out, the player's contribution and
+// share, and the group's members ranked as the server sent them, with the collect button.
+TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolSharedOut) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Mining"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashMineMining"), std::vector<std::string>{"[7, 3]"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashMineGetLeaderBoard"), std::vector<std::string>{"[7, 3]"});
+  EXPECT_TRUE(ArgsOf("/ILobbyService/Collect_Cash_Mine").empty());
+
+  const auto picture = EndPicture(run.log);
+  const auto board = std::find(picture.begin(), picture.end(), "  window Popup_UI_Cash_Mine_Leaderboard(Clone)");
+  ASSERT_NE(board, picture.end()) << Joined(picture);
+  const auto next = std::find_if(board + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const std::vector<std::string> shown(board + 1, next);
+  // The pool, the player's 8 % and 4.00 share, then the members in rank order with their points.
+  std::vector<std::string> texts;
+  for (const std::string& line : shown) {
+    const std::size_t quote = line.find('"');
+    if (quote != std::string::npos) texts.push_back(line.substr(quote));
+  }
+  const std::vector<std::string> expected{"\"$50\"", "\"8%\"", "\"$4\"", "\"1\"", "\"Digger\"", "\"600\"", "\"60%\"", "\"Share $30\""};
+  ASSERT_GE(texts.size(), 1 + expected.size()) << Joined(shown);
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())), expected)
+      << Joined(shown);
+  const auto ada = std::find(texts.begin(), texts.end(), "\"Ada\"");
+  ASSERT_NE(ada, texts.end()) << Joined(shown);
+  ASSERT_GE(texts.end() - ada, 4);
+  EXPECT_EQ(*(ada - 1), "\"2\"");
+  EXPECT_EQ(*(ada + 1), "\"100\"");
+  EXPECT_EQ(*(ada + 2), "\"8%\"");
+  EXPECT_EQ(*(ada + 3), "\"Share $4\"");
+  EXPECT_NE(LineOf(shown, "[Button_Cash_Mine_Collect]"), "") << Joined(shown);
+  EXPECT_EQ(LineOf(shown, "[Button_Cash_Mine_Board_Mining]"), "") << Joined(shown);
+}
+
+// The leaderboard's collect sends the collect of the settled mine once and the top bar shows the
+// cash the server answered with the player's share paid in.
+TEST_F(RoadTapsE2eTest, TheCashMinesCollectIsSentAndTheTopBarShowsTheSharePaidIn) {
+  StartStandin({"--scenario", "cash-out"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Mining", "--tap", "Button_Cash_Mine_Collect"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  EXPECT_EQ(ArgsOf("/ILobbyService/Collect_Cash_Mine"), std::vector<std::string>{"[7, 3]"});
+  const auto picture = EndPicture(run.log);
+  EXPECT_EQ(LineOf(picture, "Popup_UI_Cash_Mine_Leaderboard"), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$31\""), std::string::npos) << Joined(picture);
 }
 
 }  // namespace

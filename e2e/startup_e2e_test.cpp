@@ -258,10 +258,7 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
     std::string picture;
     std::string* into = nullptr;
     for (const std::string& line : Lines(run.log)) {
-      // No fly window ships for a reward's pieces yet; the collect names each kind it lands at once.
-      if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) != 0) {
-        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-      }
+      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
       // The popup is open once its terms toggle is tapped, and nothing is paid yet.
       if (line == "screen: after tap Toggle_Terms") into = &before;
       if (line == "screen: after tap Button_PayPal") into = nullptr;

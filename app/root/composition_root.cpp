@@ -86,6 +86,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/events/cash_mine_progress.h"
+#include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/lobby_cash_missions_port.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/mini_game_popup_manager.h"
@@ -127,6 +128,7 @@
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
+#include "ui/kit/popups/currency_effect_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
@@ -705,8 +707,10 @@ void RegisterShopTabTemplates() {
 // The payment method popup a product's purchase opens.
 void RegisterShopPaymentTemplates() {
   PrefabTemplate(Shop::Templates::PaymentPopupName, &Shop::Templates::PaymentPopup);
-  // The collect popup its granted reward flies into the top bar's amounts through.
+  // The collect popup its granted reward flies into the top bar's amounts through, with the
+  // currencies' icons, fly windows and display settings.
   PrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
+  UI::Templates::RegisterCurrencyEffects();
 }
 
 // The quest tab's page with its quest list, the normal category's page, its goal row and the
@@ -939,6 +943,9 @@ void CompositionRoot::Build() {
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);
+  // The cash missions' templates and levels the content ships, before any screen asks for them.
+  CashMissionConfigsManager::RegisterShipped();
+  CashMissionConfigsManager::LoadShipped();
   // The currency regions cash amounts are shown in (the first one unless the culture names
   // another).
   UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);

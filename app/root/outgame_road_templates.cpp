@@ -8,10 +8,13 @@
 #include "account/profile/editors/change_profile_template.h"
 #include "account/ui/account_popup_templates.h"
 #include "app/root/minigame_ports.h"
+#include "cash/mine/cash_mine_templates.h"
+#include "cash/missions/cash_out_templates.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
 #include "lobby/popup_menu_template.h"
+#include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/lounge/lounge_templates.h"
 
@@ -40,6 +43,20 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
+  // The wizard's cash-out panels; the withdraw panel also opens on its own as the popup of a
+  // level whose missions are all finished.
+  Prefab(Cash::Templates::CashOutStartName, &Cash::Templates::CashOutStart);
+  Prefab(Cash::Templates::CashOutEntryName, &Cash::Templates::CashOutEntry);
+  Prefab(Cash::Templates::CashOutConfirmName, &Cash::Templates::CashOutConfirm);
+  Prefab(Cash::Templates::CashOutWithdrawName, &Cash::Templates::CashOutWithdraw);
+  // The wallet with its history, opened from the wizard's amount step.
+  ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
+  Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);
+  // The cash mine's event popup the lobby opens, its mining result and its leaderboard.
+  Prefab(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
+  Prefab(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);
+  Cash::Templates::RegisterRankRow();
+  Prefab(Cash::Templates::LeaderboardName, &Cash::Templates::Leaderboard);
   // The mini-game offer the lobby shows after a few games.
   Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The mini-games it and the quest tab's strip open.
@@ -48,6 +65,12 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
   Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
   Prefab(UI::Popup::VIP::Templates::ExchangeEffectName, &UI::Popup::VIP::Templates::ExchangeEffect);
+  // The cash bounce-back's popups: its information, opened from the lounge and the lobby's
+  // bounce-back button, and the three a finished pot is handed out through.
+  Prefab(UI::VIP::Templates::InfoPopupName, &UI::VIP::Templates::InfoPopup);
+  Prefab(UI::VIP::Templates::ProvisionPopupName, &UI::VIP::Templates::ProvisionPopup);
+  Prefab(UI::VIP::Templates::OfferPopupName, &UI::VIP::Templates::OfferPopup);
+  Prefab(UI::VIP::Templates::CheckPopupName, &UI::VIP::Templates::CheckPopup);
 }
 
 }  // namespace Corvel::App

@@ -37,6 +37,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -174,9 +175,11 @@ int Run(const Options& options) {
   const std::map<std::string, int32_t> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
+  // The methods called so far (under answered's lock).
+  auto called = std::make_shared<std::set<std::string>>();
   const std::vector<std::string> bodyMethods = options.body_methods;
   auto rooms = std::make_shared<RoomLedger>(options.rooms);
-  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, rooms,
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, called, rooms,
                           bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
@@ -192,14 +195,21 @@ int Run(const Options& options) {
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
       line += " body=" + hex;
     }
-    // This call's answer: a room in progress's, the scenario's (the n-th of its method), or the
-    // default record.
-    const auto usual = [&]() -> std::vector<uint8_t> {
+    // This call's answer: a room in progress's, the scenario's (the n-th of its method, or of the
+    // answers that hold once another call has come, when it has), or the default record. A call
+    // it answers counts as called when noted.
+    const auto usual = [&](bool note) -> std::vector<uint8_t> {
       if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) return std::move(*inProgress);
-      auto found = answers.find(request.method);
-      if (found == answers.end() || found->second.empty()) return success;
       std::lock_guard lock(answered->first);
-      const std::size_t nth = answered->second[request.method]++;
+      std::string key = request.method;
+      const std::string after = request.method + AnsweredAfter;
+      for (auto entry = answers.lower_bound(after); entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
+        if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
+      }
+      if (note) called->insert(request.method);
+      auto found = answers.find(key);
+      if (found == answers.end() || found->second.empty()) return success;
+      const std::size_t nth = answered->second[key]++;
       return found->second[std::min(nth, found->second.size() - 1)];
     };
     testing_support::RpcReply reply;
@@ -208,10 +218,10 @@ int Run(const Options& options) {
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
     } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
-      reply.body = Refused(usual(), refusal->second);
+      reply.body = Refused(usual(false), refusal->second);
       line += " -> refused " + DescribeMessagePack(reply.body);
     } else {
-      reply.body = usual();
+      reply.body = usual(true);
     }
     rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);

@@ -1,8 +1,13 @@
 // The cash-out road: a member with an e-mail login and 25.00 withdrawable cash (2.00 bonus cash besides), the wallet's
-// history, and the withdrawal wizard's calls up to a processed request of reference 9001.
+// history, and the withdrawal wizard's calls up to a processed request of reference 9001; a cash-out at a cash level,
+// after which the wallet is 5.00 lower; and cash mine 7, running
+// for a day with its gauge at 900 of 1,000 points and the player holding 12 pickaxes, whose dig fills it and
+// shares out its pool of 50.00, 4.00 of it the player's, paid by its collect.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/protocol/vip_records.h"
 #include "net/protocol/reward_records.h"
 
 namespace standin {
@@ -12,6 +17,60 @@ namespace scenario_cash_out {
 namespace Sh = Corvel::Shared;
 
 constexpr const char* kEmail = "player@example.com";
+constexpr int32_t kMine = 7;
+constexpr int32_t kGroup = 3;
+
+Sh::ItemTypeValue Cash(const char* amount) { return Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal::Parse(amount)); }
+
+// The mine as the lobby first sees it: running, its pool of 50.00 not yet shared.
+Sh::Info_Cash_Mine RunningMine() {
+  Sh::Info_Cash_Mine mine;
+  mine.entryFeeType = Sh::ENTRY_FEE_TYPE::CASH;
+  mine.mineIdx = kMine;
+  mine.groupId = kGroup;
+  mine.currentMiningGauge = 900;
+  mine.maxMiningGauge = 1000;
+  mine.eventEndDate = rt::DateTime::UtcNow().AddDays(1);
+  mine.myPickax = 12;
+  mine.myScore = 40;
+  mine.totalRewards = rt::NList<Sh::ItemTypeValue>{Cash("50.00")};
+  mine.myRewards = rt::NList<Sh::ItemTypeValue>::Empty();
+  return mine;
+}
+
+// After the player's dig of 12 pickaxes (60 points): the gauge full, the mine settled and the
+// player's share 4.00.
+Sh::Info_Cash_Mine SettledMine() {
+  Sh::Info_Cash_Mine mine = RunningMine();
+  mine.currentMiningGauge = 1000;
+  mine.myPickax = 0;
+  mine.myScore = 100;
+  mine.myContributionPercentage = rt::Decimal(8);
+  mine.isComplete = true;
+  mine.myRewards = rt::NList<Sh::ItemTypeValue>{Cash("4.00")};
+  return mine;
+}
+
+Sh::Member_Cash_Mine Member(const char* ulid, const char* nickname, int32_t rank, int32_t score, const char* percent,
+                            const char* dividend) {
+  Sh::Member_Cash_Mine member;
+  member.userProfile = rt::New<Sh::Profile_User>();
+  member.userProfile->accountUlid = rt::NStr(ulid);
+  member.userProfile->nickname = rt::NStr(nickname);
+  member.rank = rank;
+  member.score = score;
+  member.contributionPercentage = rt::Decimal::Parse(percent);
+  member.dividendRewards = rt::NList<Sh::ItemTypeValue>{Cash(dividend)};
+  return member;
+}
+
+Sh::Members_Cash_Mine SettledBoard() {
+  Sh::Members_Cash_Mine board;
+  board.infoMine = rt::New<Sh::Info_Cash_Mine>(SettledMine());
+  board.members = rt::NList<Sh::Member_Cash_Mine>{Member("B", "Digger", 1, 600, "60", "30.00"),
+                                                   Member("A", "Ada", 2, 100, "8", "4.00")};
+  return board;
+}
 
 }  // namespace scenario_cash_out
 
@@ -37,6 +96,19 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal::Parse("25.00");
   wallet.bonusCash = rt::Decimal::Parse("2.00");
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+
+  // A cash-out at the 5.00 level is accepted: it starts the level's missions, and the wallet
+  // the client reads next is 5.00 lower.
+  Sh::Result_Withdrawal cashedOut;
+  cashedOut.infoCurrency = rt::New<Sh::Currency_Info>();
+  cashedOut.infoCurrency->cash = rt::Decimal::Parse("22.00");
+  cashedOut.infoCurrency->cash_real = rt::Decimal::Parse("20.00");
+  cashedOut.infoCurrency->cash_bonus = rt::Decimal::Parse("2.00");
+  cashedOut.infoCurrency->gem = 100;
+  sequences["/ICashService/Withdraw"] = {RecordBytes(cashedOut)};
+  Sh::MyWallet lowered = wallet;
+  lowered.realCash = rt::Decimal::Parse("20.00");
+  sequences[std::string("/ILobbyService/GetMyWallet") + AnsweredAfter + "/ICashService/Withdraw"] = {RecordBytes(lowered)};
 
   Sh::Info_Withdrawal info;
   info.cash = rt::Decimal::Parse("27.00");
@@ -85,6 +157,38 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   processed.currentWithdrawalData->status = Sh::WITHDRAWAL_STATUS::PROCESSING;
   // The request's answer carries the lowered balance (20.00 of 25.00 paid out).
   sequences["/ICashService/WithdrawalProcess"] = {RecordBytes(processed)};
+
+  // The lobby entry carries the running mine, whose event popup the lobby opens.
+  Sh::LobbyInfo lobby;
+  lobby.listLeagues = rt::NList<Sh::League>::Empty();
+  for (int32_t id : {2, 3}) {
+    Sh::League league;
+    league.Id = id;
+    league.Category = Sh::LEAGUE_CATEGORY::BASIC;
+    league.DisplayOrder = id;
+    lobby.listLeagues.Add(league);
+  }
+  lobby.infoCashMine = rt::New<Sh::CashMine>();
+  lobby.infoCashMine->infoMines = rt::NList<Sh::Info_Cash_Mine>{RunningMine()};
+  sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
+  Sh::CashMine mines;
+  mines.infoMines = rt::NList<Sh::Info_Cash_Mine>{RunningMine()};
+  sequences["/ILobbyService/CashMineGetInfo"] = {RecordBytes(mines)};
+  sequences["/ILobbyService/CashMineMining"] = {RecordBytes(SettledBoard())};
+  sequences["/ILobbyService/CashMineGetLeaderBoard"] = {RecordBytes(SettledBoard())};
+  Sh::Collect_Cash_Mine collected;
+  Sh::Info_Cash_Mine received = SettledMine();
+  received.isReceived = true;
+  collected.infoMine = rt::New<Sh::Info_Cash_Mine>(received);
+  collected.rewards = rt::NList<Sh::ItemTypeValue>{Cash("4.00")};
+  collected.changedCurrency = rt::New<Sh::Currency_Info>();
+  collected.changedCurrency->gem = 100;
+  collected.changedCurrency->cash = rt::Decimal::Parse("31.00");
+  collected.changedCurrency->cash_real = rt::Decimal::Parse("29.00");
+  collected.changedCurrency->cash_bonus = rt::Decimal::Parse("2.00");
+  collected.changedCurrency->prev_cash = rt::Decimal::Parse("27.00");
+  collected.changedCurrency->prev_gem = 100;
+  sequences["/ILobbyService/Collect_Cash_Mine"] = {RecordBytes(collected)};
   return sequences;
 }
 

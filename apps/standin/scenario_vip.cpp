@@ -45,6 +45,23 @@ Sh::Info_Exchange Exchanges() {
   return info;
 }
 
+Sh::Info_Res_Vip_Cash_Bounce_Back BounceBack() {
+  Sh::Info_Res_Vip_Cash_Bounce_Back bounce;
+  bounce.isActive = true;
+  bounce.isAvailableVipTier = true;
+  bounce.remainSec = 3600;
+  return bounce;
+}
+
+Sh::Info_Res_Vip_Cash_Bounce_Back_Pot FreePot() {
+  Sh::Info_Res_Vip_Cash_Bounce_Back_Pot pot;
+  pot.potClaimType = Sh::CASH_BOUNCE_BACK_CLAIM_TYPE::FREE;
+  pot.potDate = rt::NStr("2027-01-01");
+  pot.vipTier = Sh::VIP_TIER::GOLD;
+  pot.potValue = rt::Decimal::Parse("1.50");
+  return pot;
+}
+
 }  // namespace scenario_vip
 
 AnswerSequences VipScenario(AnswerSequences sequences) {
@@ -70,6 +87,9 @@ AnswerSequences VipScenario(AnswerSequences sequences) {
   lobby.dicBenefits.emplace();
   lobby.dicBenefits->Set(Sh::VIP_TIER::GOLD, GoldBenefits());
   lobby.dicBenefits->Set(Sh::VIP_TIER::PLATINUM, GoldBenefits());
+  // The lobby entry also carries the bounce-back's state and the free pot it offers.
+  lobby.cashBounceBackInfo = rt::New<Sh::Info_Res_Vip_Cash_Bounce_Back>(BounceBack());
+  lobby.cashBounceBackPotInfo = rt::New<Sh::Info_Res_Vip_Cash_Bounce_Back_Pot>(FreePot());
   sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
   sequences["/ILobbyService/VipTierDownWarning"] = {RecordBytes(Sh::Info_Vip_Tier_Down{})};
   sequences["/ILobbyService/GetInfo_Exchange"] = {RecordBytes(Exchanges())};
@@ -85,19 +105,12 @@ AnswerSequences VipScenario(AnswerSequences sequences) {
   exchanged.cahngedCurrency->prev_cash = rt::Decimal(5);
   sequences["/ILobbyService/ExchangeReq"] = {RecordBytes(exchanged)};
 
-  Sh::Info_Res_Vip_Cash_Bounce_Back bounce;
-  bounce.isActive = true;
-  bounce.isAvailableVipTier = true;
-  bounce.remainSec = 3600;
-  sequences["/ILobbyService/GetCashBounceBackInfo"] = {RecordBytes(bounce)};
-  Sh::Info_Res_Vip_Cash_Bounce_Back_Pot pot;
-  pot.potClaimType = Sh::CASH_BOUNCE_BACK_CLAIM_TYPE::FREE;
-  pot.potDate = rt::NStr("2027-01-01");
-  pot.vipTier = Sh::VIP_TIER::GOLD;
-  pot.potValue = rt::Decimal::Parse("1.50");
-  sequences["/ILobbyService/CashBounceBackPotInfo"] = {RecordBytes(pot)};
+  sequences["/ILobbyService/GetCashBounceBackInfo"] = {RecordBytes(BounceBack())};
+  sequences["/ILobbyService/CashBounceBackPotInfo"] = {RecordBytes(FreePot())};
   Sh::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
   next.potValue = rt::Decimal::Parse("0.75");
+  // The day it gathers for ends at the server's next midnight, five hours on.
+  next.nextMidnightRemainSec = 5 * 3600;
   sequences["/ILobbyService/CashBounceBackNextPotInfo"] = {RecordBytes(next)};
   Sh::Pot_Res_Vip_Cash_Bounce_Back_Claim claim;
   Sh::ItemTypeValue cash;

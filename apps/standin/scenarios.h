@@ -13,7 +13,7 @@ namespace standin {
 // next lobby listing the room with the player first.
 void LeagueGame(AnswerSequences& sequences, int32_t gameType);
 
-// "league-game": the Rozed league game.
+// "league-game": the Rozed league game, its room dealt from fixed random values.
 void RozedLeagueGame(AnswerSequences& sequences);
 // "solitaire-game": the Solitaire league game.
 void SolitaireLeagueGame(AnswerSequences& sequences);

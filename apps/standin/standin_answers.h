@@ -18,8 +18,12 @@ inline constexpr const char* kIssuedSessionKey = "S";
 // "/Service/Method" -> the answer's MessagePack bytes.
 std::map<std::string, std::vector<uint8_t>> DefaultAnswers();
 // "/Service/Method" -> its answers in call order: the n-th call gets the n-th, the calls after
-// the last get the last.
+// the last get the last. A key "/Service/Method" + AnsweredAfter + "/Other/Method" holds the
+// method's answers once the other method has been answered from its scenario answers (a call
+// refused by --status does not count): what the server says changes with what the player did,
+// whatever the number of calls before.
 using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>;
+inline constexpr const char* AnsweredAfter = " after ";
 
 // The scenario a run names with --scenario: "league-game" (Rozed), "solitaire-game",
 // "bubble-game" and "dice-game" are each a league game of that game played from the lobby (a

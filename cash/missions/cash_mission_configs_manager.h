@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cash/missions/data_cash_exchange.h"
+#include "engine/runtime/describe.h"
+#include "engine/runtime/json.h"
 
 namespace Corvel {
 
@@ -22,6 +24,17 @@ struct CashMissionConfig {
   CashMissionType type = CashMissionType::None;
   // The description's text key; its text has one placeholder for the target.
   std::string key;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = CashMissionConfig;
+    v.Type(rt::RecordType("Corvel.CashMissionConfig"));
+    v.Member(rt::Field("id", &R::id));
+    v.Member(rt::Field("targetValue", &R::targetValue));
+    v.Member(rt::Field("phase", &R::phase));
+    v.Member(rt::Field("type", &R::type));
+    v.Member(rt::Field("key", &R::key));
+  }
 };
 
 // The cash levels (whole currency units, in display order) of one user version.
@@ -31,6 +44,13 @@ struct Exchanage {
 
   int32_t UserVersion() const { return userVersion; }
   const std::vector<int32_t>& ExchanagesLists() const { return exchanagesLists; }
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.Exchanage"));
+    v.Member(rt::Field("userVersion", &Exchanage::userVersion));
+    v.Member(rt::Field("exchanagesLists", &Exchanage::exchanagesLists));
+  }
 };
 
 // The whole configuration as one record.
@@ -38,7 +58,17 @@ struct CashMissionJsonConfig {
   std::vector<CashMissionConfig> configs;
   std::vector<int32_t> exchanagesLists;
   std::vector<Exchanage> exchanages;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = CashMissionJsonConfig;
+    v.Type(rt::RecordType("Corvel.CashMissionJsonConfig"));
+    v.Member(rt::Field("configs", &R::configs));
+    v.Member(rt::Field("exchanagesLists", &R::exchanagesLists));
+    v.Member(rt::Field("exchanages", &R::exchanages));
+  }
 };
+RT_JSON_DECLARE(CashMissionJsonConfig)
 
 class CashMissionConfigsManager {
  public:
@@ -60,6 +90,14 @@ class CashMissionConfigsManager {
   static std::vector<Exchanage>& Exchanages();
   // Replaces the whole configuration.
   static void SetConfiguration(CashMissionJsonConfig config);
+
+  // The configuration the application ships, in the content folder as
+  // "Settings/CashMissionJsonConfig.json".
+  static constexpr const char* ShippedPath = "Settings/CashMissionJsonConfig";
+  // Makes the shipped configuration loadable, then loads it and sets it; without the file (or
+  // with one that does not read) the built-in configuration stays.
+  static void RegisterShipped();
+  static void LoadShipped();
 
   // The cash levels offered to this player: those of the first entry of its user version,
   // else the default levels.

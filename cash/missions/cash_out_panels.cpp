@@ -376,6 +376,14 @@ eng::task::Task<void> Exchanage_Cash_Withdraw::Claim(eng::ObjPtr<Exchanage_Cash_
   if (Manager_CashMission::IsValidInstance()) Manager_CashMission::Instance()->RefreshCashMission();
 }
 
+void Exchanage_Cash_Withdraw::OnClickClose() {
+  if (_cashStart) {
+    GetSceneObject()->SetActive(false);
+    return;
+  }
+  Remove();
+}
+
 void Exchanage_Cash_Withdraw::StartWindowCountdown() {
   Component_Corvel_Timer* timer = txt_time.Get();
   if (!timer) return;

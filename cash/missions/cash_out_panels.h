@@ -225,8 +225,9 @@ class Exchanage_Cash_Withdraw : public eng::Cloneable<Exchanage_Cash_Withdraw, U
   // cash-out while one is out is not sent again.
   void Init(int32_t needCash, int32_t payType, bool isClaim, const std::string& email);
   void TaskCompleted(int32_t needCash);
-  // The close button: removes the window.
-  void OnClickClose() { Remove(); }
+  // The close button: removes the window; held inside the withdrawal popup with its start
+  // panel, it hides the panel and the popup stays.
+  void OnClickClose();
   bool IsRequesting() const { return _requesting; }
   const std::vector<eng::ObjPtr<UI_Quest_WithdrawalTask_Progress>>& Rows() const {
     return withdrawalTaskProgressList;

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -209,6 +212,39 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
     for (const auto& member : members) answer.members.Add(member);
     Answer(kBoard, answer);
   }
+  // An answer the server holds back until the test opens it: the request stays out for as long
+  // as the test needs, whatever the machine's load.
+  struct HeldAnswer {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    void Open() {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+      }
+      opened.notify_all();
+    }
+    // Bounded, so that a test that stops early does not leave the server's thread waiting.
+    void Wait() {
+      std::unique_lock<std::mutex> lock(mutex);
+      opened.wait_for(lock, std::chrono::seconds(30), [this] { return open; });
+    }
+  };
+  std::shared_ptr<HeldAnswer> HoldBoard(const S::Info_Cash_Mine& mine, std::vector<S::Member_Cash_Mine> members) {
+    S::Members_Cash_Mine answer;
+    answer.infoMine = rt::New<S::Info_Cash_Mine>(mine);
+    answer.members = rt::NList<S::Member_Cash_Mine>::Empty();
+    for (const auto& member : members) answer.members.Add(member);
+    auto held = std::make_shared<HeldAnswer>();
+    server_.Handle(std::string("/") + kBoard,
+                   [this, held, body = eng::MessagePackSerializer::Serialize(answer)](const testing_support::RpcRequest& request) {
+                     Record(kBoard, request);
+                     held->Wait();
+                     return testing_support::RpcReply{0, "", body};
+                   });
+    return held;
+  }
   Popup_UI_Cash_Mine_Leaderboard* OpenBoard() {
     auto* popup = Popup_UI_Cash_Mine_Leaderboard::Open(7);
     driver_.Tick();
@@ -329,10 +365,16 @@ TEST_F(CashMineLeaderboardTest, EqualScoresTieTheirRankAndTheBannerPinsTheRowFro
 
 TEST_F(CashMineLeaderboardTest, APullWhileTheRequestIsOutSendsNoneAndARefusalLetsTheNextPullAskAgain) {
   Hold(Mine());
-  AnswerBoard(Mine(), {Member(kMe, 1, 10)});
+  const std::shared_ptr<HeldAnswer> opening = HoldBoard(Mine(), {Member(kMe, 1, 10)});
   Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
   ASSERT_NE(popup, nullptr);
-  Pull(popup);  // the opening request is still out
+  // The opening request has reached the server, which holds its answer: the pull comes while
+  // it is out.
+  const bool reached = TickUntil([&] { return Requests(kBoard).size() == 1; });
+  if (!reached) opening->Open();
+  ASSERT_TRUE(reached);
+  Pull(popup);
+  opening->Open();
   ASSERT_TRUE(Answered(popup, 1));
   driver_.TickFor(1.0);
   EXPECT_EQ(Requests(kBoard).size(), 1u);

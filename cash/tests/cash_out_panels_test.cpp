@@ -10,6 +10,7 @@
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/cash_out_panels.h"
+#include "cash/missions/cash_out_templates.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "engine/core/scene_object.h"
@@ -19,10 +20,14 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/core/expansion.h"
+#include "foundation/util/foundation_ports.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
@@ -296,6 +301,79 @@ TEST_F(CashOutPanelsTest, EntryPanelOffersPaytmAndAnEmptyEmailOpensNoConfirm) {
   entry->txt_input->SetText("x");
   entry->OnClick();
   EXPECT_TRUE(confirm->GetSceneObject()->ActiveSelf());
+}
+
+// The shipped panels, linked as the wizard links them, driven by their buttons as a player taps
+// them: a level below the balance opens nothing, a reachable one the entry panel with its
+// amount; Next without an e-mail opens no confirmation, with one the confirmation shows it; the
+// confirmation sends the level's cash-out once and the withdraw panel shows the first phase.
+TEST_F(CashOutPanelsTest, TheShippedPanelsButtonsWalkACashOutFromTheLevelToItsMissions) {
+  namespace Shipped = Cash::Templates;
+  eng::SceneObject* popup = Node(nullptr, "Shipped");
+  eng::SceneObject* startRoot = Shipped::CashOutStart();
+  eng::SceneObject* entryRoot = Shipped::CashOutEntry();
+  eng::SceneObject* confirmRoot = Shipped::CashOutConfirm();
+  eng::SceneObject* withdrawRoot = Shipped::CashOutWithdraw();
+  for (eng::SceneObject* panel : {startRoot, entryRoot, confirmRoot, withdrawRoot})
+    panel->GetTransform()->SetParent(popup->GetTransform(), false);
+  auto* shippedStart = startRoot->GetComponent<Exchanage_Cash_Start>();
+  auto* shippedEntry = entryRoot->GetComponent<Exchanage_Cash_Diplay>();
+  auto* shippedConfirm = confirmRoot->GetComponent<Exchanage_Cash_Confirm>();
+  auto* shippedWithdraw = withdrawRoot->GetComponent<Exchanage_Cash_Withdraw>();
+  Shipped::LinkCashOutPanels(shippedStart, shippedEntry, shippedConfirm, shippedWithdraw);
+  const auto find = [popup](const std::string& name) {
+    std::vector<eng::SceneObject*> stack{popup};
+    while (!stack.empty()) {
+      eng::SceneObject* at = stack.back();
+      stack.pop_back();
+      if (at->Name() == name && at->ActiveInHierarchy()) return at;
+      for (eng::SceneObject* child : at->Children()) stack.push_back(child);
+    }
+    return static_cast<eng::SceneObject*>(nullptr);
+  };
+  const auto tap = [&find](const std::string& name) {
+    eng::SceneObject* target = find(name);
+    if (!target) return false;
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return true;
+  };
+  Connected();
+  AnswerWithdraw(Shared::ErrorCode::SUCCESS, "7");
+  shippedStart->InitInfo({5, 10}, Funds("7"));
+  const std::string level = Shipped::CashOutLevelName;
+  EXPECT_EQ(find(level + "2"), nullptr) << "only the offered levels show";
+  ASSERT_TRUE(tap(level + "1"));  // 10 is beyond the 7 held
+  EXPECT_FALSE(entryRoot->ActiveSelf());
+  ASSERT_TRUE(tap(level + "0"));
+  ASSERT_TRUE(entryRoot->ActiveSelf());
+  EXPECT_EQ(shippedEntry->txt_total->Text().rfind(Corvel::Util::FoundationPorts::ExchangeRateConversion(rt::Decimal(5)).ToString(), 0), 0u);
+  ASSERT_TRUE(tap(std::string(Shipped::CashOutPlatformName) + "2"));
+  EXPECT_TRUE(shippedEntry->payTMSelect->ActiveSelf());
+  ASSERT_TRUE(tap(Shipped::CashOutNextName));
+  EXPECT_FALSE(confirmRoot->ActiveSelf()) << "no e-mail, no confirmation";
+  shippedEntry->txt_input->SetText("player@example.com");
+  ASSERT_TRUE(tap(Shipped::CashOutNextName));
+  ASSERT_TRUE(confirmRoot->ActiveSelf());
+  EXPECT_EQ(shippedConfirm->txt_email->Text(), "player@example.com");
+  EXPECT_EQ(shippedConfirm->txt_total->Text(), CashText(5));
+  ASSERT_TRUE(tap(Shipped::CashOutConfirmButtonName));
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return withdrawRoot->ActiveSelf(); }, 20.0));
+  EXPECT_EQ(WithdrawsSent(), (std::vector<rt::Decimal>{rt::Decimal(5)}));
+  EXPECT_FALSE(confirmRoot->ActiveSelf());
+  EXPECT_FALSE(entryRoot->ActiveSelf());
+  EXPECT_EQ(shippedWithdraw->emailText->Text(), "player@example.com");
+  // Phase 1 holds one of the two templates.
+  ASSERT_EQ(shippedWithdraw->Rows().size(), 1u);
+  EXPECT_EQ(shippedWithdraw->Rows()[0]->progressText->Text(), "0/1");
+  EXPECT_EQ(CashExchangeManager::GetCashExchanages(5).front().payType, 2);
+  EXPECT_NE(find(Shipped::CashOutTasksTabName), nullptr) << "the open cycle brings the tasks tab";
+  // Inside the popup the close button hides the withdraw panel; the start panel stays.
+  ASSERT_TRUE(tap(Shipped::CashOutWithdrawCloseName));
+  EXPECT_FALSE(withdrawRoot->ActiveSelf());
+  EXPECT_TRUE(startRoot->ActiveInHierarchy());
+  eng::DestroyImmediate(popup);
 }
 
 TEST_F(CashOutPanelsTest, PanelsDestroyedWhileTheyWaitAreNotTouched) {

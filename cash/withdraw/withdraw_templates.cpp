@@ -5,13 +5,18 @@
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
 #include "account/ui/location_input.h"
+#include "cash/missions/cash_out_panels.h"
+#include "cash/missions/cash_out_templates.h"
+#include "cash/withdraw/popup_ui_wallet.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
 #include "cash/withdraw/step_ui_withdraw_withdraw.h"
 #include "cash/withdraw/withdraw_ui_common.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -20,6 +25,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/snap_carousel.h"
+#include "foundation/ui/infinity_scroll_view.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -95,6 +101,9 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->withdrawInfomationUIs = {information};
   step->textCancelWithdraw = Text(object, "Text_Withdraw_Cancel", {0, -300});
   step->textCancelWithdraw->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  Button(object, HistoryButtonName, {-360, 500}, [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
+    if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedHistory();
+  });
   Button(object, "Button_Withdraw_Fee_Info", {360, -10}, [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
     if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedProcessingFeeInfo();
   });
@@ -232,6 +241,88 @@ eng::SceneObject* Wizard() {
   wizard->steps.emplace_back(PersonalStep(root));
   wizard->steps.emplace_back(MethodStep(root));
   wizard->steps.emplace_back(CompleteStep(root));
+  // The cash-out panels: the start panel shows when the wizard opens, the others as a cash-out
+  // goes on.
+  namespace CashOut = Corvel::Cash::Templates;
+  eng::SceneObject* start = CashOut::CashOutStart();
+  eng::SceneObject* entry = CashOut::CashOutEntry();
+  eng::SceneObject* confirm = CashOut::CashOutConfirm();
+  eng::SceneObject* withdraw = CashOut::CashOutWithdraw();
+  for (eng::SceneObject* panel : {start, entry, confirm, withdraw}) panel->GetTransform()->SetParent(root->GetTransform(), false);
+  wizard->StartPanel = start->GetComponent<Corvel::Exchanage_Cash_Start>();
+  wizard->DisplayPanel = entry;
+  wizard->ConfirmPanel = confirm;
+  wizard->WithdrawPanel = withdraw;
+  CashOut::LinkCashOutPanels(wizard->StartPanel.Get(), entry->GetComponent<Corvel::Exchanage_Cash_Diplay>(),
+                             confirm->GetComponent<Corvel::Exchanage_Cash_Confirm>(),
+                             withdraw->GetComponent<Corvel::Exchanage_Cash_Withdraw>());
+  return root;
+}
+
+namespace withdraw_templates {
+
+constexpr float HistoryWidth = 900;
+constexpr float HistoryRowHeight = 120;
+
+}  // namespace withdraw_templates
+
+void RegisterWalletCells() {
+  eng::TemplateRegistry::Register(HistoryRowName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(HistoryRowName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+    auto* row = cell->AddComponent<Corvel::UI::Cell_UI_Account_History>();
+    row->textTitle = Text(cell, "Text_History_Title", {-250, 20});
+    row->textDate = Text(cell, "Text_History_Date", {-250, -30});
+    row->textCash = Text(cell, "Text_History_Cash", {300, 0});
+    return cell;
+  });
+  eng::TemplateRegistry::Register(HistoryFooterName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(HistoryFooterName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+    return cell;
+  });
+}
+
+eng::SceneObject* Wallet() {
+  eng::SceneObject* root = eng::SceneObject::Create(WalletName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* wallet = root->AddComponent<Corvel::UI::Popup_UI_Wallet>();
+  const eng::ObjPtr<Corvel::UI::Popup_UI_Wallet> held(wallet);
+  wallet->textCash = Text(root, "Text_Wallet_Cash", {0, 850});
+  wallet->textWithdrawable = Text(root, "Text_Wallet_Withdrawable", {0, 770});
+  Button(root, "Button_Wallet_Close", {-450, 900}, [held] { if (held) held->Remove(); });
+  Button(root, "Button_Wallet_Bonus_Help", {400, 770}, [held] { if (held) held->OnClickBonusCashHelp(); });
+  Button(root, "Button_Wallet_Help", {400, 850}, [held] { if (held) held->OnClickWalletHelp(); });
+  wallet->walletHelpTooltipRoot = eng::LayoutRect::Of(Node(root, "WalletHelpTooltip", {400, 700}, {40, 40}));
+  eng::SceneObject* amount = Node(root, "Input_Wallet_Amount", {0, 650});
+  amount->AddComponent<eng::Image>();
+  auto* field = amount->AddComponent<eng::InputField>();
+  field->SetTextComponent(Text(amount, "Text"));
+  wallet->SetAmountInputField(field);
+  wallet->amountToWithdraw = field;
+  wallet->buttonSubmit = Button(root, WalletWithdrawButtonName, {0, 540}, [held] { if (held) held->OnClickWithdrawal(); })
+                             ->GetSceneObject();
+  wallet->buttonProgress = Node(root, "Button_Wallet_Progress", {0, 540}, {300, 100});
+  wallet->buttonProgress->SetActive(false);
+  wallet->buttonWithdrawalHelp =
+      Button(root, "Button_Wallet_Withdrawal_Help", {250, 540}, [held] { if (held) held->OnClickWithdrawalHelp(); })
+          ->GetSceneObject();
+  wallet->buttonWithdrawalHelp->SetActive(false);
+  // The history: rows from the top of a 900 x 1200 view, the footer after the last.
+  wallet->_EmptyListContentRoot = Node(root, "Empty_Wallet_History", {0, -100}, {900, 1200});
+  Text(wallet->_EmptyListContentRoot.Get(), "Text_Wallet_History_Empty");
+  eng::SceneObject* scroll = Node(root, "Scroll_Wallet_History", {0, -100}, {HistoryWidth, 1200});
+  scroll->AddComponent<eng::ScrollView>();
+  auto* view = scroll->AddComponent<InfinityScrollView>();
+  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
+  for (const char* name : {HistoryRowName, HistoryFooterName}) {
+    view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
+  }
+  auto* list = scroll->AddComponent<Corvel::UI::Controller_UI_Account_Transaction_Scroll_View>();
+  list->_refreshIndicator = Node(root, "Indicator_Wallet_History", {0, -700}, {HistoryWidth, 80});
+  wallet->_HistoryScrollView = list;
   return root;
 }
 

@@ -24,8 +24,21 @@ inline constexpr const char* AmountInputName = "Input_Withdraw_Amount";
 // The method step's account field and the completion step's reference text.
 inline constexpr const char* PayoutAccountInputName = "Input_Withdraw_Account";
 inline constexpr const char* ReferenceTextName = "Text_Withdraw_Reference";
+// The amount step's button to the wallet's history.
+inline constexpr const char* HistoryButtonName = "Button_Withdraw_History";
+
+// The wallet popup the history button opens, and its history list's row and footer.
+inline constexpr const char* WalletName = "Popup_UI_Wallet";
+inline constexpr const char* HistoryRowName = "Cell_UI_Account_History";
+inline constexpr const char* HistoryFooterName = "Cell_UI_Account_History_Footer";
+inline constexpr const char* WalletWithdrawButtonName = "Button_Wallet_Withdraw";
 
 // A fresh wizard tree; its root carries Withdraw_UI_Common.
 eng::SceneObject* Wizard();
+
+// Registers the history list's row and footer templates, which the wallet's list spawns.
+void RegisterWalletCells();
+// A fresh wallet tree; its root carries Popup_UI_Wallet.
+eng::SceneObject* Wallet();
 
 }  // namespace UI::Popup::Withdraw::Templates

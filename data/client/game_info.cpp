@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/client/client_ports.h"
+#include "data/client/game_code.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/info/league_info.h"
@@ -118,8 +119,7 @@ GameInfo::GameInfo() {
 }
 
 void GameInfo::DetermineGameType() {
-  Shared::GameType parsed{};
-  if (rt::TryParse(Corvel::Util::FoundationPorts::GameCode(), parsed, /*ignore_case=*/true)) GameType = parsed;
+  if (const auto parsed = GameTypeOfCode(Corvel::Util::FoundationPorts::GameCode())) GameType = *parsed;
 }
 
 void GameInfo::Apply(const Client::Network::Data_Gateway&) {

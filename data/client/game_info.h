@@ -34,8 +34,8 @@ class GameInfo {
   bool IsLive = false;
   bool IsRNG = false;
 
-  // The build's game code, read as a type name of any letter case; another code leaves the
-  // type as it is.
+  // The build's game code, read as a type name of any letter case ("Yacht" is the five-dice
+  // game's type 4); another code leaves the type as it is.
   void DetermineGameType();
   void SetLiveFlag() { IsLive = false; }
   // The gateway record is not read: the build is never certified random here, and the stored

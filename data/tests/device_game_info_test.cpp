@@ -264,6 +264,8 @@ TEST_F(DeviceGameInfoTest, TheGameTypeIsTheBuildsGameCodeInAnyLetterCase) {
   const Case cases[] = {{"rozed", Shared::GameType::ROZED},
                         {"Solitaire", Shared::GameType::SOLITAIRE},
                         {"BUBBLE", Shared::GameType::BUBBLE},
+                        {"Yacht", static_cast<Shared::GameType>(4)},
+                        {"yACHT", static_cast<Shared::GameType>(4)},
                         {"dice", static_cast<Shared::GameType>(0)},
                         {"", static_cast<Shared::GameType>(0)}};
   for (const Case& c : cases) {
@@ -282,6 +284,9 @@ TEST_F(DeviceGameInfoTest, TheGameTypeIsTheBuildsGameCodeInAnyLetterCase) {
   Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<GameCode>("rozed"));
   Manager_Client_Info::Instance().Reset();
   EXPECT_EQ(Manager_Client_Info::Instance().GameType(), Shared::GameType::ROZED);
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<GameCode>("Yacht"));
+  Manager_Client_Info::Instance().Reset();
+  EXPECT_EQ(static_cast<int32_t>(Manager_Client_Info::Instance().GameType()), 4);
 }
 
 TEST_F(DeviceGameInfoTest, TheGatewayRecordClearsTheRandomFlagAndStoresIt) {

@@ -24,6 +24,10 @@
 #include "app/state/settings_game.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/cash_mission_configs_manager.h"
+#include "cash/missions/cash_out_panels.h"
+#include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_ui_common.h"
@@ -36,6 +40,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/core/util.h"
@@ -404,6 +409,43 @@ TEST_F(CompositionRootTest, ALiveBuildNamesTheServersOfItsSettingsWhenTheRunName
 // The client's bubble screens are live: the game screen opens by the GUID the shipped bubble
 // settings name, through the shipped resource map, and its board shows the bubbles of the
 // template those settings name.
+// The cash missions' templates and levels are the content folder's at start-up.
+TEST_F(CompositionRootTest, TheCashMissionsConfigurationIsReadFromTheContentFolderAtStartUp) {
+  const fs::path file = Content() / "Settings" / "CashMissionJsonConfig.json";
+  ASSERT_TRUE(fs::exists(file)) << "the client ships it";
+  std::ofstream(file) << R"({"configs": [{"id": 41, "targetValue": 4, "phase": 1, "type": 8, "key": "k41"},
+                                         {"id": 42, "targetValue": 2, "phase": 2, "type": 3, "key": "k42"}],
+                             "exchanagesLists": [7, 14],
+                             "exchanages": [{"userVersion": 3, "exchanagesLists": [9]}]})";
+  App::CompositionRoot root(options_);
+  root.Build();
+  EXPECT_EQ(Corvel::CashMissionConfigsManager::ExchanagesLists(), (std::vector<int32_t>{7, 14}));
+  ASSERT_EQ(Corvel::CashMissionConfigsManager::Configs().size(), 2u);
+  const auto second = Corvel::CashMissionConfigsManager::GetTargetConfigForId(42);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->type, Corvel::CashMissionType::PlaySmallGames);
+  EXPECT_EQ(second->phase, 2);
+  EXPECT_EQ(second->targetValue, 2);
+  EXPECT_EQ(second->key, "k42");
+  ASSERT_EQ(Corvel::CashMissionConfigsManager::Exchanages().size(), 1u);
+  EXPECT_EQ(Corvel::CashMissionConfigsManager::Exchanages()[0].ExchanagesLists(), std::vector<int32_t>{9});
+}
+
+// Without the file, or with one that does not read, the built-in configuration stays.
+TEST_F(CompositionRootTest, ACashMissionsConfigurationMissingOrUnreadableLeavesTheBuiltInOne) {
+  const fs::path file = Content() / "Settings" / "CashMissionJsonConfig.json";
+  const auto levels = Corvel::CashMissionConfigsManager::DefaultExchanagesLists();
+  const std::size_t templates = Corvel::CashMissionConfigsManager::Configs().size();
+  ASSERT_GT(templates, 0u);
+  std::ofstream(file) << "{not json";
+  {
+    App::CompositionRoot root(options_);
+    root.Build();
+  }
+  EXPECT_EQ(Corvel::CashMissionConfigsManager::DefaultExchanagesLists(), levels);
+  EXPECT_EQ(Corvel::CashMissionConfigsManager::Configs().size(), templates);
+}
+
 TEST_F(CompositionRootTest, TheClientOpensTheBubbleGameScreenByTheGuidOfItsSettings) {
   // A bubble build of the client: its game's settings are read from the game's own folder.
   std::ofstream(Content() / "Settings" / "Settings_Game.json") << R"({"Code": "Bubble"})";
@@ -694,6 +736,40 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
     return std::any_of(requests.begin(), requests.end(),
                        [](const RpcRequest& request) { return request.method == "/ICashService/GetInfo_Withdrawal"; });
   }));
+}
+
+// When the last mission of a cash level finishes, the lobby opens the shipped withdraw popup of
+// that level in its completed state: the level, no mission rows, and the time left in the
+// finished cycle's period counting down.
+TEST_F(CompositionRootTest, ALevelsLastMissionFinishedOpensTheShippedCompletedWithdrawPopupInTheLobby) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
+  const auto open = [] { return UIManager::Instance()->GetUIBase<Corvel::Exchanage_Cash_Withdraw>(eUILayer::BASE); };
+  ASSERT_EQ(open(), nullptr);
+  Corvel::CashExchangeManager::SetCashExchange(5, 1, "ada@example.com");
+  for (Corvel::Data_CashExchange* record : Corvel::Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(5)) {
+    record->progress = record->targetValue;
+    record->finish = true;
+  }
+  Corvel::Manager_CashMission::Instance()->UpdateWithdrawEndTime();
+  ASSERT_TRUE(StepUntil(root, [&] { return open() != nullptr; }, 600));
+  Corvel::Exchanage_Cash_Withdraw* popup = open();
+  StepUntil(root, [] { return false; }, 90);
+  ASSERT_TRUE(popup->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(popup->txt_total1->Text(), Corvel::CashText(5));
+  EXPECT_TRUE(popup->countdownPrompt->ActiveSelf());
+  EXPECT_FALSE(popup->taskDetails->ActiveSelf());
+  EXPECT_FALSE(popup->claimUsiong->ActiveSelf());
+  EXPECT_TRUE(popup->Rows().empty());
+  // Seven days less the moments since the missions finished.
+  EXPECT_FALSE(popup->timeText->Text().empty());
+  popup->OnClickClose();
+  StepUntil(root, [] { return false; }, 30);
+  EXPECT_EQ(open(), nullptr);
 }
 
 // The mini-game offer the lobby raises after a few games, as the client ships it: its claim

@@ -3,8 +3,6 @@
 #include <span>
 
 #include "app/state/settings_game.h"
-#include "engine/runtime/named_enum.h"
-#include "engine/runtime/utf16.h"
 #include "engine/runtime/static_reset.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
@@ -251,10 +249,9 @@ std::shared_ptr<Game::IGameImpl> Factory_Game_Impl::Create(int32_t gameType) {
 }
 
 std::optional<int32_t> Factory_Game_Impl::ParseGameType(std::string_view code) {
-  if (rt::u16::ToLowerInvariant(code) == "yacht") return YachtGameType;
-  Shared::GameType type{};
-  if (code.empty() || !rt::TryParse(code, type, true)) return std::nullopt;
-  return static_cast<int32_t>(type);
+  const auto type = Data::GameTypeOfCode(code);
+  if (!type) return std::nullopt;
+  return static_cast<int32_t>(*type);
 }
 
 std::shared_ptr<Game::IGameImpl> Factory_Game_Impl::CreateForCurrentGame() {

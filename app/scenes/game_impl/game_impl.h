@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/client/game_code.h"
 #include "games/session/bubble/data/bubble_save_game_data.h"
 #include "games/session/common/context_game.h"
 
@@ -112,9 +113,8 @@ class YachtGameImpl final : public GameImpl {
 
 class Factory_Game_Impl {
  public:
-  // The five-dice game's game type, after the three the server and stored records carry
-  // (ROZED 1, SOLITAIRE 2, BUBBLE 3); its builds' game code is "Yacht".
-  static constexpr int32_t YachtGameType = 4;
+  // The five-dice game's game type, as the data layer reads it from the "Yacht" game code.
+  static constexpr int32_t YachtGameType = static_cast<int32_t>(Data::YachtGameType);
   // A new implementation for the game type; none for any other value.
   static std::shared_ptr<Game::IGameImpl> Create(int32_t gameType);
   // For the build's game code parsed as a game type; none when it names no game type.

@@ -288,9 +288,14 @@ void Access::NotifyParentChanged(SceneObject* obj) {
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) components.emplace_back(c.get());
   }
+  // A transform follows its new parent even before its object is created (a template's tree
+  // placed under its parent while creation is held back, or an inactive object): a layout
+  // rectangle that missed the move would keep the place its builder gave it.
   for (auto& c : components) {
     Component* component = c.Get();
-    if (component && component->created_) CallHook(component, &Component::OnTransformParentChanged);
+    if (!component) continue;
+    const bool is_transform = component->owner_ && component == component->owner_->transform_;
+    if (component->created_ || is_transform) CallHook(component, &Component::OnTransformParentChanged);
   }
 }
 

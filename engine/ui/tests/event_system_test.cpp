@@ -517,3 +517,58 @@ TEST_F(EventSystemTest, AHandlerThatStopsTheEventSystemOrDestroysItsObjectEndsTh
     driver.Tick();
   }
 }
+
+// A screen built by a template (or copied from a live one) and placed under a canvas takes the
+// layout the canvas gives it: each piece sits where its anchors put it on the screen, so a tap
+// at the call button reaches the button and not the stretched icon of the slot beside it.
+TEST_F(EventSystemTest, AScreenMadeFromATemplateUnderACanvasTakesTheCanvasLayoutAndItsButtonsTakeTaps) {
+  const auto build = [this] {
+    eng::SceneObject* root = eng::SceneObject::Create("Board");
+    root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::LayoutRect* slot = ui_test_tree::Rect(root, "Slot", {0.1f, 0.1f}, {0.3f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::LayoutRect* call = ui_test_tree::Rect(root, "Call", {0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    call->GetSceneObject()->AddComponent<eng::Image>();
+    call->GetSceneObject()->AddComponent<Recorder>()->log = &log;
+    // Drawn after the button: were the slot left where the builder made it (at the board's
+    // centre while the board had no size), its icon would lie over the button.
+    eng::LayoutRect* icon = ui_test_tree::Stretched(slot->GetSceneObject(), "Icon");
+    icon->GetSceneObject()->AddComponent<eng::Image>();
+    icon->GetSceneObject()->AddComponent<Recorder>()->log = &log;
+    return root;
+  };
+  eng::TemplateRegistry::Register("test/board", build);
+  enum class Way { TemplateUnderTheCanvas, CopyUnderTheCanvas, TemplateMovedUnderTheCanvasLater };
+  for (Way way : {Way::TemplateUnderTheCanvas, Way::CopyUnderTheCanvas, Way::TemplateMovedUnderTheCanvasLater}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    eng::SceneObject* board = nullptr;
+    eng::SceneObject* original = nullptr;
+    switch (way) {
+      case Way::TemplateUnderTheCanvas:
+        board = eng::Instantiate("test/board", canvas->GetSceneObject());
+        break;
+      case Way::CopyUnderTheCanvas:
+        original = build();
+        board = eng::Instantiate(original, canvas->GetSceneObject());
+        break;
+      case Way::TemplateMovedUnderTheCanvasLater:
+        board = eng::Instantiate("test/board");
+        board->SetParent(canvas->GetSceneObject(), false);
+        break;
+    }
+    ASSERT_NE(board, nullptr);
+    const auto corners = eng::LayoutRect::Of(board->Find("Slot/Icon"))->WorldCorners();
+    EXPECT_NEAR(corners[0].x, 100, 1e-3f);
+    EXPECT_NEAR(corners[0].y, 200, 1e-3f);
+    EXPECT_NEAR(corners[2].x, 300, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 400, 1e-3f);
+    driver.Tick();
+    log.clear();
+    ui_test_tree::Tap(driver, {500, 100});
+    ui_test_tree::Tap(driver, {200, 300});
+    EXPECT_EQ(log, (std::vector<std::string>{"Call:enter", "Call:down", "Call:up", "Call:click", "Call:exit", "Icon:enter",
+                                             "Icon:down", "Icon:up", "Icon:click", "Icon:exit"}));
+    eng::DestroyImmediate(board);
+    if (original) eng::DestroyImmediate(original);
+  }
+  eng::TemplateRegistry::Unregister("test/board");
+}

@@ -489,3 +489,40 @@ TEST_F(SolitaireBoardTest, TheTutorialHidesViewsFindsTheirPlacesAndCopiesCardsAn
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped board fills its layer, and each pile stands at its point from the board's lower
+// left corner: where the layout puts it, not where the builder made it before the board had a
+// size. A tap at the stock's point turns the stock.
+TEST_F(SolitaireBoardTest, EachPileStandsWhereTheBoardsLayoutPutsItAndTheStockTakesATapThere) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  // As the window opens, before any frame.
+  const auto corners = eng::LayoutRect::Of(board->GetSceneObject())->WorldCorners();
+  const eng::Vector2 origin(corners[0].x, corners[0].y);
+  const eng::Vector2 scale((corners[2].x - corners[0].x) / eng::LayoutRect::Of(board->GetSceneObject())->Size().x,
+                           (corners[2].y - corners[0].y) / eng::LayoutRect::Of(board->GetSceneObject())->Size().y);
+  struct Pile {
+    const G::SolitaireDeck* deck;
+    eng::Vector2 at;
+  };
+  std::vector<Pile> piles;
+  for (int i = 0; i < 4; ++i) piles.push_back({board->foundations[static_cast<std::size_t>(i)].Get(), {100.0f + 150.0f * i, 1700}});
+  for (int i = 0; i < 7; ++i) piles.push_back({board->tableaus[static_cast<std::size_t>(i)].Get(), {90.0f + 150.0f * i, 1400}});
+  piles.push_back({board->waste.Get(), {700, 1700}});
+  piles.push_back({board->stock.Get(), {950, 1700}});
+  for (const Pile& pile : piles) {
+    SCOPED_TRACE(pile.deck->Name());
+    const eng::Vector2 shown = ScreenOf(pile.deck->GetSceneObject());
+    EXPECT_NEAR(shown.x, origin.x + pile.at.x * scale.x, 1e-2f);
+    EXPECT_NEAR(shown.y, origin.y + pile.at.y * scale.y, 1e-2f);
+  }
+  Deal();
+  const eng::Vector2 stockPoint = ScreenOf(board->stock->GetSceneObject());
+  ui_.TapAt(stockPoint);
+  Step(4);
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 1) << "the tap at the stock's point reached it";
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "ui/kit/popups/currency_effect_templates.h"
+
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/object_template.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/math/color.h"
+#include "engine/runtime/utf16.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/currency_amount_settings.h"
+#include "ui/kit/emitter_object.h"
+#include "ui/kit/popups/collect_ui_currency.h"
+#include "ui/kit/popups/effect_ui_currency.h"
+#include "ui/kit/settings_currency_amount.h"
+
+namespace Corvel::UI::Templates {
+
+namespace currency_effect_templates_detail {
+
+using App::CurrencyEffectType;
+using Shared::REWARD_TYPE;
+
+std::string Lower(const char* name) { return rt::u16::ToLowerInvariant(name); }
+
+// Each icon a plain square of the currency's colour, so two currencies never look alike.
+eng::Color32 ColourOf(CurrencyEffectType kind) {
+  switch (kind) {
+    case CurrencyEffectType::Cash: return {46, 176, 84, 255};
+    case CurrencyEffectType::Gem: return {64, 156, 240, 255};
+    case CurrencyEffectType::Ticket: return {240, 176, 48, 255};
+    case CurrencyEffectType::Exp: return {176, 96, 224, 255};
+    case CurrencyEffectType::VipPoint: return {224, 64, 96, 255};
+    default: return {255, 255, 255, 255};
+  }
+}
+
+eng::LayoutRect* Sized(eng::SceneObject* object, eng::Vector2 size) {
+  auto* rect = object->AddComponent<eng::LayoutRect>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+UIKit::Amount_UI_Currency* AmountWidget(const char* name, eng::SceneObject* parent) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  Sized(object, {320, 96});
+  auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
+  eng::SceneObject* icon = eng::SceneObject::Create("Icon", object);
+  icon->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80});
+  auto* image = icon->AddComponent<eng::Image>();
+  image->SetRaycastTarget(false);
+  amount->Icon = image;
+  eng::SceneObject* text = eng::SceneObject::Create("Text", object);
+  text->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {48, 0}, {-96, 0});
+  amount->Text = text->AddComponent<eng::Label>();
+  return amount;
+}
+
+// The VIP exchange's gems fly out with the gem icon.
+eng::SceneObject* ExchangeGemWindow() {
+  for (const CurrencyLook& look : CurrencyLooks()) {
+    if (look.Kind != CurrencyEffectType::Gem) continue;
+    return FlyWindow(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(FlyingIconPath(look)));
+  }
+  return nullptr;
+}
+
+}  // namespace currency_effect_templates_detail
+
+namespace detail = currency_effect_templates_detail;
+
+const std::vector<CurrencyLook>& CurrencyLooks() {
+  static const std::vector<CurrencyLook> looks{
+      {App::CurrencyEffectType::Cash, Shared::REWARD_TYPE::CASH, "Cash"},
+      {App::CurrencyEffectType::Gem, Shared::REWARD_TYPE::GEM, "Gem"},
+      {App::CurrencyEffectType::Ticket, Shared::REWARD_TYPE::TICKET, "Ticket"},
+      {App::CurrencyEffectType::Exp, Shared::REWARD_TYPE::EXP, "Exp"},
+      {App::CurrencyEffectType::VipPoint, Shared::REWARD_TYPE::VIP_POINT, "VipPoint"},
+  };
+  return looks;
+}
+
+std::string CurrencyIconPath(const CurrencyLook& look) { return "ui/currency/icon_currency_" + detail::Lower(look.Name); }
+std::string FlyingIconPath(const CurrencyLook& look) { return "ui/prefabs/currency_fly_icon_" + detail::Lower(look.Name); }
+std::string FlyWindowPath(const CurrencyLook& look) { return "ui/prefabs/common_money_effect_" + detail::Lower(look.Name); }
+std::string CurrencyIconGuid(const CurrencyLook& look) { return "currency-icon-" + detail::Lower(look.Name); }
+std::string FlyWindowGuid(const CurrencyLook& look) { return "currency-fly-" + detail::Lower(look.Name); }
+
+eng::SceneObject* FlyingIcon(const CurrencyLook& look) {
+  eng::SceneObject* root = eng::SceneObject::Create("Icon_" + std::string(look.Name));
+  detail::Sized(root, {80, 80});
+  auto* image = root->AddComponent<eng::Image>();
+  image->SetRaycastTarget(false);
+  image->SetSprite(eng::AssetRegistry::LoadBuiltIn<eng::Sprite>(CurrencyIconPath(look)));
+  return root;
+}
+
+eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon) {
+  eng::SceneObject* root = eng::SceneObject::Create("Effect_UI_Currency");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* window = root->AddComponent<UIKit::Effect_UI_Currency>();
+  window->_uiCurrencyAmount = detail::AmountWidget("Amount", root);
+  window->_adsText = detail::AmountWidget("Amount_Ads", root);
+  window->_adsText->GetSceneObject()->GetTransform()->SetLocalPosition({0, 120, 0});
+  eng::SceneObject* over = eng::SceneObject::Create("OverEffect", root);
+  over->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  window->_overEffectParent = over->GetTransform();
+  eng::SceneObject* emitterObject = eng::SceneObject::Create("Emitter", root);
+  emitterObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* emitter = emitterObject->AddComponent<Corvel::Emitter_Object>();
+  emitter->_emitObjectPrefab = std::move(icon);
+  window->_effect = emitter;
+  return root;
+}
+
+std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings() {
+  auto settings = std::make_shared<UIKit::Settings_Currency_Amount>();
+  UIKit::Settings_Currency_Amount::Container_Setting container;
+  for (const CurrencyLook& look : CurrencyLooks()) {
+    UIKit::Settings_Currency_Amount::Setting setting;
+    setting.Type = look.Reward;
+    setting.SpriteGuid = CurrencyIconGuid(look);
+    container.Settings.push_back(std::move(setting));
+  }
+  settings->Containers.push_back(std::move(container));
+  return settings;
+}
+
+void RegisterCurrencyEffects() {
+  for (const CurrencyLook& look : CurrencyLooks()) {
+    auto texture = std::make_shared<eng::Texture2D>(64, 64);
+    texture->Fill(detail::ColourOf(look.Kind));
+    texture->Apply();
+    auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
+    sprite->SetName("Icon_Currency_" + std::string(look.Name));
+    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(CurrencyIconPath(look), sprite);
+    eng::AssetRegistry::RegisterTemplate(FlyingIconPath(look), [look] { return FlyingIcon(look); });
+    const std::string iconPath = FlyingIconPath(look);
+    eng::AssetRegistry::RegisterTemplate(FlyWindowPath(look), [iconPath] {
+      return FlyWindow(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(iconPath));
+    });
+  }
+  eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath, &detail::ExchangeGemWindow);
+  UIKit::CurrencyAmountSettings::Set(CurrencyDisplaySettings());
+}
+
+}  // namespace Corvel::UI::Templates
