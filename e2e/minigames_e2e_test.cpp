@@ -36,7 +36,10 @@ struct MiniGameRoad {
 
 class MiniGamesE2eTest : public e2e::ClientRunTest, public ::testing::WithParamInterface<MiniGameRoad> {
  protected:
-  ClientRun Play(const char* icon) { return RunClient({"--frames", "1500", "--show", "--autoplay", "--tap", icon}, ""); }
+  // The quest tab first: the strip's marks are tapped once the page holding them is shown.
+  ClientRun Play(const char* icon) {
+    return RunClient({"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, "");
+  }
 
   std::vector<std::string> ArgsOf(const std::string& method) const {
     std::vector<std::string> args;
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MiniGamesE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   StartStandin({"--scenario", "minigames", "--status", "/ILobbyService/MinigamePlayGacha_V2=13"});
   const ClientRun run = RunClient({"--frames", "1500", "--show", "--autoplay", "--answer", "System_Network_Error_Title=ok",
-                                   "--tap", "MiniGame_ROULETTE"},
+                                   "--tap", "Btn_Quest", "--tap", "MiniGame_ROULETTE"},
                                   "");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
