@@ -1,7 +1,7 @@
 // A refusal scripted by an error code's name, read by the client's own service clients over a
 // real gRPC channel to the stand-in: whatever the shape of the method's answer record, the client
 // decodes the refusal as that record, refusing with the code named, and the rest of the record is
-// the one the scenario sends on success.
+// the one the scenario sends on success, or a record of defaults where no scenario answers it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,6 +71,9 @@ struct Row {
   const char* method;
   const char* code;
   std::function<Read(Clients&)> call;
+  // For a method the scenario does not answer: what the client reads of a record of defaults.
+  // Null for a method it answers, whose refusal keeps what its success holds.
+  const char* defaults = nullptr;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -105,13 +108,17 @@ TEST_P(RefusalRecordsE2eTest, TheRefusalDecodesAsTheMethodsOwnAnswerRecordWithTh
   S::ErrorCode named{};
   ASSERT_TRUE(rt::TryParse(row.code, named)) << row.code;
 
-  const Read usual = Answered(row, false);
-  EXPECT_EQ(usual.code, S::ErrorCode::SUCCESS);
-  StopStandin();
+  std::string kept = row.defaults ? row.defaults : "";
+  if (!row.defaults) {
+    const Read usual = Answered(row, false);
+    EXPECT_EQ(usual.code, S::ErrorCode::SUCCESS);
+    kept = usual.kept;
+    StopStandin();
+  }
 
   const Read refused = Answered(row, true);
   EXPECT_EQ(refused.code, named);
-  EXPECT_EQ(refused.kept, usual.kept);
+  EXPECT_EQ(refused.kept, kept);
   // The stand-in printed the refusal with the call, the code in the base response's place.
   std::vector<std::string> answers;
   for (const std::string& call : Calls()) {
@@ -176,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                            (r.changedCurrency ? std::to_string(r.changedCurrency->gem) : "none");
                   });
             }},
+        // A mini-game's prize where no scenario answers it: a record of defaults of its type.
+        Row{"MiniGamePrizeUnanswered", "", "/ILobbyService/MinigamePlayGacha_V2", "NOT_ENOUGH_MINIGAME_TICKET",
+            [](Clients& c) {
+              return CodeAnd<S::Gacha_Res_Minigame_Play>(
+                  c.Await(c.lobby.MinigamePlayGacha_V2(S::MINIGAME_ID::ROULETTE_GOLD, false)),
+                  [](const S::Gacha_Res_Minigame_Play& r) {
+                    return std::to_string(r.idx) + " " + std::to_string(r.rewards.Count());
+                  });
+            },
+            "0 0"},
+        // The daily reward, which no scenario answers: a list first, an integer further on.
+        Row{"DailyRewardUnanswered", "vip", "/ILobbyService/GetReward_Daily", "DAILY_REWARD_NOT_YET",
+            [](Clients& c) {
+              return CodeAnd<S::Reward_Daily>(c.Await(c.lobby.GetReward_Daily()), [](const S::Reward_Daily& r) {
+                return std::to_string(r.rewards.Count()) + " " + std::to_string(r.dailyRewardRemainSec);
+              });
+            },
+            "0 0"},
         // A call answered by the default record alone: the base response itself.
         Row{"ProfileSave", "account", "/IAccountService/ChangeCeremony", "NOT_FOUND_ACCOUNT",
             [](Clients& c) {

@@ -22,7 +22,8 @@
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
 // vip or minigames (standin_answers.h). A --status with a number answers the method with that
 // gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers
-// the record the call would have had (the scenario's, or the default) refusing with that code.
+// the record the call would have had (the scenario's, or a default record of the method's answer
+// type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -195,10 +196,10 @@ int Run(const Options& options) {
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
       line += " body=" + hex;
     }
-    // This call's answer: a room in progress's, the scenario's (the n-th of its method, or of the
-    // answers that hold once another call has come, when it has), or the default record. A call
-    // it answers counts as called when noted.
-    const auto usual = [&](bool note) -> std::vector<uint8_t> {
+    // This call's answer: a room in progress's or the scenario's (the n-th of its method, or of
+    // the answers that hold once another call has come, when it has); none when the defaults
+    // answer it. A call it answers counts as called when noted.
+    const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
       if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) return std::move(*inProgress);
       std::lock_guard lock(answered->first);
       std::string key = request.method;
@@ -208,7 +209,7 @@ int Run(const Options& options) {
       }
       if (note) called->insert(request.method);
       auto found = answers.find(key);
-      if (found == answers.end() || found->second.empty()) return success;
+      if (found == answers.end() || found->second.empty()) return std::nullopt;
       const std::size_t nth = answered->second[key]++;
       return found->second[std::min(nth, found->second.size() - 1)];
     };
@@ -218,10 +219,14 @@ int Run(const Options& options) {
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
     } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
-      reply.body = Refused(usual(false), refusal->second);
+      // The scenario's record refusing, or else a default record of the method's answer type.
+      const std::optional<std::vector<uint8_t>> answer = usual(false);
+      std::optional<std::vector<uint8_t>> fallback;
+      if (!answer) fallback = DefaultRefused(request.method, refusal->second);
+      reply.body = answer ? Refused(*answer, refusal->second) : fallback ? std::move(*fallback) : Refused(success, refusal->second);
       line += " -> refused " + DescribeMessagePack(reply.body);
     } else {
-      reply.body = usual(true);
+      reply.body = usual(true).value_or(success);
     }
     rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);

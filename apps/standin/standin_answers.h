@@ -44,6 +44,10 @@ std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName);
 // record. An answer that is no response record (a bare value) gives way to a base response
 // carrying the code.
 std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode);
+// For a method no scenario answers: a record of defaults of the method's answer type (the type
+// the client's service interface declares) refusing with the error code; nullopt for a method
+// the client does not have, or one answering a bare value.
+std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, int32_t errorCode);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 // A call's arguments as text, as DescribeMessagePack gives them, but with the password a
