@@ -1,3 +1,5 @@
+// The stand-in's refusals of the methods no scenario answers, each a record of defaults of the
+// answer type the client's own service interface declares for the method.
 #include "apps/standin/standin_answers.h"
 
 #include <cstdint>
@@ -44,6 +46,8 @@ void Add(Refusers&, const char*, Answer (Service::*)(Args...)) {}
 
 #define STANDIN_METHOD(Service, Name) Add(refusers, #Name, &Sh::Service::Name)
 
+// Every operation of the client's services, in their interfaces' order: one added to a service
+// belongs here too, or its refusal falls back to the bare base response.
 Refusers AllRefusers() {
   Refusers refusers;
   // IAccountService
