@@ -37,6 +37,8 @@ using e2e::ReadText;
 
 // The bubble shooter's bubble pictures.
 constexpr const char* kBubble = "assets-bundles-bubble-ingame-bundle.bundle";
+// The event popups of the event themes the content ships.
+constexpr const char* kEvents = "assets-bundles-common-prefab-bundle-event-bundle.bundle";
 constexpr const char* kPrefabs = "assets-bundles-common-prefab-bundle.bundle";
 constexpr const char* kQuest = "assets-bundles-common-texture-bundle-quest-bundle.bundle";
 constexpr const char* kLeague = "assets-bundles-common-texture-bundle-league-bundle.bundle";
@@ -185,10 +187,11 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   StartStandin();
   StartClient();
   ASSERT_TRUE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0),
+            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
   // The cache holds the packed files byte for byte, and its manifest lists them.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kPrefabs, kLeague, kQuest, kRozed, kTables}));
-  for (const char* name : {kBubble, kPrefabs, kLeague, kQuest, kRozed, kTables}) {
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  for (const char* name : {kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadText(Cache() / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
   }
@@ -212,7 +215,7 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   EXPECT_TRUE(AssetBundleManager::Instance()->GetDownloadFileList().empty());
   ASSERT_TRUE(Patch());
   EXPECT_EQ(ServedSince(before), (std::vector<std::string>{kManifest}));
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
 }
 
 TEST_F(BundleDownloadE2eTest, ABundleWithANewHashInTheManifestIsDownloadedAgainAlone) {
@@ -253,9 +256,10 @@ TEST_F(BundleDownloadE2eTest, ABundleNotMatchingItsHashIsRefusedAndNotCached) {
   StartStandin({"--bundles", corrupt.string()});
   StartClient();
   EXPECT_FALSE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0),
+            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
   // The intact bundles are kept; the refused one left no file, whole or partial.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kPrefabs, kLeague, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kRozed, kTables}));
   const std::optional<AssetBundleMPManifest> stored = StoredCacheManifest();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->GetBundleData(kQuest), nullptr);

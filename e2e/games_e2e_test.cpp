@@ -249,15 +249,17 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
 }
 
 // The five-dice build ("Yacht") played from the lobby: the headless player takes the hint bot's
-// holds and categories for all 13 turns, the score popup's close sends one game end whose score
-// is the popup's (its score, time bonus and the margin over the coach) and whose log holds each
-// category scored, the results screen opens, and the lobby comes back with the room listed.
+// holds and categories for all 13 turns and makes them by touches on the board, the match is
+// played against the bot, the screen's picture at the match's end shows the score card with
+// every category filled, the score popup settles the board's total against the bot's, its
+// confirm sends one game end whose score is the popup's and whose log holds each category
+// scored, the results screen opens, and the lobby comes back with the room listed.
 TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
   StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                                   "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
-                                   "--timeout", "300"});
+  const ClientRun run = RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                                   "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames",
+                                   "20000", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_NE(run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"), std::string::npos);
@@ -266,32 +268,78 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
             (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
 
+  // The last match played (a lost match the popup offers to play again is played again).
   std::size_t rolls = 0, scored = 0;
-  int score = -1, bonus = -1, coach = -1;
+  int score = -1, bonus = -1, coach = -1, shownTotal = -1, shownCoach = -1, taps = 0;
   std::string resultsScreen;
+  bool confirmed = false;
   for (const std::string& line : Lines(run.log)) {
+    if (line == "autoplay: dice taps the score popup's retry") rolls = scored = 0;
+    if (line == "autoplay: dice taps the score popup's confirm") confirmed = true;
     if (line.rfind("autoplay: dice results screen ", 0) == 0) resultsScreen = line;
     if (line.rfind("autoplay: dice move ", 0) == 0) (line.find(" rolls holding ") != std::string::npos ? rolls : scored)++;
+    if (line.rfind("autoplay: dice board totals ", 0) == 0) {
+      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice board totals %d and %d", &shownTotal, &shownCoach), 2) << line;
+    }
     if (line.rfind("autoplay: dice result shows score ", 0) == 0) {
-      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d", &score, &bonus,
-                            &coach),
-                3)
+      int moves = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d after %d moves and %d taps",
+                            &score, &bonus, &coach, &moves, &taps),
+                5)
           << line;
     }
   }
   EXPECT_GT(rolls, 0u);
   EXPECT_EQ(scored, 13u) << "one category a turn";
+  EXPECT_TRUE(confirmed) << "the popup's confirm ended the game";
+  EXPECT_GT(taps, static_cast<int>(rolls + 2 * scored)) << "each move made by taps on the board, holds among them";
   ASSERT_GE(score, 0) << "the score popup was shown";
   EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos) << "the results screen opened";
-  // The results screen is on screen under the score popup: the player's box and Next (a match
-  // without an opponent hides the opponent's box; the trophy comes in after the totals).
-  EXPECT_EQ(resultsScreen, "autoplay: dice results screen shows PlayerBox, Next");
+  // The results screen is on screen under the score popup: both players' boxes and Next (the
+  // trophy comes in after the totals, and stands already when the match was played again).
+  EXPECT_EQ(resultsScreen.rfind("autoplay: dice results screen shows PlayerBox, OpponentBox, Next", 0), 0u) << resultsScreen;
+
+  // The picture at the match's end: every category of the league scored on the player's
+  // column, which with the upper bonus adds up to the total the board shows.
+  const std::vector<std::string> picture = Picture(run.log, "dice match complete");
+  ASSERT_FALSE(picture.empty()) << "the screen was shown at the match's end";
+  int cardTotal = 0, upper = 0;
+  const char* categories[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "ThreeOfAKind", "FourOfAKind",
+                              "FullHouse", "SmallStraight", "LargeStraight", "Quintzo", "Chance"};
+  for (std::size_t i = 0; i < std::size(categories); ++i) {
+    const std::string cell = "[" + std::string(categories[i]) + "] \"";
+    const auto line = std::find_if(picture.begin(), picture.end(), [&cell](const std::string& shown) {
+      return shown.find(cell) != std::string::npos;
+    });
+    ASSERT_NE(line, picture.end()) << categories[i] << " is not filled on the score card";
+    const int value = std::stoi(line->substr(line->find(cell) + cell.size()));
+    cardTotal += value;
+    if (i < 6) upper += value;
+  }
+  for (const char* unplayed : {"[Sevens]", "[Eights]", "[SmallFlush]", "[LargeFlush]"}) {
+    EXPECT_EQ(std::count_if(picture.begin(), picture.end(),
+                            [unplayed](const std::string& shown) { return shown.find(unplayed) != std::string::npos; }),
+              0)
+        << unplayed << " is no category of the league";
+  }
+  if (upper >= 63) cardTotal += 35;
+  EXPECT_EQ(cardTotal, shownTotal) << "the score card adds up to the board's total";
+  EXPECT_NE(std::find_if(picture.begin(), picture.end(),
+                         [shownTotal](const std::string& shown) {
+                           return shown.find("\"" + std::to_string(shownTotal) + "\"") != std::string::npos;
+                         }),
+            picture.end())
+      << "the board shows its total";
+  EXPECT_EQ(score, shownTotal) << "the popup's score is the board's";
+  EXPECT_EQ(coach, shownCoach) << "the popup's coach is the bot the board shows";
+  EXPECT_GT(coach, 0) << "the match was played against the bot";
 
   const auto bodies = GameEndBodies();
   ASSERT_EQ(bodies.size(), 1u) << ReadText(StandinLog());
   const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(bodies[0]);
   EXPECT_EQ(args.roomId.Value(), "R7");
-  EXPECT_EQ(args.score, score + bonus + std::max(0, score - coach)) << "the score the popup showed";
+  EXPECT_EQ(args.score, shownTotal + bonus + std::max(0, shownTotal - shownCoach))
+      << "the board's total settled against the bot's, as the popup showed";
   ASSERT_NE(args.gameData, nullptr);
   EXPECT_EQ(static_cast<int32_t>(args.gameData->gameType), 4) << "the five-dice build's game type";
   const Ya::GameData data = Ya::DecodeGameData(std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));

@@ -16,21 +16,14 @@ using e2e::ClientRun;
 using e2e::Lines;
 using LobbyQuestE2eTest = e2e::ClientRunTest;
 
-// The picture lines of the quest page printed after the given "screen: " line, up to the next.
-std::string PictureAfter(const std::string& log, const std::string& when) {
-  std::string picture;
-  bool inside = false;
-  for (const std::string& line : Lines(log)) {
-    if (line.rfind("screen: ", 0) == 0) inside = line == "screen: " + when;
-    else if (inside && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
-  }
-  return picture;
-}
-
 TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGoalsCollectSendsItsClaimAndClearsTheBadge) {
   StartStandin({"--scenario", "lobby-tour"});
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
-  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Btn_Quest", "--tap", tap}, "");
+  // The notice, the event popup and the attendance calendar the lobby opens at entry are closed
+  // first, as a player does.
+  const ClientRun run = RunClient({"--show", "--frames", "1000", "--tap", "Button_Notice_Close", "--tap",
+                                   "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Quest", "--tap", tap},
+                                  "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   // The claim's reward flies into the top bar through the collect popup's fly windows: the run
   // logs no error.

@@ -249,8 +249,12 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payment);
     StartStandin({"--scenario", "lobby-tour"});
-    const ClientRun run = RunClient({"--show", "--frames", "1500", "--payment", c.payment, "--tap", "Btn_Shop", "--tap",
-                                     "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap",
+    // The notice, the event popup and the attendance calendar the lobby opens at entry are
+    // closed first, as a player does.
+    const ClientRun run = RunClient({"--show", "--frames", "1600", "--payment", c.payment, "--tap",
+                                     "Button_Notice_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close",
+                                     "--tap", "Btn_Shop", "--tap", "Product_UI_Shop_102/Button_Deposit", "--tap",
+                                     "Toggle_Terms", "--tap",
                                      "Button_PayPal"},
                                     "");
     ASSERT_EQ(run.code, 0) << run.LastLine();

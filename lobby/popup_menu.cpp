@@ -36,7 +36,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/language_button.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/open_url.h"

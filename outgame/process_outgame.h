@@ -26,6 +26,7 @@
 #include "foundation/ui/ui_base.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/reward_data.h"
 
 namespace eng {
@@ -468,17 +469,11 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                              int32_t subEventIndex);
   // What an event popup offers to collect. The event popups live above the out-game flows:
   // they install the reader at start-up; without one, or for another popup, none.
-  struct EventPopupCollect {
-    int32_t completeEventIndex = 0;
-    std::vector<Shared::ItemTypeValue> rewards;
-  };
-  using EventPopupCollectReader =
-      std::function<std::optional<EventPopupCollect>(UIKit::UICorvelPopup& popup, int32_t subEventIndex)>;
+  using EventPopupCollect = UIKit::EventPopupCollect;
+  using EventPopupCollectReader = UIKit::EventPopupCollectReader;
   static void SetEventPopupCollectReader(EventPopupCollectReader reader);
-  // None without a mine or once its share was received; a settled mine is ExistsReward with a
-  // share, else NotExistsReward; one past its end not yet settled is NotExistsReward; else
-  // Progressing.
-  enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };
+  // See the port's CashMineState.
+  using CashMineState = UIKit::CashMineState;
   static CashMineState GetCashMineState(const Shared::Info_Cash_Mine* mine);
   // The same for the held mine of the index (None for a mine not held).
   static CashMineState GetCashMineState(int32_t eventId);

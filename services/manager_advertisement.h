@@ -22,7 +22,7 @@
 
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/task.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "services/plugins/plugin_result.h"
 
 namespace Corvel::Plugins {

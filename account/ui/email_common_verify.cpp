@@ -17,7 +17,7 @@
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI {
 
@@ -314,7 +314,7 @@ eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Commo
     const std::string email = self->_sendEmail;
     self->OnVerifySuccess.Invoke(verifyId, email, code, self->_completeType);
     // A verified address may finish an achievement: the check is queued once.
-    Outgame::Process_Outgame::Complete_Achieve();
+    UIKit::OutgameDriverPort::Get().Complete_Achieve();
     co_return;
   }
   if (response) {

@@ -8,7 +8,7 @@
 #include "engine/runtime/regex.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/runtime/utf16.h"
-#include "outgame/word_filter.h"
+#include "account/ui/word_filter.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace Corvel::UI {

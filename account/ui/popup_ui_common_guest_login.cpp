@@ -16,7 +16,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_sound.h"
@@ -156,7 +156,7 @@ void Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile() {
 
 void Popup_UI_Common_Guest_Login::OnClicked_RefreshName() {
   const eng::ObjPtr<Popup_UI_Common_Guest_Login> self(this);
-  Outgame::Process_Outgame::Instance().GetRandomName([self](std::string name) {
+  UIKit::OutgameDriverPort::Get().GetRandomName([self](std::string name) {
     if (!self || !self->UserNameInput.GetComponent()) return;
     guest_login::AddEvent("Edit_Random_nickname");
     self->UserNameInput.SetText(name);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/location/data_location.h"
+#include "data/client/data_location.h"
 #include "data/tables/location_tables.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/task.h"

@@ -23,6 +23,7 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "games/session/common/app_flow_port.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -98,9 +99,10 @@
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
+#include "engine/runtime/format.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/popup_ui_base_event.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -115,7 +117,7 @@
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 #include "quests/quest/item_quest_ports.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
@@ -127,8 +129,13 @@
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
+#include "shop/ads/advertising_reward_collection_templates.h"
+#include "tournaments/rewards/attendance_templates.h"
+#include "quests/missions/event_mission_popup_templates.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
 #include "ui/kit/popups/currency_effect_templates.h"
+#include "ui/kit/popups/popup_ui_notice_templates.h"
 #include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
@@ -171,8 +178,12 @@ constexpr const char* kQuestRowGuid = "5f8c3d0e2b4a4c7f9d6e1b2c3d4e5f82";
 constexpr const char* kQuestCategoryButtonGuid = "6a9d4e1f3c5b4d8a0e7f2c3d4e5f6a93";
 // The league reward popup's prize row, by its GUID there.
 constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
+// The reward claim popup the attendance calendar's collect opens.
+constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95";
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
+// The event themes whose mission popup the content's event bundle ships.
+constexpr const char* kEventMissionPopupResources[] = {"Autumn"};
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
 class StepClock final : public eng::Clock {
@@ -646,6 +657,12 @@ void FillPorts() {
   // content's Rozed prefab bundle names under the screens' asset paths; the bubble shooter's
   // screens, which its settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  // The game screens leave the game and start it over through the application states.
+  struct GameAppFlow final : Game::IAppFlow {
+    void ExitGame() override { AppUpdater_State::ExitGame(); }
+    void ReloadGame() override { AppUpdater_State::ReloadGame(); }
+  };
+  Game::AppFlowPort::Set(std::make_shared<GameAppFlow>());
   Game::Rozed::Templates::RegisterRozedTemplates();
   // The room leaderboard popup a game's end opens, which the content's common prefab bundle
   // names under its asset path, with its rows.
@@ -724,6 +741,24 @@ void RegisterQuestTabTemplates() {
   PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
 }
 
+// The popups the lobby opens at entry: the attendance calendar, the claim popup its collect
+// goes through, the server's notices and the event popups.
+void RegisterLobbyEntryPopupTemplates() {
+  PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Templates::VipAttendanceCalendarName,
+                 [] { return UI::Templates::VipAttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Templates::AttendanceSpecialBoxName, &UI::Templates::AttendanceSpecialBox);
+  PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
+  PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
+  // The event popups the event queue opens: each theme's mission popup, named by its asset
+  // path in the event bundle.
+  using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;
+  for (const char* resource : kEventMissionPopupResources) {
+    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(rt::Format(Resources::BaseMissionPopupPrefabName, resource)),
+                                    &UI::Popup::Templates::EventMissionPopup);
+  }
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -755,6 +790,7 @@ void RegisterTemplates() {
   RegisterShopTabTemplates();
   RegisterShopPaymentTemplates();
   RegisterQuestTabTemplates();
+  RegisterLobbyEntryPopupTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");

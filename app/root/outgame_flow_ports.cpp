@@ -16,6 +16,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "outgame/outgame_driver_port_fill.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "services/open_url.h"
@@ -89,6 +90,8 @@ class SideMenuFlows final : public Lobby::PopupMenu::Flows {
 }  // namespace outgame_flow_ports
 
 void RegisterOutgameFlowPorts() {
+  // The quests', the account screens' and the event queue's calls into the driver.
+  Outgame::InstallOutgameDriverPort();
   UIKit::OutgameFlowPort::Set(std::make_shared<outgame_flow_ports::KitOutgameFlow>());
   Lobby::PopupMenu::SetFlows(std::make_shared<outgame_flow_ports::SideMenuFlows>());
   Account::LoginPorts::SetOutgame(std::make_shared<outgame_flow_ports::LoginOutgame>());

@@ -63,9 +63,13 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
   return {(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f};
 }
 
-Autoplayer::Autoplayer()
+Autoplayer::Autoplayer(std::function<void(const std::string& when)> show)
     : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()), dice_(MakeDicePlayer()),
-      minigames_(MakeMiniGamePlayer()) {}
+      minigames_(MakeMiniGamePlayer()) {
+  for (GamePlayer* player : {solitaire_.get(), bubble_.get(), rozed_.get(), dice_.get(), minigames_.get()}) {
+    player->show = show;
+  }
+}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Frame() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ class GamePlayer {
  public:
   virtual ~GamePlayer() = default;
   virtual void Frame(Touches& touches) = 0;
+
+  // Prints the screen's picture under that heading, when the run shows pictures (none set
+  // otherwise): a player shows the screen at the moments of its game worth seeing.
+  std::function<void(const std::string& when)> show;
 };
 
 std::unique_ptr<GamePlayer> MakeSolitairePlayer();
@@ -56,7 +61,7 @@ std::unique_ptr<GamePlayer> MakeMiniGamePlayer();
 // Plays whichever game runs, and the mini-game open over the lobby.
 class Autoplayer {
  public:
-  Autoplayer();
+  explicit Autoplayer(std::function<void(const std::string& when)> show = {});
   ~Autoplayer();
   void Frame();
 

@@ -30,11 +30,13 @@
 //
 // --show prints the screen's text picture at each state entered, after each tap and at the
 // end: the windows open on each layer from the top, then the scenes, each with its visible
-// texts and tappable objects ("[Name]", a name --tap takes), indented by depth (screen_show.h).
+// texts and tappable objects ("[Name]", a name --tap takes), indented by depth (screen_show.h);
+// with --autoplay also where the player's game calls for it (the dice match's end among them).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -388,7 +390,11 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   LobbyWatch lobby;
   ScreenShow screen;
   std::unique_ptr<autoplay::Autoplayer> player;
-  if (flags.autoplay) player = std::make_unique<autoplay::Autoplayer>();
+  if (flags.autoplay) {
+    std::function<void(const std::string&)> show;
+    if (flags.show) show = [](const std::string& when) { ScreenShow::Show(when); };
+    player = std::make_unique<autoplay::Autoplayer>(std::move(show));
+  }
   std::string tabPictures;
   const Corvel::App::RunOutcome outcome = root.Run([&] {
     lobby.Look();

@@ -24,6 +24,9 @@ class ScreenShow {
   // frame (finished) the end picture, while the screen still stands.
   void AfterFrame(const Corvel::App::RunOutcome& outcome, bool finished);
 
+  // Prints the picture now, under "screen: <when>".
+  static void Show(const std::string& when) { Print(when); }
+
   // The picture as printed under a "screen: <when>" heading.
   static std::string Framed(const std::string& when, const std::string& picture);
 

@@ -1,9 +1,12 @@
 #include "apps/standin/lobby_tour_scenario.h"
 
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
@@ -102,6 +105,85 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
 }
 
+// A running mission event of the autumn theme, waiting for the player at entry: one game of
+// three played towards its first gift of 30 gems, 100 gems for all three.
+rt::Ref<Sh::LobbyEvent> AutumnEvent() {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::Mission_Event mission;
+  mission.eventIndex = 21;
+  mission.order = 1;
+  mission.eventType = Sh::EVENT_GOAL_TYPE::PLAY;
+  mission.currentValue = 1;
+  mission.targetValue = 3;
+  mission.eventStartTime = now.AddHours(-1);
+  mission.eventEndTime = now.AddDays(3).AddHours(1);
+  mission.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(100))};
+  mission.multiRoundCurrent = 1;
+  mission.multiRoundMax = 3;
+  mission.multiRoundRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(30))};
+  mission.resourceName = rt::NStr(std::string("Autumn"));
+  auto lobbyEvent = rt::New<Sh::LobbyEvent>();
+  lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
+  return lobbyEvent;
+}
+
+// The server's notice of the day, a message without a picture.
+Sh::Notice WelcomeNotice() {
+  Sh::Notice notice;
+  notice.notice_id = 5;
+  notice.message = rt::NStr(std::string("Welcome to the lobby tour!"));
+  return notice;
+}
+
+// A new player's first calendar: seven days of gems, today the first, ready to collect.
+rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
+  auto calendar = rt::New<Sh::Attendance_Basic>();
+  calendar->attandanceTemplate = 1;
+  calendar->attandanceIndex = 1;
+  calendar->attandanceDay = 1;
+  calendar->enableReceive = true;
+  calendar->rewardsInfo.emplace();
+  for (int32_t day = 1; day <= 7; ++day) {
+    calendar->rewardsInfo->Add(day, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(10 * day + 10))});
+  }
+  calendar->rewardReceived.emplace();
+  return calendar;
+}
+
+// The lobby as the defaults give it, with the calendar, the autumn event and a notice; the first day's claim answers its 20
+// gems added to the wallet and the calendar after it.
+void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
+  const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
+  auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
+  lobby.getAttandance = FirstCalendar();
+  lobby.lobbyEvent = AutumnEvent();
+  lobby.noticeList = rt::NList<Sh::Notice>{WelcomeNotice()};
+  sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby)};
+  const std::vector<uint8_t>& lite = sequences["/ILobbyService/LobbyEnter_Lite"].front();
+  auto liteLobby = eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
+  liteLobby.lobbyEvent = AutumnEvent();
+  sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(liteLobby)};
+  // The calendar asked for again (from the lobby's menu) before the claim.
+  sequences["/ILobbyService/GetAttendanceInfo"] = {Bytes(*FirstCalendar())};
+
+  Sh::Reward_Basic_Attendance claim;
+  claim.attandanceTemplate = 1;
+  claim.attandanceIndex = 1;
+  claim.attandanceDay = 1;
+  claim.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(20))};
+  auto currency = rt::New<Sh::Currency_Info>();
+  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real = wallet.realCash;
+  currency->prev_gem = wallet.gem;
+  currency->gem = wallet.gem + 20;
+  claim.changedCurrency = currency;
+  auto after = FirstCalendar();
+  after->enableReceive = false;
+  after->specialRewardDays = 1;
+  after->rewardReceived->Add(1, true);
+  claim.afterAttandance = after;
+  sequences["/ILobbyService/GetReward_Attendance_V2"] = {Bytes(claim)};
+}
+
 }  // namespace lobby_tour_scenario_detail
 
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
@@ -129,6 +211,7 @@ AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
   sequences["/ICashService/Ready_Purchase"] = {detail::Bytes(ready)};
   sequences["/ICashService/PaymentPurchase"] = {detail::Bytes(detail::PaidPurchase())};
   detail::AddQuests(sequences, wallet);
+  detail::AddAttendance(sequences, wallet);
   return sequences;
 }
 

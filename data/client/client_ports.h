@@ -18,7 +18,7 @@
 #include "data/tables/location_tables.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/account_records.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 
 namespace Corvel::Data {
 

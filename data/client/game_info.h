@@ -9,7 +9,7 @@
 
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 
 namespace Corvel::Client::Network {
 struct Data_Gateway;

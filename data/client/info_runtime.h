@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/location/data_location.h"
+#include "data/client/data_location.h"
 #include "data/client/user_info.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/ref.h"

@@ -18,15 +18,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/location/data_location.h"
+#include "data/client/data_location.h"
 #include "data/info/league_group.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
-#include "events/handlers/records/rate_us_data.h"
+#include "data/client/rate_us_data.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shared_values.h"
-#include "tournaments/leagues/data_group_fold.h"
+#include "data/client/data_group_fold.h"
 
 namespace Corvel::Data {
 

@@ -117,19 +117,35 @@ class ClientRunTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The picture lines (--show) printed after the given "screen: " line, up to the next, each
+  // with its "| " taken off and ending in a newline.
+  static std::string PictureAfter(const std::string& log, const std::string& when) {
+    std::string picture;
+    bool inside = false;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("screen: ", 0) == 0) inside = line == "screen: " + when;
+      else if (inside && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
+    }
+    return picture;
+  }
   // The text picture printed at the end of the run (--show), its "| " taken off each line.
-  static std::vector<std::string> EndPicture(const std::string& log) {
+  static std::vector<std::string> EndPicture(const std::string& log) { return Picture(log, "end of run"); }
+  // The last text picture printed under "screen: <when>" (--show), its "| " taken off each
+  // line; empty when none was.
+  static std::vector<std::string> Picture(const std::string& log, const std::string& when) {
     std::vector<std::string> picture;
-    bool inEnd = false;
+    std::vector<std::string> last;
+    bool inPicture = false;
     for (const std::string& line : Lines(log)) {
       if (line.rfind("screen: ", 0) == 0) {
-        inEnd = line == "screen: end of run";
+        if (inPicture) last = picture;
+        inPicture = line == "screen: " + when;
         picture.clear();
-      } else if (inEnd && line.rfind("| ", 0) == 0) {
+      } else if (inPicture && line.rfind("| ", 0) == 0) {
         picture.push_back(line.substr(2));
       }
     }
-    return picture;
+    return inPicture ? picture : last;
   }
   // The files the stand-in served from its "/bundles/", in order: one line each.
   std::vector<std::string> Served() const {

@@ -12,7 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI::Popup {
@@ -132,11 +132,11 @@ std::vector<Shared::ItemTypeValue> Popup_UI_Base_Event::GetCollectableReward(int
 }
 
 void InstallEventPopupCollectReader() {
-  Outgame::Process_Outgame::SetEventPopupCollectReader(
-      [](UIKit::UICorvelPopup& popup, int32_t subEventIndex) -> std::optional<Outgame::Process_Outgame::EventPopupCollect> {
+  UIKit::OutgameDriverPort::Get().SetEventPopupCollectReader(
+      [](UIKit::UICorvelPopup& popup, int32_t subEventIndex) -> std::optional<UIKit::EventPopupCollect> {
         auto* event = dynamic_cast<Popup_UI_Base_Event*>(&popup);
         if (!event) return std::nullopt;
-        Outgame::Process_Outgame::EventPopupCollect collect;
+        UIKit::EventPopupCollect collect;
         collect.completeEventIndex = event->CompleteEventIndex;
         collect.rewards = subEventIndex < 1 ? event->GetCollectableRewardList() : event->GetCollectableReward(subEventIndex);
         return collect;

@@ -11,7 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/foundation_ports.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -194,7 +194,7 @@ eng::task::Task<void> Popup_UI_Base_Multi_Event::CollectAsync(eng::ObjPtr<Popup_
     self->_collecting = false;
     co_return;
   }
-  eng::task::Forget(Outgame::Process_Outgame::Instance().OnCollectEventReward(
+  eng::task::Forget(UIKit::OutgameDriverPort::Get().OnCollectEventReward(
       eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), true, 0));
   Plugins::Manager_Analytics::LogEvent_ClaimDivedadaCashoutReward();
 }

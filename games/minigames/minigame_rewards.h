@@ -11,7 +11,7 @@
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "shop/ads/advertising_reward_collection.h"
 
 namespace Corvel::MiniGame {

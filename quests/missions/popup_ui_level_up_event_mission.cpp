@@ -25,7 +25,7 @@
 #include "foundation/core/arg_parser.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -386,7 +386,7 @@ eng::task::Task<void> Popup_UI_Level_Up_Event_Mission::ClaimAsync(eng::ObjPtr<Po
     eng::Log::Error("播放广告失败");
     co_return;
   }
-  eng::task::Forget(Outgame::Process_Outgame::Instance().OnCollectEventReward(
+  eng::task::Forget(UIKit::OutgameDriverPort::Get().OnCollectEventReward(
       eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), true, subEventIndex));
   switch (position) {
     case 0:

@@ -16,7 +16,7 @@
 #include "foundation/core/arg_parser.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::UI::Popup {
@@ -193,7 +193,7 @@ void Popup_UI_Repeat_Event_League_Play_Mission::OnClickCollect() {
   if (_collecting) return;
   _collecting = true;
   eng::task::Forget(
-      Outgame::Process_Outgame::Instance().OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup>(this), true, 0));
+      UIKit::OutgameDriverPort::Get().OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup>(this), true, 0));
 }
 
 void Popup_UI_Repeat_Event_League_Play_Mission::RemapReferences(const eng::ObjectRemap& remap) {

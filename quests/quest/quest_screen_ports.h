@@ -2,7 +2,7 @@
 // seasonal calls, the waiting-for-advertisement popup, the tutorial, the cash missions'
 // withdrawal task tab and the lobby's bottom bar. Those libraries build on this one, so the
 // screens reach them through this port; the application fills it at start-up
-// (RegisterQuestScreenFlows, quests/flows/). Without one every question answers "no", every
+// (RegisterQuestScreenFlows, app/quest_flows/). Without one every question answers "no", every
 // call completes at once without sending anything (a completion action still runs, as after
 // a request that got no answer) and a warning is logged once per call kind.
 #pragma once

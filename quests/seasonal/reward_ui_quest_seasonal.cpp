@@ -28,7 +28,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_info.h"
@@ -65,7 +65,7 @@ namespace {
 SeasonalRewardFlows DefaultFlows() {
   SeasonalRewardFlows flows;
   flows.collectSeasonalReward = [](SeasonalRewardFlows::Rewards rewards) {
-    return Outgame::Process_Outgame::Instance().CollectSeasonalReward(std::move(rewards));
+    return UIKit::OutgameDriverPort::Get().CollectSeasonalReward(std::move(rewards));
   };
   flows.collectPoints = [](rt::Ref<Shared::Seasonal_Quest> quest, int32_t added, int32_t result) {
     return UIKit::Collect_UI_Currency::Add(UIKit::CurrencyInfo::Create(quest, rt::Decimal(added), rt::Decimal(result)));

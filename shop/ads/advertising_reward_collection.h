@@ -20,7 +20,7 @@
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

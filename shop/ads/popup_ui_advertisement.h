@@ -13,7 +13,7 @@
 
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

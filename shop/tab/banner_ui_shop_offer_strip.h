@@ -18,7 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"

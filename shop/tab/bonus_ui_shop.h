@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "net/protocol/shared_values.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 
 class Component_Corvel_Timer;
 

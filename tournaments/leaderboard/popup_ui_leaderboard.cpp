@@ -43,7 +43,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "outgame/process_outgame.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"

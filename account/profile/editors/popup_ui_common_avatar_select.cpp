@@ -10,7 +10,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/foundation_ports.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
@@ -125,7 +125,7 @@ bool Popup_UI_Common_Avatar_Select::IsSelected(int32_t itemId) {
 
 void Popup_UI_Common_Avatar_Select::OnClickGallery() {
   const eng::ObjPtr<Popup_UI_Common_Avatar_Select> self(this);
-  Outgame::Process_Outgame::LoadGallery([self](std::shared_ptr<eng::Texture2D> picture) {
+  UIKit::OutgameDriverPort::Get().LoadGallery([self](std::shared_ptr<eng::Texture2D> picture) {
     if (!self || !self->Preview || !picture) return;
     self->Preview->Change(std::move(picture));
     self->Refresh();

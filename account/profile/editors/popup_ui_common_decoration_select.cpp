@@ -16,7 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/error_message_box.h"
 
@@ -198,7 +198,7 @@ bool Popup_UI_Common_Decoration_Select::IsSelected(int32_t itemId) {
 
 void Popup_UI_Common_Decoration_Select::OnClickGallery() {
   const eng::ObjPtr<Popup_UI_Common_Decoration_Select> self(this);
-  Outgame::Process_Outgame::LoadGallery([self](std::shared_ptr<eng::Texture2D> picture) {
+  UIKit::OutgameDriverPort::Get().LoadGallery([self](std::shared_ptr<eng::Texture2D> picture) {
     if (!self || !self->Preview || !picture) return;
     self->Preview->Change(std::move(picture));
     self->ShowPhotoTexts();

@@ -21,7 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/error_message_box.h"
 
 namespace Corvel::UI {
@@ -54,7 +54,7 @@ Data::Info_User_Profile& Profiles() { return Data::Manager_Client_Info::Instance
 
 eng::task::Task<void> ShowLevelRewards(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup,
                                        eng::ObjPtr<::Corvel::Account::UILevel> level, rt::Ref<Shared::InfoLevel> info) {
-  std::optional<std::vector<Shared::ItemTypeValue>> rewards = co_await Outgame::Process_Outgame::Instance().CheckReward_Level_Up();
+  std::optional<std::vector<Shared::ItemTypeValue>> rewards = co_await UIKit::OutgameDriverPort::Get().CheckReward_Level_Up();
   // Dropped with the popup.
   if (!popup || !level || !rewards || rewards->empty()) co_return;
   level->Set(info.get(), *rewards);

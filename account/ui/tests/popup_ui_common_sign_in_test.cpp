@@ -30,6 +30,7 @@
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_sign_in_test {
 
@@ -47,6 +48,8 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
+    // The screens reach the out-game driver through its port, as at start-up.
+    Corvel::Outgame::InstallOutgameDriverPort();
     Template("g-signin", "Popup_UI_Common_Sign_In", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_In");
       root->AddComponent<eng::LayoutRect>();

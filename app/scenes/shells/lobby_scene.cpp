@@ -4,7 +4,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/shells/context_lobby.h"
-#include "app/scenes/shells/event_lobby_time.h"
+#include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/services/debug_log.h"
 #include "app/state/app_states.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
-#include "app/scenes/shells/event_lobby_time.h"
+#include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "events/handlers/records/rate_us_data.h"
-#include "tournaments/leagues/data_group_fold.h"
+#include "data/client/rate_us_data.h"
+#include "data/client/data_group_fold.h"
 
 namespace Corvel::Data {
 namespace {

@@ -26,7 +26,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
@@ -41,7 +41,7 @@ namespace cash_handlers {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-Process_Outgame& FlowDriver() { return Process_Outgame::Instance(); }
+UIKit::IOutgameDriver& FlowDriver() { return UIKit::OutgameDriverPort::Get(); }
 
 UIManager* Ui() { return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr; }
 
@@ -206,7 +206,7 @@ void Handler_Popup_Reserve_Cash_Mine_Event::Handle(const std::shared_ptr<Popup_R
 eng::task::Task<void> Handler_Popup_Reserve_Cash_Mine_Event::HandleAsync(
     std::shared_ptr<Handler_Popup_Reserve_Cash_Mine_Event> self, std::shared_ptr<Popup_Reserve_Cash_Mine_Event> target) {
   const auto mine = cash_handlers::FindMine(target->MineIndex);
-  if (mine && Process_Outgame::GetCashMineState(mine.get()) == Process_Outgame::CashMineState::Progressing) {
+  if (mine && UIKit::OutgameDriverPort::Get().GetCashMineState(mine.get()) == UIKit::CashMineState::Progressing) {
     if (auto* popup = Cash::Popup_UI_Cash_Mine_Event::Open(target->MineIndex)) {
       LobbyEvent::Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCashMinePopup(target->MineIndex);
       co_await popup->Await();
@@ -221,9 +221,9 @@ void Handler_Reserve_Cash_Mine_Result_Popup::Handle(const std::shared_ptr<Popup_
 
 eng::task::Task<void> Handler_Reserve_Cash_Mine_Result_Popup::HandleAsync(
     std::shared_ptr<Handler_Reserve_Cash_Mine_Result_Popup> self, std::shared_ptr<Popup_Reserve_Cash_Mine_Result> target) {
-  using State = Process_Outgame::CashMineState;
+  using State = UIKit::CashMineState;
   const auto mine = cash_handlers::FindMine(target->MineIndex);
-  const State state = Process_Outgame::GetCashMineState(mine.get());
+  const State state = UIKit::OutgameDriverPort::Get().GetCashMineState(mine.get());
   if (state == State::NotExistsReward || state == State::ExistsReward) {
     if (auto* popup = Cash::Popup_UI_Cash_Mine_Leaderboard::Open(target->MineIndex)) co_await popup->Await();
   }

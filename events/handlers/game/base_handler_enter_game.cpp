@@ -25,7 +25,7 @@
 #include "net/protocol/shop_products.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/moneyshortage/popup_ui_common_charge.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_indicator.h"
@@ -95,14 +95,14 @@ rt::Decimal EnterGameCore::GetCurrentRakebackAccum() {
 
 eng::task::Task<bool> EnterGameCore::CheckCurrency(LeagueRef leagueInfo) {
   if (leagueInfo->IsCashLeague()) {
-    eng::task::Task<bool> canUse = Process_Outgame::Instance().CanUseCashProcess();
+    eng::task::Task<bool> canUse = UIKit::OutgameDriverPort::Get().CanUseCashProcess();
     if (!co_await canUse) co_return false;
   }
   if (Data::Manager_Client_Info::Instance().Info_User_Currency().HasEnoughCurrency(leagueInfo)) co_return true;
   // A fee still short after this surfaces as the start's 607 or 608.
   eng::task::Task<bool> covered = HasEnoughLeagueReward(leagueInfo);
   if (co_await covered) {
-    eng::task::Task<bool> collected = Process_Outgame::Instance().TryCollectAllLeagueReward(false);
+    eng::task::Task<bool> collected = UIKit::OutgameDriverPort::Get().TryCollectAllLeagueReward(false);
     co_await collected;
   }
   co_return true;
@@ -148,7 +148,7 @@ eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo
       if (onFreeEntryComplete) onFreeEntryComplete(preShownAdsId);
       co_return true;
     }
-    eng::task::Task<bool> ticket = Process_Outgame::Instance().CanEnterFreeEntryLeague(leagueInfo->Id(), onFreeEntryComplete);
+    eng::task::Task<bool> ticket = UIKit::OutgameDriverPort::Get().CanEnterFreeEntryLeague(leagueInfo->Id(), onFreeEntryComplete);
     if (!co_await ticket) {
       co_return false;
     }
@@ -160,7 +160,7 @@ eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo
   auto watched = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [watched] { *watched = true; };
   std::function<void()> onFailed = [watched] { *watched = false; };
-  co_await Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), std::move(onSuccess),
+  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(static_cast<int32_t>(placement), std::move(onSuccess),
                                                           std::move(onFailed));
   if (!*watched) eng::Log::Error("播放广告失败");
   co_return *watched;
@@ -168,14 +168,14 @@ eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo
 
 eng::task::Task<bool> EnterGameCore::CheckContentsRestriction(LeagueRef leagueInfo) {
   bool ok = true;
-  if (leagueInfo->IsCashLeague()) ok = co_await Process_Outgame::Instance().CanUseCashProcess();
+  if (leagueInfo->IsCashLeague()) ok = co_await UIKit::OutgameDriverPort::Get().CanUseCashProcess();
   const AllowLocationContentsType contents = leagueInfo->GetLocationContentsType();
   if (contents != AllowLocationContentsType::None) {
     const bool allowed = co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
         GetEnterGameGpsCertLocation(contents), contents);
     if (!allowed) {
-      co_await Process_Outgame::Instance().UpdateLeague();
-      eng::task::Forget(Process_Outgame::Instance().UpdateWallet());
+      co_await UIKit::OutgameDriverPort::Get().UpdateLeague();
+      eng::task::Forget(UIKit::OutgameDriverPort::Get().UpdateWallet());
       ok = false;
     }
   }
@@ -298,7 +298,7 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameByAds(League
 eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef leagueInfo, EntryPoint entryPoint) {
   {
     Block_Indicator block(IndicatorOption::Clean(), "ShowNotEnoughCurrencyMoveShop");
-    co_await Process_Outgame::Instance().UpdateWallet();
+    co_await UIKit::OutgameDriverPort::Get().UpdateWallet();
   }
   // A charge popup already open shows the new league instead of a second one.
   if (UIManager::IsValidInstance()) {
@@ -326,8 +326,8 @@ eng::task::Task<void> EnterGameCore::AwaitRakebackCollect(rt::Ref<Shared::rakeba
 }
 
 eng::task::Task<void> EnterGameCore::ShowErrorBox(ErrorCode code) {
-  co_await Process_Outgame::Instance().UpdateLeague();
-  eng::task::Forget(Process_Outgame::Instance().UpdateWallet());
+  co_await UIKit::OutgameDriverPort::Get().UpdateLeague();
+  eng::task::Forget(UIKit::OutgameDriverPort::Get().UpdateWallet());
   auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
   if (box) co_await box->Result();
 }

@@ -16,7 +16,7 @@
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins/invite_game_link.h"
 #include "ui/kit/manager_ui_popup.h"

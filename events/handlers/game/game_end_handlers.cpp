@@ -21,7 +21,7 @@
 #include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/game_room_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/ui_corvel.h"
@@ -75,13 +75,13 @@ void Handler_Event_End_Game::Handle(const std::shared_ptr<Event_End_Game>& targe
 eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handler_Event_End_Game> self,
                                                           std::shared_ptr<Event_End_Game> target) {
   auto* events = Manager_Event::Instance();
-  auto& outgame = Process_Outgame::Instance();
+  auto& outgame = UIKit::OutgameDriverPort::Get();
   const std::shared_ptr<Shared::GameEnd> gameEnd = target->GameEnd;
   if (!gameEnd) {
     // Back from a replay: its room's leaderboard, then the collection without a level.
     if (!target->ReplayRoomId.empty()) {
       events->RaiseEventFirst(std::make_shared<Exp_Collect_Game>());
-      Process_Outgame::ReserveOpenLeaderboard(target->ReplayRoomId, false, nullptr);
+      UIKit::OutgameDriverPort::Get().ReserveOpenLeaderboard(target->ReplayRoomId, false, nullptr);
     }
     self->SetComplete(target);
     co_return;
@@ -93,7 +93,7 @@ eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handle
   events->RaiseEventFirst(collect);
   if (ShowLeaderBoard(*target)) {
     Corvel::UI::Popup::Popup_UI_Leaderboard::NoteGameEnd(gameEnd);
-    Process_Outgame::ReserveOpenLeaderboard("", gameEnd->tutorialType != Shared::TUTORIAL_TYPE::NONE, gameEnd);
+    UIKit::OutgameDriverPort::Get().ReserveOpenLeaderboard("", gameEnd->tutorialType != Shared::TUTORIAL_TYPE::NONE, gameEnd);
     outgame.ReserveWinnersTip(*gameEnd);
   }
   if (ShowGuidePopup(*target)) {
@@ -151,7 +151,7 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Han
     // Only a shown top menu can lead the player to close the withdraw panel; without one
     // nothing on screen would end the wait.
     if (topMenu) {
-      eng::task::Forget(Process_Outgame::Instance().UpdateWallet());
+      eng::task::Forget(UIKit::OutgameDriverPort::Get().UpdateWallet());
       std::function<bool()> closedOnce = [] {
         return Data::Manager_Client_Info::Instance().Info_User_Local().IsFirstOpenwithDrawPanel();
       };

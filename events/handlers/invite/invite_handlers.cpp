@@ -18,7 +18,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/plugins/invite_reward_link.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
@@ -69,7 +69,7 @@ eng::task::Task<void> OnProcessReward(eng::ObjPtr<Popup_UI_Invite_Reward> popup,
     } else {
       UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT", 1.0f);
       Data::Manager_Client_Info::Instance().Apply(response);
-      Process_Outgame::ReserveCollectCurrencyProcess(RewardList(response->rewards.begin(), response->rewards.end()));
+      UIKit::OutgameDriverPort::Get().ReserveCollectCurrencyProcess(RewardList(response->rewards.begin(), response->rewards.end()));
       if (!wasMember && IsMember() && Manager_Event::IsValidInstance()) {
         Manager_Event::Instance()->RaiseEvent(std::make_shared<Account_Post_Save>());
       }
@@ -114,7 +114,7 @@ void RegisterInviteHandlers() {
   RegisterHandlerByEventName<Handler_Popup_Reserve_Recommend_Push>(Popup_Reserve_Recommend_Push::kClassName);
   RegisterHandlerByEventName<Handler_Pooling_Start_In_Game_Notice>(Pooling_Start_In_Game_Notice::kClassName);
   // A victory banner refreshes the tour info without waiting for it.
-  Lobby::Notice_UI_Victory::SetTourRefresh([] { eng::task::Forget(Process_Outgame::Instance().GetInfo_Corvel_Tour(nullptr)); });
+  Lobby::Notice_UI_Victory::SetTourRefresh([] { eng::task::Forget(UIKit::OutgameDriverPort::Get().GetInfo_Corvel_Tour(nullptr)); });
 }
 
 bool Handler_Reward_Invitee::IsValidInviteCode(const std::string& code, const Shared::InviteInfo& inviteInfo) {
@@ -193,7 +193,7 @@ void Handler_Popup_Reserve_Recommend_Push::Handle(const std::shared_ptr<Popup_Re
 
 eng::task::Task<void> Handler_Popup_Reserve_Recommend_Push::HandleAsync(
     std::shared_ptr<Handler_Popup_Reserve_Recommend_Push> self, std::shared_ptr<Popup_Reserve_Recommend_Push> target) {
-  co_await Process_Outgame::Instance().OpenPopup_Recommend_Push();
+  co_await UIKit::OutgameDriverPort::Get().OpenPopup_Recommend_Push();
   self->SetComplete(target);
 }
 

@@ -7,7 +7,7 @@
 #include "data/client/manager_client_info.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "lobby/league_ui_lobby_tab.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -16,7 +16,7 @@ void RegisterLevelUpHandlers() {
   RegisterHandlerByEventName<Handler_Event_Level_Up>(Event_Level_Up::kClassName);
   RegisterHandlerByEventName<Handler_Complete_Lobby_Level_Up_Event>(Complete_Lobby_Level_Up_Event::kClassName);
   RegisterHandlerByEventName<Handler_Up_Post_Level>(Up_Post_Level::kClassName);
-  Lobby::League_UI_Lobby_Tab::SetRefreshLists([] { return Process_Outgame::Instance().UpdateLeague(); });
+  Lobby::League_UI_Lobby_Tab::SetRefreshLists([] { return UIKit::OutgameDriverPort::Get().UpdateLeague(); });
 }
 
 void Handler_Event_Level_Up::Handle(const std::shared_ptr<Event_Level_Up>& target) {
@@ -27,7 +27,7 @@ eng::task::Task<void> Handler_Event_Level_Up::HandleAsync(std::shared_ptr<Handle
                                                           std::shared_ptr<Event_Level_Up> target) {
   const bool byGameExp = target->LevelUpByGameExp;
   rt::Ref<Shared::InfoLevel> level = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
-  co_await Process_Outgame::Instance().LevelUp(std::move(level), byGameExp);
+  co_await UIKit::OutgameDriverPort::Get().LevelUp(std::move(level), byGameExp);
   self->SetComplete(target);
 }
 
@@ -37,7 +37,7 @@ void Handler_Complete_Lobby_Level_Up_Event::Handle(const std::shared_ptr<Complet
 
 eng::task::Task<void> Handler_Complete_Lobby_Level_Up_Event::HandleAsync(
     std::shared_ptr<Handler_Complete_Lobby_Level_Up_Event> self, std::shared_ptr<Complete_Lobby_Level_Up_Event> target) {
-  co_await Process_Outgame::Instance().Complete_Lobby_Level_Up_EventProcess();
+  co_await UIKit::OutgameDriverPort::Get().Complete_Lobby_Level_Up_EventProcess();
   self->SetComplete(target);
 }
 
@@ -47,7 +47,7 @@ void Handler_Up_Post_Level::Handle(const std::shared_ptr<Up_Post_Level>& target)
 
 eng::task::Task<void> Handler_Up_Post_Level::HandleAsync(std::shared_ptr<Handler_Up_Post_Level> self,
                                                          std::shared_ptr<Up_Post_Level> target) {
-  co_await RunUp_Post_LevelProcess(Process_Outgame::FindUnlockTarget());
+  co_await RunUp_Post_LevelProcess(UIKit::OutgameDriverPort::Get().FindUnlockTarget());
   self->SetComplete(target);
 }
 

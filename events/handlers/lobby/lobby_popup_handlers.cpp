@@ -16,7 +16,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
@@ -34,7 +34,7 @@ std::shared_ptr<H> SelfOf(H* handler) {
   return std::static_pointer_cast<H>(handler->shared_from_this());
 }
 
-Process_Outgame& Outgame() { return Process_Outgame::Instance(); }
+UIKit::IOutgameDriver& Outgame() { return UIKit::OutgameDriverPort::Get(); }
 
 std::shared_ptr<Data::Info_Lobby_Event_Mission> FindMission(int32_t eventIndex) {
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
@@ -123,10 +123,10 @@ void Handler_Popup_Reserve_Leaderboard::Handle(const std::shared_ptr<Popup_Reser
 eng::task::Task<void> Handler_Popup_Reserve_Leaderboard::HandleAsync(std::shared_ptr<Handler_Popup_Reserve_Leaderboard> self,
                                                                      std::shared_ptr<Popup_Reserve_Leaderboard> target) {
   if (target->Detail_Game_Room_Result) {
-    co_await Process_Outgame::OpenLeaderboard(target->Detail_Game_Room_Result, target->HideCloseButton, &OnCollect,
+    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(target->Detail_Game_Room_Result, target->HideCloseButton, &OnCollect,
                                               nullptr, true);
   } else if (!target->RoomId.empty()) {
-    co_await Process_Outgame::OpenLeaderboard(target->RoomId, target->HideCloseButton, &OnCollect, nullptr,
+    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(target->RoomId, target->HideCloseButton, &OnCollect, nullptr,
                                               Client::Network::Block_IndicatorType::Default, false);
   }
   self->SetComplete(target);
@@ -193,7 +193,7 @@ eng::task::Task<void> Handler_Gauge_Increase_Lobby_Tab_Event::HandleAsync(
   }
   // The lobby's event point display plays the increase with its screen; the round's
   // completion follows next.
-  Process_Outgame::ReserveComplete_Lobby_Multi_EventProcess(target->EventIndex);
+  UIKit::OutgameDriverPort::Get().ReserveComplete_Lobby_Multi_EventProcess(target->EventIndex);
   self->SetComplete(target);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 #include "net/protocol/lobby_records.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -63,7 +63,7 @@ eng::task::Task<void> Handler_Event_Auto_Rate_Us::HandleAsync(std::shared_ptr<Ha
       // Counted before the prompt opens: a dismissed prompt counts too.
       data.UpdateAutoLogTime(App::Manager_Time::Instance().GetCurrentTime());
       local.SetRateUs(data);
-      co_await Process_Outgame::Instance().RateUsProcess();
+      co_await UIKit::OutgameDriverPort::Get().RateUsProcess();
     }
   }
   // The prompt may have stamped the store visit meanwhile.

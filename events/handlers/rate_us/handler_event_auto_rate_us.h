@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/tasks/task.h"
-#include "events/handlers/records/rate_us_data.h"
+#include "data/client/rate_us_data.h"
 #include "events/queue/event_base.h"
 #include "events/queue/event_catalogue.h"
 

@@ -14,7 +14,7 @@
 #include "events/handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "shop/vip/vip_benefits.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
@@ -116,7 +116,7 @@ eng::task::Task<void> Handler_Reward_Attendance::ShowAttendancePopup(AttendanceR
 eng::task::Task<void> Handler_Reward_Attendance::OnProcessReward(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase,
                                                                  AttendanceRef attendanceInfo, bool watchedAds) {
   if (!attendanceInfo) co_return;
-  const bool canGet = co_await Process_Outgame::Instance().CanGetRewardProcess(GetTodayRewards(*attendanceInfo));
+  const bool canGet = co_await UIKit::OutgameDriverPort::Get().CanGetRewardProcess(GetTodayRewards(*attendanceInfo));
   eng::task::Forget(RequestGetReward_Attendance(uiBase, attendanceInfo, !canGet, watchedAds));
 }
 
@@ -146,7 +146,7 @@ eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng
       state.rewardReceived->Set(state.attandanceDay, true);
       if (uiBase) co_await uiBase->RewardReceive();
       Data::Manager_Client_Info::Instance().Apply(response, false);
-      co_await Process_Outgame::Instance().Reward_Collect(UIKit::RewardData::Create(
+      co_await UIKit::OutgameDriverPort::Get().Reward_Collect(UIKit::RewardData::Create(
           response->rewards, response->changedCurrency, response->changedLevel, response->changedItem));
       if (uiBase) co_await uiBase->RewardAlreadyReceive();
       if (!response->specialRewards.empty()) {
@@ -165,7 +165,7 @@ eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng
           if (box) co_await box->Await();
         }
         Data::Manager_Client_Info::Instance().Apply(response, true);
-        co_await Process_Outgame::Instance().Reward_Collect(special);
+        co_await UIKit::OutgameDriverPort::Get().Reward_Collect(special);
         Data::Manager_Client_Info::Instance().Apply(response->afterAttandance);
       }
     } else {

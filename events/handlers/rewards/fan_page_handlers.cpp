@@ -7,7 +7,7 @@
 #include "events/handlers/registry/handler_registration.h"
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "services/reward_fan_page_link.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_sound.h"
@@ -51,7 +51,7 @@ eng::task::Task<void> Handler_Reward_Fan_Page::HandleAsync(std::shared_ptr<Handl
 }
 
 eng::task::Task<bool> Handler_Reward_Fan_Page::ShowRewardPopup(std::string code, std::vector<Shared::ItemTypeValue> rewards) {
-  const bool canGet = co_await Process_Outgame::Instance().CanGetRewardProcess(rewards);
+  const bool canGet = co_await UIKit::OutgameDriverPort::Get().CanGetRewardProcess(rewards);
   auto response = co_await fan_page_handlers::Wrapper::Instance()->UsePromoCode(rt::NStr(code), !canGet);
   if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
@@ -60,11 +60,11 @@ eng::task::Task<bool> Handler_Reward_Fan_Page::ShowRewardPopup(std::string code,
   }
   if (response->rewards.empty()) co_return true;
   // The bonus shows what the redeem granted, never what the check merely offered.
-  co_await Process_Outgame::Instance().FanpageBonusReward(
+  co_await UIKit::OutgameDriverPort::Get().FanpageBonusReward(
       std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()));
   UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT");
   Data::Manager_Client_Info::Instance().Apply(response);
-  co_await Process_Outgame::Instance().Reward_Collect(UIKit::RewardData::Create(*response));
+  co_await UIKit::OutgameDriverPort::Get().Reward_Collect(UIKit::RewardData::Create(*response));
   co_return true;
 }
 

@@ -20,7 +20,7 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/reddot/helper_red_dot.h"
@@ -37,7 +37,7 @@ bool IsSuccess(const rt::Ref<T>& response) {
   return response && response->errorCode == Shared::ErrorCode::SUCCESS;
 }
 
-Process_Outgame& FlowDriver() { return Process_Outgame::Instance(); }
+UIKit::IOutgameDriver& FlowDriver() { return UIKit::OutgameDriverPort::Get(); }
 
 UIManager* Ui() { return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr; }
 

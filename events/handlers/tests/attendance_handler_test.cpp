@@ -1,13 +1,13 @@
 // The attendance handler on the real queue over the loopback game server: who sees the
 // calendar and when its event completes, the VIP calendar, the claim as the server receives
 // it with the state updated in place and the receive times stored, the special box, a claim
-// the player may not receive, a refused claim, and calendars closed while a claim runs.
+// the player may not receive, a refused claim, calendars closed while a claim runs, and the
+// shipped calendar's buttons pressed as a player does.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,9 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "events/handlers/rewards/attendance_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
@@ -30,11 +32,14 @@
 #include "net/protocol/vip_records.h"
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection_templates.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
+#include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/reward_data.h"
 
 namespace attendance_handler_test {
 
@@ -55,48 +60,15 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
   return item;
 }
 
-template <class T>
-eng::SceneObject* Calendar(const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<T>();
-  for (int day = 1; day <= 5; ++day) {
-    popup->_uiRewardContainer.emplace_back(
-        eng::SceneObject::Create("Day" + std::to_string(day), root)->AddComponent<Corvel::UI::Item_UI_Attendance_Reward>());
-  }
-  popup->AdvertisingRewardCollectionPopup = "g-claim";
-  popup->BtnCollectTimer = eng::SceneObject::Create("Timer", root);
-  if constexpr (std::is_same_v<T, Popup_UI_Vip_Attendance>) {
-    auto* book = eng::SceneObject::Create("BookLevel", root);
-    book->AddComponent<eng::LayoutRect>();
-    popup->_BookLvText.SetComponent(book->AddComponent<eng::Label>());
-    for (int level = 1; level <= 3; ++level) {
-      popup->_LevelRibonObjects.emplace_back(eng::SceneObject::Create("Ribbon" + std::to_string(level), root));
-    }
-    popup->_LevelDecoObject = eng::SceneObject::Create("Deco", root);
-  }
-  return root;
-}
-
 class AttendanceHandlerTest : public handler_fixture::HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    Template("g-attendance", "Popup_UI_Attendance", [] { return Calendar<Popup_UI_Attendance>("Popup_UI_Attendance"); });
-    Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Calendar<Popup_UI_Vip_Attendance>("Popup_UI_Vip_Attendance"); });
-    Template("g-claim", "AdvertisingRewardCollection", [] {
-      eng::SceneObject* root = Stretched("AdvertisingRewardCollection");
-      root->AddComponent<AdvertisingRewardCollection>();
-      return root;
-    });
-    Template("g-box", "Box", [] {
-      eng::SceneObject* root = Stretched("Box");
-      auto* box = root->AddComponent<Corvel::UI::Popup_UI_Attendance_Special_Box_Reward>();
-      Corvel::UI::Popup_UI_Common_Daily_Reward::Setting gem;
-      gem.Type = S::REWARD_TYPE::GEM;
-      box->Settings.push_back(gem);
-      return root;
-    });
+    // The calendar and its claim popup as the client ships them.
+    Template("g-attendance", "Popup_UI_Attendance", [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
+    Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Corvel::UI::Templates::VipAttendanceCalendar("g-claim"); });
+    Template("g-claim", "AdvertisingRewardCollection", &Corvel::UI::Popup::Templates::RewardClaimPopup);
+    Template("g-box", "Box", &Corvel::UI::Templates::AttendanceSpecialBox);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Attendance": "g-attendance", "UIAttendanceSpecialBoxPopup": "g-box",)"
         R"( "m_VIP": {"UIVIPAttendancePopup": "g-vip"}})");
@@ -339,6 +311,71 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   EXPECT_EQ(state->specialRewardDays, 3) << "the claim's update and collect effect still run";
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_FALSE(alive);
+}
+
+// The shipped calendar as a player meets it: today's cell shows its day and reward, the collect
+// button opens the claim popup, whose normal claim (shown a moment after the doubled one)
+// sends today's claim; the calendar then closes and its event completes.
+TEST_F(AttendanceHandlerTest, TheShippedCalendarsCollectAndClaimButtonsSendTodaysClaim) {
+  Hold(3, 2, true);
+  NewItemWaiting();
+  AnswerClaim(S::ErrorCode::SUCCESS);
+  auto event = Raise(true);
+  Popup_UI_Attendance* calendar = Shown();
+  ASSERT_NE(calendar, nullptr);
+  eng::SceneObject* root = calendar->GetSceneObject();
+  eng::SceneObject* today = root->FindChild("Day3");
+  ASSERT_NE(today, nullptr);
+  EXPECT_TRUE(today->ActiveSelf());
+  EXPECT_EQ(today->FindChild("Reward")->GetComponent<eng::Label>()->Text(), "10");
+  EXPECT_FALSE(root->FindChild("Day6")->ActiveSelf()) << "a day the calendar does not hold is hidden";
+  eng::SceneObject* collect = root->FindChild("BtnCollectAds");
+  ASSERT_TRUE(collect->ActiveInHierarchy()) << "past the first day the collect shows an advert first";
+  EXPECT_FALSE(root->FindChild("BtnCollectTimer")->ActiveSelf());
+  collect->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(Until([] { return Claim() != nullptr; }));
+  eng::SceneObject* claimButton = Claim()->GetSceneObject()->FindChild("Button_Claim");
+  ASSERT_TRUE(Until([&] { return claimButton->ActiveInHierarchy(); }));
+  claimButton->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(Until([&] { return event->IsComplete(); })) << "the claim closes the calendar";
+  EXPECT_EQ(ClaimsSent(), std::vector<std::string>{"[2,1,3,false,false]"});
+}
+
+// The close button removes the calendar from inside its own press; the event completes and
+// nothing is claimed.
+TEST_F(AttendanceHandlerTest, TheShippedCalendarsCloseButtonClosesItFromItsOwnPress) {
+  Hold(3, 2, true);
+  auto event = Raise(true);
+  Popup_UI_Attendance* calendar = Shown();
+  ASSERT_NE(calendar, nullptr);
+  calendar->GetSceneObject()->FindChild("Button_Close")->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(ClaimsSent().empty());
+}
+
+// The shipped special box as a claim reaching a special reward opens it: the reward's gems
+// on its first amount with the gem mark, the other amounts and marks hidden; it then closes
+// by itself.
+TEST_F(AttendanceHandlerTest, TheShippedSpecialBoxShowsTheSpecialRewardAndClosesByItself) {
+  auto currency = rt::New<S::Currency_Info>();
+  currency->prev_gem = 500;
+  currency->gem = 600;
+  UIParams params;
+  params.Set("Reward", Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 100)},
+                                                         currency, nullptr, nullptr));
+  params.Set("BoxLevel", 1);
+  using Box = Corvel::UI::Popup_UI_Attendance_Special_Box_Reward;
+  Box* box = UIManager::Instance()->Add<Box>("g-box", eUILayer::BASE, &params);
+  ASSERT_NE(box, nullptr);
+  eng::SceneObject* root = box->GetSceneObject();
+  EXPECT_EQ(root->FindChild("Amount1")->GetComponent<eng::Label>()->Text(), "100");
+  EXPECT_TRUE(root->FindChild("Amount1")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Amount2")->ActiveSelf());
+  EXPECT_TRUE(root->FindChild("Gem")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("Cash")->ActiveSelf());
+  EXPECT_FALSE(root->FindChild("RealCash")->ActiveSelf());
+  EXPECT_TRUE(Until([] { return UIManager::Instance()->GetUIBase<Box>(eUILayer::BASE) == nullptr; }));
 }
 
 }  // namespace attendance_handler_test

@@ -17,7 +17,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
-#include "events/handlers/records/rate_us_data.h"
+#include "data/client/rate_us_data.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
 #include "net/protocol/account_records.h"

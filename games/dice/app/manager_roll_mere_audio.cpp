@@ -61,6 +61,39 @@ std::shared_ptr<Hooks_Roll_Mere_Audio> Hooks_Roll_Mere_Audio::Load() {
   return hooks;
 }
 
+std::shared_ptr<ZVM::Leagues::Hooks_ZVM_Leagues_Audio> Hooks_Roll_Mere_Audio::LoadLeagueHooks() {
+  const std::string key(LEAGUE_SETTINGS_PATH);
+  eng::RegisterSettingsAsset<Asset_Roll_Mere_Audio_Hooks>(key);
+  auto hooks = std::make_shared<ZVM::Leagues::Hooks_ZVM_Leagues_Audio>();
+  const auto asset = eng::AssetRegistry::LoadBuiltIn<Asset_Roll_Mere_Audio_Hooks>(key);
+  if (!asset) return hooks;
+  constexpr int32_t kRate = 44100;
+  using L = ZVM::Leagues::Hooks_ZVM_Leagues_Audio;
+  const std::pair<const char*, L::Hook L::*> singles[] = {
+      {"nextButtonPressed", &L::nextButtonPressed},         {"hubWindowAppear", &L::hubWindowAppear},
+      {"opponentsReadySound", &L::opponentsReadySound},     {"resultsScreenPointsSound", &L::resultsScreenPointsSound},
+      {"newTierPopupSound", &L::newTierPopupSound},         {"newTierClosePopupSound", &L::newTierClosePopupSound},
+      {"vsAnimPlayersShrink", &L::vsAnimPlayersShrink}};
+  const std::pair<const char*, L::HookArray L::*> lists[] = {{"gainPointsSounds", &L::gainPointsSounds},
+                                                              {"losePointsSounds", &L::losePointsSounds},
+                                                              {"playerPassSounds", &L::playerPassSounds},
+                                                              {"vsAnimPlayersSounds", &L::vsAnimPlayersSounds}};
+  for (const Entry_Roll_Mere_Audio_Hook& entry : asset->hooks) {
+    auto makeHook = [&entry, kRate](const std::string& clip) -> L::Hook {
+      auto samples = static_cast<int64_t>(static_cast<double>(std::max(entry.seconds, 0.0f)) * kRate);
+      return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(clip, samples, 2, kRate), false);
+    };
+    for (const auto& [name, member] : singles) {
+      if (entry.hook == name && !entry.clips.empty()) (*hooks).*member = makeHook(entry.clips.front());
+    }
+    for (const auto& [name, member] : lists) {
+      if (entry.hook != name) continue;
+      for (const std::string& clip : entry.clips) ((*hooks).*member).push_back(makeHook(clip));
+    }
+  }
+  return hooks;
+}
+
 RT_JSON_DEFINE(Entry_Roll_Mere_Audio_Hook)
 RT_JSON_DEFINE(Asset_Roll_Mere_Audio_Hooks)
 

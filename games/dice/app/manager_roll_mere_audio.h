@@ -14,6 +14,7 @@
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json.h"
 #include "framework/core/kvx_timer.h"
+#include "meta/leagues/leagues/audio_zvm_leagues.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 
 namespace Rollmere {
@@ -130,6 +131,11 @@ class Hooks_Roll_Mere_Audio : public ZVM::Shell::Hooks_ZVM_Audio {
   // The shipped catalogue: each hook named in the asset gets clips of the given names and
   // length; hooks the asset does not name stay empty.
   static std::shared_ptr<Hooks_Roll_Mere_Audio> Load();
+
+  // The league's sounds, from the catalogue of the same form at LEAGUE_SETTINGS_PATH; kinds
+  // the asset does not name stay empty.
+  static constexpr std::string_view LEAGUE_SETTINGS_PATH = "Settings/Dice/LeagueAudioHooks";
+  static std::shared_ptr<ZVM::Leagues::Hooks_ZVM_Leagues_Audio> LoadLeagueHooks();
 
   float playerDiceVolume() const { return _playerDiceVolume; }
   float opponentDiceVolume() const { return _opponentDiceVolume; }

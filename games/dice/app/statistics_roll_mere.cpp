@@ -124,6 +124,11 @@ void Statistics_Roll_Mere::CleanGameStartStatistics(GameType type) {
   if (type == GameType::Plus) numPlusGamesEverDealt = 0;
 }
 
+void Statistics_Roll_Mere::PassFirstGameStatistics(GameType type) {
+  if (type == GameType::Standard) numStandardGamesEverDealt = std::max(numStandardGamesEverDealt, 1);
+  if (type == GameType::Plus) numPlusGamesEverDealt = std::max(numPlusGamesEverDealt, 1);
+}
+
 void Statistics_Roll_Mere::UpdateGameLostStatistics() {
   const GameType type = ActiveStatisticsGameType();
   UpdateCumulativeRecord(1, {GetGameTypeStatKey(type, STAT_LOSES)});

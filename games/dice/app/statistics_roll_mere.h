@@ -80,6 +80,9 @@ class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
 
   void UpdateGameStartStatistics(GameType type);
   void CleanGameStartStatistics(GameType type);
+  // Counts the type's first, opponent-less game as dealt when it is not yet: the next deal of
+  // the type is played against an opponent.
+  void PassFirstGameStatistics(GameType type);
   // The type of these four is that of the driver's active game state (Standard without one).
   void UpdateGameLostStatistics();
   void UpdateQuintzoStatistics();

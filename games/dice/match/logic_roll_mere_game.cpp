@@ -533,6 +533,11 @@ void Logic_Roll_Mere_Game::DealNextGameByRozed(bool isTutorial) {
   if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay()) ui->SetToolbarHintButtonInteractable(true);
   if (Container_Roll_Mere_Game* board = Board()) board->CancelGameplayAnimations();
   if (IsGameInProgress()) ForfeitLeagueGame();
+  // The platform's match is played against the bot, whose total the platform settles the
+  // player's score against: only the platform's tutorial deal is the dice game's own
+  // first, opponent-less game. A player new to the dice game would otherwise get a coach of
+  // nothing and the whole score again as its margin.
+  if (!isTutorial) Statistics_Roll_Mere::instance().PassFirstGameStatistics(activeGameState_.gameType);
   DealGame(isTutorial);
 }
 

@@ -7,11 +7,15 @@
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "engine/ui/layout_rect.h"
+#include "games/dice/screens/board/template_roll_mere_board.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -77,6 +81,7 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
   world.leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
   world.leagues->leaguesConfiguration->tiers = Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  world.leagues->leaguesAudioHooks = Hooks_Roll_Mere_Audio::LoadLeagueHooks();
   world.leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
   world.bots = eng::SceneObject::Create("Bots")->AddComponent<Manager_Roll_Mere_Bot>();
   world.bots->ftueBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
@@ -87,7 +92,18 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   Template_Game_Results::Register();
   auto templates = std::make_shared<Definitions_Roll_Mere_Lazy_Loading>();
   templates->gameResultsPopupPath.SetAssetPath(Template_Game_Results::AssetPath);
+  // The board's parts come from their templates too, laid out on a screen of their own.
+  Template_Roll_Mere_Board::Register();
+  Template_Roll_Mere_Board::SetPaths(*templates);
   world.ui->_prefabDefs = std::move(templates);
+  // The board's timings are the defaults; its dice show the board's face art.
+  auto parameters = std::make_shared<Parameters_Roll_Mere_Animations>();
+  parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();
+  parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
+  world.ui->animationsParameters = std::move(parameters);
+  world.screen = Template_Roll_Mere_Board::BuildScreen();
+  world.ui->gameContainer().rectTransform = eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
+  if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
   world.audio->SetAudioHooks(world.audioHooks);
@@ -104,6 +120,7 @@ void World_Roll_Mere_Match::Drop() {
                                   static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
+  if (eng::SceneObject* shown = screen.Get()) eng::DestroyImmediate(shown);
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
 }
 

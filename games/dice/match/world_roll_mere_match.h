@@ -2,8 +2,8 @@
 // alike: the framework's timer, storage and tween managers and UI managers, an app manager
 // whose save, load and update carry the match's statistics and driver, the league with the 13
 // standard categories and 13 turns (the bot tiers of the shipped data), the bot manager with
-// the first-game and hint bots, the UI manager with the results screen's template, the audio
-// manager and the match driver.
+// the first-game and hint bots, the UI manager with the board's and the results screen's
+// templates and the screen they are drawn on, the audio manager and the match driver.
 #pragma once
 
 #include <functional>
@@ -70,6 +70,8 @@ struct World_Roll_Mere_Match {
   void Drop();
 
   eng::SceneObject* root = nullptr;
+  // The screen the board and its popups are drawn on.
+  eng::ObjPtr<eng::SceneObject> screen;
   std::shared_ptr<Hooks_Roll_Mere_Audio> audioHooks;
   eng::ObjPtr<KVX::KVXTimerManager> timers;
   eng::ObjPtr<Manager_Roll_Mere_Leagues> leagues;

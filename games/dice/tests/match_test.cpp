@@ -237,10 +237,15 @@ TEST_F(MatchTest, AScoreCrossingTheUpperBonusDelaysTheOpponentAndNotTheNextTurn)
     return line.rfind("BeginOpponentTurnTween", 0) == 0;
   });
   ASSERT_NE(opponentTurn, board.end());
-  // The player's end-of-turn animation ends with its reactions, after 1.5 s; the next turn
-  // follows at once.
-  frames->TickFor(1.45);
-  EXPECT_FALSE(driver->IsPlayerTurn());
+  // The player's end-of-turn animation (the dice tumbling into the score card, then the
+  // reactions) runs to its end before the next turn; the next turn follows at once.
+  bool turnDuringAnimation = false;
+  ASSERT_TRUE(frames->TickUntil([&] {
+    if (Has(board, "PlayerEndTurn.Complete")) return true;
+    turnDuringAnimation = turnDuringAnimation || driver->IsPlayerTurn();
+    return false;
+  }));
+  EXPECT_FALSE(turnDuringAnimation);
   frames->TickFor(0.2);
   EXPECT_TRUE(driver->IsPlayerTurn());
   EXPECT_FALSE(driver->HasPendingPlayerTurnCooldown());

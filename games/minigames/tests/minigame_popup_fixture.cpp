@@ -1,5 +1,7 @@
 #include "games/minigames/tests/minigame_popup_fixture.h"
 
+#include "outgame/outgame_driver_port_fill.h"
+
 namespace minigame_popup_fixture {
 
 void StateRecorder::OnAnimationEvent(const eng::AnimationEvent& event) { played.push_back(event.stringParameter); }
@@ -79,6 +81,9 @@ void MiniGamePopupTest::SetUp() {
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
   collectPort_ = std::make_shared<CollectPort>();
   K::OutgameFlowPort::Set(collectPort_);
+  // The screens' and handlers' own calls into the out-game driver go to the real one, as at
+  // start-up.
+  Corvel::Outgame::InstallOutgameDriverPort();
   ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
 }

@@ -4,7 +4,6 @@
 #include "app/scenes/game_impl/game_timers.h"
 #include "app/scenes/game_impl/notification_game_local.h"
 #include "app/services/manager_localize.h"
-#include "app/state/settings_game.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

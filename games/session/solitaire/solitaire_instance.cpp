@@ -7,9 +7,8 @@
 #include "app/scenes/game_impl/notification_game_local.h"
 #include "app/scenes/settings_outgame.h"
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/state/app_updater_state.h"
+#include "games/session/common/app_flow_port.h"
 #include "app/services/manager_localize.h"
-#include "app/state/settings_game.h"
 #include "data/client/game_info.h"
 #include "data/tables/content_tables.h"
 #include "services/manager_local_notification.h"
@@ -440,7 +439,7 @@ void SolitaireInstance::OnExit() {
 
 void SolitaireInstance::OnBackToFront() {
   _game.reset();
-  App::AppUpdater_State::ReloadGame();
+  Corvel::Game::AppFlowPort::ReloadGame();
 }
 
 void SolitaireInstance::OnPause(bool pause, int32_t ratio) {

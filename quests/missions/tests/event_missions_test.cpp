@@ -33,6 +33,7 @@
 #include "outgame/process_outgame.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/missions/popup_ui_level_up_event_mission.h"
+#include "quests/missions/event_mission_popup_templates.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
@@ -87,6 +88,8 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
     Template("g-league", "Popup_UI_Repeat_Event_League_Play_Mission",
              [] { return RepeatPopup<Popup_UI_Repeat_Event_League_Play_Mission>(); });
     Template("g-levelup", "Popup_UI_Level_Up_Event_Mission", LevelUpPopup);
+    // The lobby event's mission popup as the client ships it.
+    Template("g-shipped", "UI_Event_Mission_Popup", &Corvel::UI::Popup::Templates::EventMissionPopup);
     texts_ = std::make_shared<argument_texts::Texts>(std::map<std::string, int>{{"mission_repeat_popup_collected_01", 2},
                          {"mission_repeat_progress_text", 2},
                          {"popup_event_levelup_condition", 1},
@@ -309,6 +312,29 @@ TEST_F(RepeatEventTest, ACollectedGrandPrizeOnlyClosesThePopup) {
   ASSERT_TRUE(Closes(popup));
   // A collection of nothing: with nothing collectable the popup only closes.
   EXPECT_TRUE(Claims().empty());
+}
+
+// The shipped mission popup of a round underway: its texts, and a collect press with nothing
+// to collect closes it without a claim, as the close press does from inside its own press.
+TEST_F(RepeatEventTest, TheShippedMissionPopupShowsTheRoundAndItsButtonsCloseIt) {
+  for (const char* button : {"Button_Event_Collect", "Button_Event_Close"}) {
+    SCOPED_TRACE(button);
+    Master(1, 1, 3);
+    auto* popup = Open<Popup_UI_Repeat_Event_League_Play_Mission>("g-shipped", 50);
+    ASSERT_NE(popup, nullptr);
+    eng::SceneObject* root = popup->GetSceneObject();
+    EXPECT_EQ(root->Find("GiftsCollected")->GetComponent<eng::Label>()->Text(), "<mission_repeat_popup_collected_01>|0|5");
+    EXPECT_EQ(root->Find("Gauge/Progress")->GetComponent<eng::Label>()->Text(), "<mission_repeat_progress_text>|1|3");
+    EXPECT_EQ(root->Find("Button_Event_Collect/Text")->GetComponent<eng::Label>()->Text(), "<mission_repeat_popup_button_01>");
+    EXPECT_EQ(root->Find("GrandPrize")->GetComponent<eng::Label>()->Text(), "100");
+    EXPECT_EQ(root->Find("StepPrize")->GetComponent<eng::Label>()->Text(), "$5");
+    driver_.Tick(1);
+    EXPECT_FALSE(root->Find("RemainTimeRoot/RemainTime")->GetComponent<eng::Label>()->Text().empty())
+        << "the time left shows from the first frame on";
+    root->Find(button)->GetComponent<eng::Button>()->Press();
+    ASSERT_TRUE(Closes(popup));
+    EXPECT_TRUE(Claims().empty());
+  }
 }
 
 TEST_F(RepeatEventTest, AnEventWithoutAGrandPrizeShowsZeroAndIsNotCollected) {

@@ -20,7 +20,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"

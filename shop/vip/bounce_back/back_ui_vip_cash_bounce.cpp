@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/scenes/shells/event_lobby_time.h"
+#include "lobby/event_lobby_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cash/withdraw/base_scroll_grid_item.h"
+#include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"

@@ -1,7 +1,9 @@
 // The notice popup on the window stack: a notice without its record closes at the frame's end,
 // the picture sized to its texture from a loopback server, the toggle starting from today's
-// mark, and the marks written at the exit (kept for other notices, none for notice id 0).
+// mark, the marks written at the exit (kept for other notices, none for notice id 0), and the
+// shipped close button.
 #include "ui/kit/popups/popup_ui_notice.h"
+#include "ui/kit/popups/popup_ui_notice_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "foundation/core/player_prefs.h"
 #include "foundation/ui/ui_manager.h"
@@ -49,17 +52,8 @@ class PopupUINoticeWindowTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-notice", "Popup_UI_Notice", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Notice");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Notice>();
-      popup->_Description = eng::SceneObject::Create("Description", root)->AddComponent<eng::Label>();
-      eng::SceneObject* picture = eng::SceneObject::Create("Picture", root);
-      picture->AddComponent<eng::LayoutRect>()->SetSizeDelta({10, 10});
-      popup->_URLImg = picture->AddComponent<eng::Image>();
-      popup->_Toggle = eng::SceneObject::Create("Toggle", root)->AddComponent<eng::Toggle>();
-      return root;
-    });
+    // The notice popup as the client ships it.
+    Template("g-notice", "Popup_UI_Notice", &Corvel::UI::Templates::NoticePopup);
     Start();
     driver_.SetStep(0.1);
     clock_ = std::make_shared<Clock>();
@@ -205,6 +199,19 @@ TEST_F(PopupUINoticeWindowTest, TheBackKeyClosesTheNotice) {
   EXPECT_TRUE(popup->OnBackButton());
   driver_.Tick(2);
   EXPECT_EQ(Shown(), nullptr);
+}
+
+// The shipped close button closes the notice from inside its own press, and the ticked toggle's
+// mark is stored.
+TEST_F(PopupUINoticeWindowTest, TheShippedCloseButtonClosesTheNoticeAndStoresItsMark) {
+  Store("");
+  Popup_UI_Notice* popup = Open(Notice(12));
+  eng::SceneObject* root = popup->GetSceneObject();
+  root->FindChild("Toggle_NotToday")->GetComponent<eng::Toggle>()->SetIsOn(true);
+  root->FindChild("Button_Notice_Close")->GetComponent<eng::Button>()->Press();
+  driver_.Tick(2);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(Stored(), "12=20250101");
 }
 
 }  // namespace popup_ui_notice_window_test

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "cash/withdraw/base_scroll_grid_item.h"
+#include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "engine/core/object.h"
 #include "engine/runtime/box.h"
 #include "engine/runtime/member_attributes.h"

@@ -20,7 +20,7 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
-#include "services/ad_placements.h"
+#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
 

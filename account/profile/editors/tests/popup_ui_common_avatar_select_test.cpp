@@ -20,6 +20,7 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_avatar_select_test {
 
@@ -35,6 +36,8 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
+    // The screens reach the out-game driver through its port, as at start-up.
+    Corvel::Outgame::InstallOutgameDriverPort();
     strings_->texts = {{"image_popup_text", "Pick your own photo"}};
     Corvel::Util::FoundationPorts::SetLocalizedStrings(strings_);
     TooltipTemplate();

@@ -28,6 +28,7 @@
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_decoration_select_test {
 
@@ -46,6 +47,8 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
+    // The screens reach the out-game driver through its port, as at start-up.
+    Corvel::Outgame::InstallOutgameDriverPort();
     Corvel::Data::Manager_Version_Data::Instance().Reload();
     Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
         1, rt::NList<S::Base_Metadata_Item>(std::vector<S::Base_Metadata_Item>{

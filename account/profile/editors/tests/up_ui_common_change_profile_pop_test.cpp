@@ -28,6 +28,7 @@
 #include "engine/ui/input_field.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "outgame/outgame_driver_port_fill.h"
 
 namespace up_ui_common_change_profile_pop_test {
 
@@ -48,6 +49,8 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
+    // The screens reach the out-game driver through its port, as at start-up.
+    Corvel::Outgame::InstallOutgameDriverPort();
     Constant("Outgame_Nickname_Length_Min", "3");
     Constant("Outgame_Nickname_Length_Max", "12");
     auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();

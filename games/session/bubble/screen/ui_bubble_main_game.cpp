@@ -6,7 +6,7 @@
 #include "app/scenes/game_impl/notification_game_local.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/services/manager_localize.h"
-#include "app/state/app_updater_state.h"
+#include "games/session/common/app_flow_port.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -884,7 +884,7 @@ void UIBubbleMainGame::BackToLobby() {
   if (const GameInput exit = ui_bubble_main_game_detail::Inputs().exitGame) {
     exit();
   } else {
-    Corvel::App::AppUpdater_State::ExitGame();
+    Corvel::Game::AppFlowPort::ExitGame();
   }
 }
 
@@ -957,7 +957,7 @@ void UIBubbleMainGame::OnBackToFront() {
   if (const GameInput reload = ui_bubble_main_game_detail::Inputs().reloadGame) {
     reload();
   } else {
-    Corvel::App::AppUpdater_State::ReloadGame();
+    Corvel::Game::AppFlowPort::ReloadGame();
   }
 }
 

@@ -1,15 +1,18 @@
 // A five-dice match played on the board's screen alone, from the lobby's start to the one
 // game-end request the loopback game server reads: the test only taps the roll buttons, the
-// dice, a cell and the score button, then the score popup's confirm button.
+// dice, a cell and the score button (the hint bot's holds and categories against the league's
+// bot), then the score popup's confirm button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
+#include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
@@ -66,38 +69,35 @@ TEST_F(YachtMatchOnScreenTest, AMatchOfTapsEndsInOneGameEndCarryingEveryTap) {
   ASSERT_TRUE(Instance());
   ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameInProgress(); }, 50));
 
-  Rollmere::Elements_Roll_Mere_Action_Button* buttons = ui->actionButtonController->currentlyDisplayedElement();
   Rollmere::Elements_Roll_Mere_Scorecard* card = ui->scoreCardController->currentlyDisplayedElement();
-  for (int turn = 0; turn < 13 && !driver->IsGameComplete(); ++turn) {
-    SCOPED_TRACE(turn);
+  // The player's moves are the hint bot's, made by taps: the dice whose hold a roll changes and
+  // the roll button shown, or the category's cell and the score button.
+  for (int move = 0; move < 13 * 4 && !driver->IsGameComplete(); ++move) {
+    SCOPED_TRACE(move);
     Settle();
     if (driver->IsGameComplete()) break;
-    TapOn(buttons->rollButtonLarge.Get());
-    ++rolls;
-    Settle();
-    TapOn(ui->dicePlayerTray->GetButtonForDieIndex(turn % 5));
-    ++holds;
-    for (int more = 0; more < 2; ++more) {
-      TapOn(buttons->rollButtonSmall.Get());
-      ++rolls;
-      Settle();
+    std::optional<Rollmere::Move_Roll_Mere_Game> planned;
+    const ZVM::Shell::ZVMHintMoveList moves = driver->hintManager->GetUsefulMovesList();
+    for (auto it = moves.rbegin(); it != moves.rend() && !planned; ++it) {
+      const auto* hint = dynamic_cast<const Rollmere::Move_Roll_Mere_Hint*>(it->get());
+      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid) planned = *hint->move;
     }
-    int32_t best = -1;
-    int32_t bestScore = -1;
-    for (int32_t index : driver->GetEmptySlotIndices(0)) {
-      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(),
-                                                                 Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
-      if (score > bestScore) {
-        best = index;
-        bestScore = score;
+    ASSERT_TRUE(planned);
+    if (planned->moveType == Rollmere::RollmereMoveType::Roll) {
+      for (int32_t die = 0; die < 5; ++die) {
+        if (driver->IsDiceHeld(0, die) == planned->diceToHold[static_cast<std::size_t>(die)]) continue;
+        TapOn(ui->dicePlayerTray->GetButtonForDieIndex(die));
+        ++holds;
       }
+      TapOn(ui->actionButtonController->GetActiveRollButtonForGameState());
+      ++rolls;
+      continue;
     }
-    ASSERT_NE(best, -1);
+    const int32_t best = planned->slotIndexToScore;
     TapOn(card->playerScoreCells[static_cast<std::size_t>(best)].scoreButton.Get());
     ++cellTaps;
     ASSERT_EQ(driver->currentSelectedSlotIndex(), best);
     TapOn(ui->actionButtonController->GetActiveScoreButtonForGameState());
-    Settle();
   }
   ASSERT_TRUE(driver->IsGameComplete());
   ASSERT_TRUE(frames->TickUntil([this] { return ScorePopup() && ScorePopup()->IsOpen(); }, 4000));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/shells/event_lobby_time.h"
+#include "lobby/event_lobby_time.h"
 #include "app/services/manager_time.h"
 #include "app/services/manager_localize.h"
 #include "data/client/info_user_vip.h"

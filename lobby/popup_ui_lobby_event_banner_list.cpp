@@ -1,4 +1,4 @@
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/location/data_location.h"
+#include "data/client/data_location.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "quests/flows/tests/quest_screens_fixture.h"
+#include "app/quest_flows/tests/quest_screens_fixture.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/amount_ui_currency.h"

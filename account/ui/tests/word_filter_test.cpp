@@ -1,6 +1,6 @@
 // The nickname word filter: where a pattern's word may stand, case, one-character and
 // all-asterisk patterns, parentheses, and an empty list.
-#include "outgame/word_filter.h"
+#include "account/ui/word_filter.h"
 
 #include <gtest/gtest.h>
 

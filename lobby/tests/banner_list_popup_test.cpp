@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 
 namespace banner_list_popup_test {

@@ -1,4 +1,4 @@
-#include "quests/flows/tests/quest_screens_fixture.h"
+#include "app/quest_flows/tests/quest_screens_fixture.h"
 
 namespace quest_screens_fixture {
 

@@ -1,4 +1,4 @@
-#include "outgame/word_filter.h"
+#include "account/ui/word_filter.h"
 
 #include <utility>
 

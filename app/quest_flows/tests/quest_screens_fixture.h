@@ -26,7 +26,7 @@
 #include "engine/ui/slider.h"
 #include "net/protocol/quest_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/quest/quest_tab_templates.h"

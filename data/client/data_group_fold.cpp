@@ -1,4 +1,4 @@
-#include "tournaments/leagues/data_group_fold.h"
+#include "data/client/data_group_fold.h"
 
 #include <vector>
 

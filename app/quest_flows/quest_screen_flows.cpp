@@ -1,4 +1,4 @@
-#include "quests/flows/quest_screen_flows.h"
+#include "app/quest_flows/quest_screen_flows.h"
 
 #include <utility>
 
@@ -16,14 +16,12 @@
 #include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
 #include "net/protocol/quest_records.h"
-#include "outgame/process_outgame.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 
 namespace Corvel::Quest {
 
 namespace quest_screen_flows {
-
-using Outgame::Process_Outgame;
 
 // Told of every change of the login account record while it is registered.
 class AccountObserver final : public Data::IObserverGeneric<rt::Ref<Shared::Info_Account>> {
@@ -42,7 +40,9 @@ struct AccountWatch {
   rt::Event<>::Handler rateUs;
   std::shared_ptr<Data::IObserver> observer;
   ~AccountWatch() {
-    if (rateUs && Process_Outgame::IsValidInstance()) Process_Outgame::Instance().OnRateUsComplete -= rateUs;
+    if (rateUs) {
+      if (auto* driver = UIKit::OutgameDriverPort::Find()) driver->RemoveRateUsCompleteHandler(rateUs);
+    }
     if (!observer || !Data::Manager_Client_Info::IsValidInstance()) return;
     Data::Manager_Client_Info::Instance().Info_User_Login_Account().RemoveObserver(observer);
   }
@@ -60,39 +60,39 @@ struct WithdrawalWatch {
 using namespace quest_screen_flows;
 
 eng::task::Task<void> QuestScreenFlows::GetLobbyQuest(std::function<void()> onComplete) {
-  return Process_Outgame::Instance().GetLobbyQuest(std::move(onComplete));
+  return UIKit::OutgameDriverPort::Get().GetLobbyQuest(std::move(onComplete));
 }
 eng::task::Task<void> QuestScreenFlows::Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex,
                                                              bool rewardAds, std::function<void()> onFailed) {
-  return Process_Outgame::Instance().Complete_Lobby_Quest(questMainIndex, questSubIndex, rewardAds, std::move(onFailed));
+  return UIKit::OutgameDriverPort::Get().Complete_Lobby_Quest(questMainIndex, questSubIndex, rewardAds, std::move(onFailed));
 }
 eng::task::Task<void> QuestScreenFlows::LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed) {
-  return Process_Outgame::Instance().LobbyQuestMainComplete(questMainIndex, std::move(onFailed));
+  return UIKit::OutgameDriverPort::Get().LobbyQuestMainComplete(questMainIndex, std::move(onFailed));
 }
 eng::task::Task<void> QuestScreenFlows::LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed) {
-  return Process_Outgame::Instance().LobbyQuestTabComplete(questMainIndex, std::move(onFailed));
+  return UIKit::OutgameDriverPort::Get().LobbyQuestTabComplete(questMainIndex, std::move(onFailed));
 }
 eng::task::Task<IQuestScreenFlows::SeasonalAnswer> QuestScreenFlows::RequestComplete_Lobby_Seasonal(int32_t questMainIndex,
                                                                                                   int32_t questSubIndex) {
-  return Process_Outgame::Instance().RequestComplete_Lobby_Seasonal(questMainIndex, questSubIndex);
+  return UIKit::OutgameDriverPort::Get().RequestComplete_Lobby_Seasonal(questMainIndex, questSubIndex);
 }
 eng::task::Task<IQuestScreenFlows::SeasonalAnswer> QuestScreenFlows::LobbySeasonalTabComplete() {
-  return Process_Outgame::Instance().LobbySeasonalTabComplete();
+  return UIKit::OutgameDriverPort::Get().LobbySeasonalTabComplete();
 }
 eng::task::Task<void> QuestScreenFlows::ApplyComplete_Lobby_SeasonalReward(SeasonalAnswer response,
                                                                            std::function<void()> onComplete) {
-  return Process_Outgame::Instance().ApplyComplete_Lobby_SeasonalReward(std::move(response), std::move(onComplete));
+  return UIKit::OutgameDriverPort::Get().ApplyComplete_Lobby_SeasonalReward(std::move(response), std::move(onComplete));
 }
 
 eng::task::Task<bool> QuestScreenFlows::ShowWaitingAdPopup(int32_t placement) {
   auto watched = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [watched] { *watched = true; };
   std::function<void()> onFailed = [watched] { *watched = false; };
-  co_await Process_Outgame::Instance().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
+  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
   co_return *watched;
 }
 
-bool QuestScreenFlows::IsOpenedPopup() { return Process_Outgame::IsOpenedPopup(); }
+bool QuestScreenFlows::IsOpenedPopup() { return UIKit::OutgameDriverPort::Get().IsOpenedPopup(); }
 
 bool QuestScreenFlows::IsQuestTabCurrent() {
   return Lobby::Bottom_Common_Menu::GetCurrentTabType() == Lobby::eLobbyTabType::Quest;
@@ -108,7 +108,7 @@ std::shared_ptr<void> QuestScreenFlows::WatchAccountChanges(std::function<void()
   auto& data = Data::Manager_Client_Info::Instance();
   if (data.Info_User_Local().RateUs().IsAvailable()) {
     watch->rateUs = rt::Event<>::Handler(refresh);
-    Process_Outgame::Instance().OnRateUsComplete += watch->rateUs;
+    UIKit::OutgameDriverPort::Get().AddRateUsCompleteHandler(watch->rateUs);
   }
   auto& account = data.Info_User_Login_Account();
   if (!account.IsEmailVerified()) {

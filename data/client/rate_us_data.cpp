@@ -1,4 +1,4 @@
-#include "events/handlers/records/rate_us_data.h"
+#include "data/client/rate_us_data.h"
 
 #include <charconv>
 #include <optional>

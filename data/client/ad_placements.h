@@ -1,6 +1,7 @@
-// The advertising placements the client asks for by number. A low header of its own: the
-// client data model's entry gate names them too. A placement's member name is the text sent
-// to analytics as "ads_position"; for interstitials it also selects the cooldown group.
+// The advertising placements the client asks for by number. Held with the client data model,
+// whose entry gate names them too, below the services that show the adverts. A placement's
+// member name is the text sent to analytics as "ads_position"; for interstitials it also
+// selects the cooldown group.
 #pragma once
 
 #include <cstdint>

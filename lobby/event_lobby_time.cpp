@@ -1,4 +1,4 @@
-#include "app/scenes/shells/event_lobby_time.h"
+#include "lobby/event_lobby_time.h"
 
 #include <algorithm>
 

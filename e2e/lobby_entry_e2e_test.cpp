@@ -1,0 +1,130 @@
+// The popups the lobby tour opens at entry, one after another, seen in the screen's text
+// picture: first the server's notice, then the pending autumn event's mission popup, and once
+// it is closed the attendance calendar the lobby's answer offers today's reward in, whose
+// collect and claim buttons send today's claim once and raise the top bar's gems by its reward,
+// after which the calendar has closed and the run stays in the lobby; popups closed without
+// collecting send no claim, and a notice hidden for today stays hidden at the next start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/testing/client_run_fixture.h"
+
+namespace lobby_entry_e2e_test {
+
+using e2e::ClientRun;
+using e2e::Lines;
+using LobbyEntryE2eTest = e2e::ClientRunTest;
+
+constexpr const char* kClaim = "/ILobbyService/GetReward_Attendance_V2";
+
+// The run logs no error; the collect popup ships no window for its flying pieces, and the
+// line naming that aside is allowed.
+void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
+  for (const std::string& line : Lines(log)) {
+    if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+}
+
+TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCloses) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_NE(end.find("  window Popup_UI_Notice(Clone)\n    \"Welcome to the lobby tour!\"\n    [Toggle_NotToday]\n"
+                     "    [Button_Notice_Close]\n"),
+            std::string::npos)
+      << end;
+  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << "the event popup waits its turn:\n" << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+}
+
+TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeAndHoldsTheCalendarBackUntilItCloses) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "800", "--tap", "Button_Notice_Close"}, "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
+  // played towards the first gift of 30 gems; nothing to collect yet.
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_NE(end.find("  window UI_Event_Mission_Popup(Clone)\n"
+                     "    \"3 days left\"\n    \"100\"\n    \"0/3 gifts collected\"\n    [Gauge off] \"1/3\"\n"
+                     "    \"30\"\n    [Button_Event_Collect] \"Collect\"\n    [Button_Event_Close]\n"),
+            std::string::npos)
+      << end;
+  EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+}
+
+TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient(
+      {"--show", "--frames", "1200", "--tap", "Button_Notice_Close", "--tap", "Button_Event_Close", "--tap", "BtnCollect",
+       "--tap", "Button_Claim"},
+      "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+
+  // Tapped once the calendar was open: its seven days with their gems, today's collect, and
+  // over it the claim popup offering today's 20 gems (or 40 after an advert).
+  const std::string collecting = PictureAfter(run.log, "after tap BtnCollect");
+  EXPECT_NE(collecting.find("  window AdvertisingRewardCollection(Clone)\n    \"20\"\n    [Button_More] \"40\"\n"),
+            std::string::npos)
+      << collecting;
+  EXPECT_NE(collecting.find("  window Popup_UI_Attendance(Clone)\n"
+                            "    \"Day 1\"\n    \"20\"\n    \"Day 2\"\n    \"30\"\n    \"Day 3\"\n    \"40\"\n"
+                            "    \"Day 4\"\n    \"50\"\n    \"Day 5\"\n    \"60\"\n    \"Day 6\"\n    \"70\"\n"
+                            "    \"Day 7\"\n    \"80\"\n    [BtnCollect]\n    [Button_Close]\n"),
+            std::string::npos)
+      << collecting;
+  EXPECT_EQ(collecting.find("UI_Event_Mission_Popup"), std::string::npos) << collecting;
+  EXPECT_NE(collecting.find("[Button_Gem] \"250\""), std::string::npos) << collecting;
+
+  // The claim of the first day of the first calendar reaches the server once.
+  std::vector<std::string> claims;
+  for (const std::string& call : Calls()) {
+    if (Method(call) == kClaim) claims.push_back(call.substr(call.find("args=")));
+  }
+  EXPECT_EQ(claims, std::vector<std::string>{"args=[1, 1, 1, false, false]"});
+
+  // At the end the calendar has closed and the top bar holds the 20 gems.
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
+  EXPECT_EQ(end.find("AdvertisingRewardCollection"), std::string::npos) << end;
+  EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << end;
+}
+
+TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Toggle_NotToday", "--tap", "Button_Notice_Close",
+                                   "--tap", "Button_Event_Close", "--tap", "Button_Close"},
+                                  "");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  const std::string end = PictureAfter(run.log, "end of run");
+  EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
+  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
+  EXPECT_NE(end.find("[Button_Gem] \"250\""), std::string::npos) << end;
+  const std::vector<std::string> calls = Calls();
+  for (const char* method : {kClaim, "/ILobbyService/Complete_Lobby_Event_V2"}) {
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return Method(call) == method; }), 0)
+        << method;
+  }
+
+  // Started again on the same data folder, the lobby skips today's hidden notice: the event
+  // popup comes first.
+  const ClientRun again = RunClient({"--show", "--frames", "700"}, "");
+  ASSERT_EQ(again.code, 0) << again.LastLine();
+  const std::string next = PictureAfter(again.log, "end of run");
+  EXPECT_EQ(next.find("Popup_UI_Notice"), std::string::npos) << next;
+  EXPECT_NE(next.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << next;
+}
+
+}  // namespace lobby_entry_e2e_test
