@@ -1,8 +1,8 @@
 // The mini-games' road in the running client: the stand-in's minigames scenario lists the four
 // mini-games in the lobby; the quest tab's strip opens the one tapped, the headless player
 // (--autoplay) plays it to its result and claims the prize, and the stand-in received the prize
-// call with its arguments while the top bar shows the prize landed. A prize call that fails
-// shows its box and grants nothing.
+// call with its arguments while the top bar shows the prize landed. A prize call that fails, with
+// a gRPC status or an error code the server refuses it with, shows its box and grants nothing.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +11,8 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "engine/runtime/named_enum.h"
+#include "net/protocol/error_code.h"
 
 namespace {
 
@@ -34,9 +36,12 @@ struct MiniGameRoad {
   bool claimed;             // the prize came through the claim popup (a bee cell's lands at once)
 };
 
-class MiniGamesE2eTest : public e2e::ClientRunTest, public ::testing::WithParamInterface<MiniGameRoad> {
+class MiniGamesRunTest : public e2e::ClientRunTest {
  protected:
-  ClientRun Play(const char* icon) { return RunClient({"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, ""); }
+  // The quest tab first: the strip's marks are tapped once the page holding them is shown.
+  ClientRun Play(const char* icon) {
+    return RunClient({"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, "");
+  }
 
   std::vector<std::string> ArgsOf(const std::string& method) const {
     std::vector<std::string> args;
@@ -76,6 +81,8 @@ class MiniGamesE2eTest : public e2e::ClientRunTest, public ::testing::WithParamI
     }
   }
 };
+
+class MiniGamesE2eTest : public MiniGamesRunTest, public ::testing::WithParamInterface<MiniGameRoad> {};
 
 TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndTheTopBarShows) {
   const MiniGameRoad& road = GetParam();
@@ -132,18 +139,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "/ILobbyService/MinigameClearFruitSlice", "[5, 42, [", "Button_Gem", "130", "4", true}),
     [](const ::testing::TestParamInfo<MiniGameRoad>& info) { return std::string(info.param.name); });
 
-// A spin whose prize call fails (the server answers it with an internal error): the network
-// error box shows and, once closed, the game's top bar takes touches again; no claim opens and
-// both top bars keep the gems and tickets the server last gave.
-TEST_F(MiniGamesE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
-  StartStandin({"--scenario", "minigames", "--status", "/ILobbyService/MinigamePlayGacha_V2=13"});
-  const ClientRun run = RunClient({"--frames", "1500", "--show", "--autoplay", "--answer", "System_Network_Error_Title=ok",
-                                   "--tap", "Btn_Quest", "--tap", "MiniGame_ROULETTE"},
-                                  "");
+// A spin whose prize call fails: the server answers it with an internal error (a gRPC status),
+// or refuses it with an error code the roulette handles. The failure's box shows, with the code's
+// own text for a refusal, and nothing is granted: no claim opens and both top bars keep the gems
+// and tickets the server last gave.
+struct FailedPrize {
+  const char* name;
+  const char* status;      // the prize call's scripted answer
+  const char* errorCode;   // the error code it refuses with, or null for a gRPC status
+  const char* box;         // the title key of the box the failure shows
+};
+
+void PrintTo(const FailedPrize& row, std::ostream* out) { *out << row.name; }
+
+class FailedPrizeE2eTest : public MiniGamesRunTest, public ::testing::WithParamInterface<FailedPrize> {};
+
+TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
+  const FailedPrize& row = GetParam();
+  StartStandin({"--scenario", "minigames", "--status", std::string("/ILobbyService/MinigamePlayGacha_V2=") + row.status});
+  std::vector<std::string> args{"--frames", "1500", "--show", "--autoplay"};
+  // The network error box is closed, and the game's top bar takes touches again; the refusal's
+  // box stays open, over the game, for the picture to show.
+  if (!row.errorCode) args.insert(args.end(), {"--answer", std::string(row.box) + "=ok"});
+  args.insert(args.end(), {"--tap", "Btn_Quest", "--tap", "MiniGame_ROULETTE"});
+  const ClientRun run = RunClient(args, "");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/MinigamePlayGacha_V2"), std::vector<std::string>{"[3, false]"});
-  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\""), std::string::npos) << Tail(run.log);
+  EXPECT_NE(run.log.find(std::string("client: box \"") + row.box + "\""), std::string::npos) << Tail(run.log);
   EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed"), std::string::npos);
   EXPECT_EQ(run.log.find(std::string(kClaimName) + "(Clone)] OnOpen"), std::string::npos);
   const auto picture = EndPicture(run.log);
@@ -154,6 +177,23 @@ TEST_F(MiniGamesE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
     EXPECT_NE(shown.find("[Button_Gem] \"100\""), std::string::npos) << bar << "\n" << Joined(picture);
     EXPECT_NE(shown.find("[Button_Ticket] \"5\""), std::string::npos) << bar << "\n" << shown;
   }
+  if (row.errorCode) {
+    // The error box of the code: the shipped title, and the unknown-error text with the code's
+    // number, as a live build shows a code the content has no text of its own for.
+    Corvel::Shared::ErrorCode code{};
+    ASSERT_TRUE(rt::TryParse(row.errorCode, code));
+    ASSERT_TRUE(ShippedText(row.errorCode).empty()) << "the content ships a text of its own for " << row.errorCode;
+    const std::string box = "  Box_UI_MessageOk2\n    \"" + ShippedText(row.box) + "\"\n    \"" +
+                            ShippedText("Unknown_Error") + "(" + std::to_string(static_cast<int32_t>(code)) + ")\"\n";
+    EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Prize, FailedPrizeE2eTest,
+    ::testing::Values(FailedPrize{"InternalError", "13", nullptr, "System_Network_Error_Title"},
+                      FailedPrize{"NotEnoughTickets", "NOT_ENOUGH_MINIGAME_TICKET", "NOT_ENOUGH_MINIGAME_TICKET",
+                                  "error_popup_title"}),
+    [](const ::testing::TestParamInfo<FailedPrize>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The stand-in's road scenarios (account, cash-out, vip, minigames) with the headless client, as
 // two processes on loopback: each scenario's sign-in and lobby entry reach the lobby with the
 // scenario's wallet and no error, and a refusal scripted by its error code's name reaches the
-// client as a response refusing with that code, which shows its error box.
+// client as the method's own response refusing with that code, which shows its error box or is
+// passed over, as the client takes that code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "net/protocol/error_code.h"
 
 namespace roads_e2e_test {
 
@@ -90,11 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
                            return name;
                          });
 
-// A refusal named by its error code: the stand-in answers the method with a record carrying that
+// A refusal named by its error code: the stand-in answers the method with its record carrying that
 // code (printed with the call), and the client takes it as the server's refusal: the start-up's
-// exchange read refused shows the error box, which holds the start-up short of the lobby.
+// exchange read refused because the service is not running shows the error box, which holds the
+// start-up short of the lobby.
 TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheErrorBox) {
-  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
+  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=SERVICE_NOT_RUNNING"});
   const auto [code, log] = RunToTheLobby();
   EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos) << "the box holds the start-up";
   std::vector<std::string> refused;
@@ -103,7 +106,8 @@ TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheE
   }
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].rfind(" -> refused [", 0), 0u) << refused[0];
-  EXPECT_NE(refused[0].find(", 1212, "), std::string::npos) << refused[0];
+  const int32_t notRunning = static_cast<int32_t>(Corvel::Shared::ErrorCode::SERVICE_NOT_RUNNING);
+  EXPECT_NE(refused[0].find(", " + std::to_string(notRunning) + ", "), std::string::npos) << refused[0];
   EXPECT_NE(log.find("client: box \"error_popup_title\": "), std::string::npos);
   EXPECT_NE(log.find("open boxes [error_popup_title]"), std::string::npos);
   EXPECT_TRUE(LobbyLine(log).empty()) << "no lobby was built";
@@ -117,6 +121,28 @@ TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheE
   Process wrong({STANDIN_EXE, "--status", "/ILobbyService/VipInfo=NO_SUCH_CODE"}, folder_.Path() / "wrong.log");
   EXPECT_EQ(wrong.Wait(20), 1);
   EXPECT_NE(ReadText(folder_.Path() / "wrong.log").find("bad status /ILobbyService/VipInfo=NO_SUCH_CODE"), std::string::npos);
+}
+
+// A refusal the start-up passes over: the exchange read refused as disabled leaves the exchange
+// unread, and the start-up goes on to the lobby with no box, the refusal read as the exchange's
+// own record.
+TEST_F(RoadsE2eTest, AnExchangeReadRefusedAsDisabledIsPassedOverOnTheWayToTheLobby) {
+  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
+  const auto [code, log] = RunToTheLobby();
+  ASSERT_EQ(code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  EXPECT_NE(log.find("last state AppState_Lobby"), std::string::npos);
+  ExpectNoError(log);
+  EXPECT_EQ(log.find("client: box "), std::string::npos);
+  const int32_t disabled = static_cast<int32_t>(Corvel::Shared::ErrorCode::EXCHANGE_DISABLE);
+  std::vector<std::string> refused;
+  for (const std::string& call : Calls()) {
+    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0) refused.push_back(call.substr(call.find(" -> ")));
+  }
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_NE(refused[0].find(", " + std::to_string(disabled) + ", "), std::string::npos) << refused[0];
+  const auto picture = EndPicture(log);
+  EXPECT_TRUE(Shows(picture, "window Container_UI_Lobby_Tab"));
+  EXPECT_FALSE(Shows(picture, "Box_UI_MessageOk2"));
 }
 
 }  // namespace roads_e2e_test

@@ -22,7 +22,8 @@
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
 // vip or minigames (standin_answers.h). A --status with a number answers the method with that
 // gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers
-// a record refusing with that code.
+// the record the call would have had (the scenario's, or a default record of the method's answer
+// type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -63,8 +64,8 @@ struct Options {
   int gateway_status = 200;
   std::string scenario;
   std::map<std::string, int> statuses;
-  // Methods answered with a refusal record carrying an error code.
-  std::map<std::string, std::vector<uint8_t>> refusals;
+  // Methods whose answers refuse with an error code.
+  std::map<std::string, int32_t> refusals;
   std::string rooms;
   // Methods whose calls' request bytes are printed too (hex), for a test to decode.
   std::vector<std::string> body_methods;
@@ -172,7 +173,7 @@ int Run(const Options& options) {
   }
   const std::vector<uint8_t> success = DefaultSuccess();
   const std::map<std::string, int> statuses = options.statuses;
-  const std::map<std::string, std::vector<uint8_t>> refusals = options.refusals;
+  const std::map<std::string, int32_t> refusals = options.refusals;
   // Calls answered so far, per method (the handler runs on the server's threads).
   auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
   // The methods called so far (under answered's lock).
@@ -195,32 +196,37 @@ int Run(const Options& options) {
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
       line += " body=" + hex;
     }
+    // This call's answer: a room in progress's or the scenario's (the n-th of its method, or of
+    // the answers that hold once another call has come, when it has); none when the defaults
+    // answer it. A call it answers counts as called when noted.
+    const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
+      if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) return std::move(*inProgress);
+      std::lock_guard lock(answered->first);
+      std::string key = request.method;
+      const std::string after = request.method + AnsweredAfter;
+      for (auto entry = answers.lower_bound(after); entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
+        if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
+      }
+      if (note) called->insert(request.method);
+      auto found = answers.find(key);
+      if (found == answers.end() || found->second.empty()) return std::nullopt;
+      const std::size_t nth = answered->second[key]++;
+      return found->second[std::min(nth, found->second.size() - 1)];
+    };
     testing_support::RpcReply reply;
     if (auto status = statuses.find(request.method); status != statuses.end()) {
       reply.status_code = status->second;
       reply.message = "scripted status";
       line += " -> status " + std::to_string(status->second);
     } else if (auto refusal = refusals.find(request.method); refusal != refusals.end()) {
-      reply.body = refusal->second;
-      line += " -> refused " + DescribeMessagePack(refusal->second);
-    } else if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) {
-      reply.body = std::move(*inProgress);
+      // The scenario's record refusing, or else a default record of the method's answer type.
+      const std::optional<std::vector<uint8_t>> answer = usual(false);
+      std::optional<std::vector<uint8_t>> fallback;
+      if (!answer) fallback = DefaultRefused(request.method, refusal->second);
+      reply.body = answer ? Refused(*answer, refusal->second) : fallback ? std::move(*fallback) : Refused(success, refusal->second);
+      line += " -> refused " + DescribeMessagePack(reply.body);
     } else {
-      std::lock_guard lock(answered->first);
-      // The answers that hold once another call has come, when it has.
-      std::string key = request.method;
-      const std::string after = request.method + AnsweredAfter;
-      for (auto entry = answers.lower_bound(after); entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
-        if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
-      }
-      auto found = answers.find(key);
-      if (found == answers.end() || found->second.empty()) {
-        reply.body = success;
-      } else {
-        const std::size_t nth = answered->second[key]++;
-        reply.body = found->second[std::min(nth, found->second.size() - 1)];
-      }
-      called->insert(request.method);
+      reply.body = usual(true).value_or(success);
     }
     rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);
@@ -294,8 +300,8 @@ int main(int argc, char** argv) {
       const std::string answer = value.substr(at + 1);
       if (auto code = standin::Integer(answer, 0, 255)) {
         options.statuses[value.substr(0, at)] = *code;
-      } else if (auto refusal = standin::ErrorAnswer(answer)) {
-        options.refusals[value.substr(0, at)] = std::move(*refusal);
+      } else if (auto refusal = standin::ErrorCodeNamed(answer)) {
+        options.refusals[value.substr(0, at)] = *refusal;
       } else {
         return standin::Usage("bad status " + value);
       }

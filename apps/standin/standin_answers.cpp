@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 #include "apps/standin/scenarios.h"
 #include "apps/standin/lobby_tour_scenario.h"
@@ -9,6 +10,7 @@
 
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/net/message_pack_writer.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/event_records.h"
@@ -307,11 +309,38 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType) {
 
 std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }
 
-std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName) {
+std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName) {
   Sh::ErrorCode code{};
   if (!rt::TryParse(errorCodeName, code) || code == Sh::ErrorCode::SUCCESS) return std::nullopt;
+  return static_cast<int32_t>(code);
+}
+
+std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode) {
+  // Where the base response keeps its code in every answer record's array.
+  constexpr uint32_t kCodeAt = 100;
+  try {
+    eng::MessagePackReader reader(usual);
+    if (reader.PeekType() == eng::MessagePackType::Array) {
+      const uint32_t count = reader.ReadArrayHeader();
+      if (count > kCodeAt) {
+        eng::MessagePackWriter writer;
+        writer.WriteArrayHeader(count);
+        for (uint32_t i = 0; i < count; ++i) {
+          const std::span<const uint8_t> element = reader.ReadRaw();
+          if (i == kCodeAt) {
+            writer.WriteInt(errorCode);
+          } else {
+            writer.WriteRaw(element);
+          }
+        }
+        if (reader.End()) return writer.TakeBytes();
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  // No answer record to refuse with (a bare value, or no record at all): the base response alone.
   Sh::Base_Response refusal;
-  refusal.errorCode = code;
+  refusal.errorCode = static_cast<Sh::ErrorCode>(errorCode);
   return Bytes(refusal);
 }
 

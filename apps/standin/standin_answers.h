@@ -36,9 +36,18 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
 
 // A success record of defaults, for every other call.
 std::vector<uint8_t> DefaultSuccess();
-// A refusal carrying the error code named (an ErrorCode name such as "NOT_ENOUGH_REAL_CASH");
-// nullopt for a name that is no error code. Every response record reads it as its own refusal.
-std::optional<std::vector<uint8_t>> ErrorAnswer(const std::string& errorCodeName);
+// The value of the error code named (an ErrorCode name such as "NOT_ENOUGH_REAL_CASH"); nullopt
+// for a name that is no error code, and for SUCCESS, which refuses nothing.
+std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName);
+// The answer a call would have had, refusing with the error code instead: the same record with
+// only its base response's code changed, so that the client reads it as that method's own answer
+// record. An answer that is no response record (a bare value) gives way to a base response
+// carrying the code.
+std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode);
+// For a method no scenario answers: a record of defaults of the method's answer type (the type
+// the client's service interface declares) refusing with the error code; nullopt for a method
+// the client does not have, or one answering a bare value.
+std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, int32_t errorCode);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 // A call's arguments as text, as DescribeMessagePack gives them, but with the password a
