@@ -1,6 +1,7 @@
 #include "app/location/manager_location.h"
 
 #include <string>
+#include <utility>
 
 #include "app/scenes/settings_outgame.h"
 #include "data/client/info_runtime.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/device_location.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/task_completion_source.h"
-#include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::Util::Location {
 namespace Checker {
@@ -72,6 +72,18 @@ GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode, Data::
 
 namespace {
 
+Manager_Location::RefusalNotice& Notice() {
+  static Manager_Location::RefusalNotice notice;
+  static const bool registered = rt::StaticReset::Register([] { Notice() = nullptr; });
+  (void)registered;
+  return notice;
+}
+
+void TellRefusal(Shared::ErrorCode code) {
+  // A copy: the notice may replace itself while the box opens.
+  if (const Manager_Location::RefusalNotice notice = Notice()) notice(code);
+}
+
 // One reading of the device; a device without a location service reads as Unavailable.
 eng::task::Task<eng::DeviceLocationReading> ReadDevice() {
   eng::task::TaskCompletionSource<eng::DeviceLocationReading> answer;
@@ -90,7 +102,7 @@ eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType c
                       (reading.status == eng::DeviceLocationReading::Status::PermissionDenied
                            ? ": the location permission was refused; cash content is not allowed"
                            : ": no device location; cash content is not allowed"));
-    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_NOT_CERTIFICATED);
+    TellRefusal(Shared::ErrorCode::GEO_NOT_CERTIFICATED);
     co_return false;
   }
   Data_Reverse_Geocode place;
@@ -101,13 +113,15 @@ eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType c
   const Checker::GPSAllowType answer = Checker::CheckGPSAllowed::GetAllowType(&place, contentsType);
   if (answer != Checker::GPSAllowType::Allow && answer != Checker::GPSAllowType::ForceAllowed) {
     eng::Log::Warning("[Manager_Location] " + where + ": the device's place does not allow this content");
-    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::GEO_ILEGAL);
+    TellRefusal(Shared::ErrorCode::GEO_ILEGAL);
     co_return false;
   }
   co_return true;
 }
 
 }  // namespace
+
+void Manager_Location::SetRefusalNotice(RefusalNotice notice) { Notice() = std::move(notice); }
 
 Manager_Location& Manager_Location::Instance() {
   static Manager_Location instance;

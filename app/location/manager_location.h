@@ -6,6 +6,7 @@
 //     saved for the signed-in account and the allowed-location table.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/error_code.h"
 #include "net/protocol/reward_records.h"
 
 namespace Corvel::Util::Location {
@@ -63,6 +65,12 @@ class Manager_Location {
   // No saved record: allowUnknown. A record without a place or not usable for contents:
   // false. Otherwise whether the place is allowed or force-allowed for type.
   bool CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown);
+
+  // How a refused allowance is told to the player: GEO_NOT_CERTIFICATED without a reading,
+  // GEO_ILEGAL for a place that does not allow the content. The error boxes sit above this
+  // library, so the composition root fills it at start-up; while empty a refusal is only logged.
+  using RefusalNotice = std::function<void(Shared::ErrorCode)>;
+  static void SetRefusalNotice(RefusalNotice notice);
 };
 
 }  // namespace Corvel::Util::Location

@@ -19,6 +19,7 @@
 #include "app/root/charge_offer_port.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
+#include "app/root/location_refusal_notice.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
@@ -614,6 +615,7 @@ void FillPorts() {
   RegisterPlatformServiceHosts();
   RegisterClientDataPorts();
   UI::Popup::RegisterClientDataPorts();
+  RegisterLocationRefusalNotice();
   ::UI::Popup::RegisterNoticeMarksPort();
   RedDot::RegisterItemBadgePorts();
   Quest::RegisterItemQuestPorts();

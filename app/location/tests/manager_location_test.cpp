@@ -122,20 +122,50 @@ TEST_F(ManagerLocationTest, TheAllowanceFollowsTheDevicesPlaceAndRefusesWithoutA
     } else {
       eng::DeviceLocation::SetProvider(nullptr);
     }
+    std::vector<Shared::ErrorCode> told;
+    Manager_Location::SetRefusalNotice([&told](Shared::ErrorCode code) { told.push_back(code); });
+    // Each refusal is told once: without a reading as uncertified, otherwise as a place that
+    // does not allow the content.
+    const Shared::ErrorCode refusal = c.device && c.status == Status::Located ? Shared::ErrorCode::GEO_ILEGAL
+                                                                              : Shared::ErrorCode::GEO_NOT_CERTIFICATED;
+    std::vector<Shared::ErrorCode> expected;
     auto& manager = Manager_Location::Instance();
     for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE}) {
       auto task = manager.GetLocationAllowanceProcessAsync(content, T::Cash);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
       EXPECT_EQ(task.GetResult(), c.cash);
+      if (!c.cash) expected.push_back(refusal);
     }
     auto spinGo = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::CASH_SPINNGO, T::CashSpinGo);
     ASSERT_TRUE(spinGo.IsCompletedSuccessfully());
     EXPECT_EQ(spinGo.GetResult(), c.spinGo);
+    if (!c.spinGo) expected.push_back(refusal);
     auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::CARD, 17);
     ASSERT_TRUE(purchase.IsCompletedSuccessfully());
     EXPECT_EQ(purchase.GetResult(), c.cash);
+    if (!c.cash) expected.push_back(refusal);
+    EXPECT_EQ(told, expected);
     EXPECT_EQ(Local().GeoInfo(), savedBefore);
+    Manager_Location::SetRefusalNotice(nullptr);
   }
+}
+
+// A notice that takes itself down while it tells a refusal (the box it opens replaces the
+// start-up's notice) still tells that refusal, and the next one finds no notice.
+TEST_F(ManagerLocationTest, ANoticeRemovedFromInsideItselfStillTellsItsRefusal) {
+  eng::DeviceLocation::SetProvider(nullptr);
+  auto told = std::make_shared<std::vector<Shared::ErrorCode>>();
+  Manager_Location::SetRefusalNotice([told](Shared::ErrorCode code) {
+    Manager_Location::SetRefusalNotice(nullptr);
+    told->push_back(code);
+  });
+  auto& manager = Manager_Location::Instance();
+  for (int i = 0; i < 2; ++i) {
+    auto task = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::WALLET, T::Cash);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_FALSE(task.GetResult());
+  }
+  EXPECT_EQ(*told, std::vector<Shared::ErrorCode>{Shared::ErrorCode::GEO_NOT_CERTIFICATED});
 }
 
 TEST_F(ManagerLocationTest, ContentsFollowTheSavedRecord) {

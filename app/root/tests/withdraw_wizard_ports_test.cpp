@@ -17,6 +17,7 @@
 
 #include "account/login/process/tests/account_server_fixture.h"
 #include "app/location/tests/location_script.h"
+#include "app/root/location_refusal_notice.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -35,6 +36,7 @@ class WithdrawWizardPortsTest : public AccountServerTest {
   void SetUp() override {
     AccountServerTest::SetUp();
     Corvel::App::RegisterWithdrawWizardPort();
+    Corvel::App::RegisterLocationRefusalNotice();
     port_ = Withdraw_UI_Common::WizardPort();
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/location/manager_location.h"
 #include "app/location/tests/location_script.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
@@ -56,6 +57,9 @@ class EnterGameHandlersTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     location_testing::ScriptAllowedDevice();
+    // The location allowance's refusals as the composition root tells them: by the kit's box.
+    Corvel::Util::Location::Manager_Location::SetRefusalNotice(
+        [](Corvel::Shared::ErrorCode code) { Manager_UI_Popup::GetErrorMessageBox_OK(code); });
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }

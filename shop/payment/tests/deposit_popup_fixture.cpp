@@ -1,8 +1,10 @@
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
+#include "app/location/manager_location.h"
 #include "app/location/tests/location_script.h"
 #include "app/scenes/object_setting_scriptable.h"
 #include "shop/payment/shop_payment_templates.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace deposit_popup_fixture {
 
@@ -40,6 +42,9 @@ void DepositPopupTest::SetUp() {
   Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
   Ban(false);
   location_testing::ScriptAllowedDevice();
+  // The location allowance's refusals as the composition root tells them: by the kit's box.
+  Corvel::Util::Location::Manager_Location::SetRefusalNotice(
+      [](Corvel::Shared::ErrorCode code) { Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code); });
   SetCurrency(100, rt::Decimal(5), 0);
   Corvel::Shop::Setting_Payments::SetWebView(false);
   Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");
