@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scenes/shells/context_lobby.h"
+#include "app/scenes/shells/data_activity_ports.h"
 #include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
@@ -31,7 +32,6 @@
 #include "net/settings/settings_network.h"
 #include "app/scenes/activities.h"
 #include "app/scenes/activities_ports.h"
-#include "data/data_activity_ports.h"
 #include "lobby/lobby_activity_ports.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "ui/kit/windows/top_common_menu.h"

@@ -1,4 +1,4 @@
-#include "data/data_activity_ports.h"
+#include "app/scenes/shells/data_activity_ports.h"
 
 #include "app/scenes/activities_ports.h"
 #include "data/client/info_user_local.h"
