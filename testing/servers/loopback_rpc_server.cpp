@@ -68,6 +68,12 @@ struct LoopbackRpcServer::Impl {
   std::mutex request_mutex;
   bool stopping = false;
 
+  // The queue is shut down by the serving thread itself, when this alarm fires: a call's next
+  // step (its read, its answer, its delay) is only ever started there, and starting one on a
+  // queue already shut down is a fault in grpc, so the thread must know when it has been.
+  grpc::Alarm stop_alarm;
+  bool queue_shut_down = false;  // serving thread only
+
   void RequestNext() {
     std::lock_guard lock(request_mutex);
     if (stopping) return;
@@ -78,6 +84,8 @@ struct LoopbackRpcServer::Impl {
 
   void Finish(CallState* call) {
     call->stage = Stage::Finishing;
+    // Left unanswered: the call is freed with the others once the queue is drained.
+    if (queue_shut_down) return;
     if (call->reply.status_code == 0) {
       grpc::Slice slice(call->reply.body.data(), call->reply.body.size());
       grpc::ByteBuffer buffer(&slice, 1);
@@ -112,7 +120,7 @@ struct LoopbackRpcServer::Impl {
                              false};
     }
     if (call->reply.never_answer) return;
-    if (call->reply.delay_ms > 0) {
+    if (call->reply.delay_ms > 0 && !queue_shut_down) {
       call->stage = Stage::Delaying;
       call->alarm.Set(queue.get(),
                       std::chrono::system_clock::now() +
@@ -127,10 +135,15 @@ struct LoopbackRpcServer::Impl {
     void* tag;
     bool ok;
     while (queue->Next(&tag, &ok)) {
+      if (tag == &stop_alarm) {
+        queue_shut_down = true;
+        queue->Shutdown();
+        continue;
+      }
       auto* call = static_cast<CallState*>(tag);
       switch (call->stage) {
         case Stage::Requested:
-          if (!ok) break;  // shutting down
+          if (!ok || queue_shut_down) break;  // shutting down
           RequestNext();
           call->stage = Stage::Reading;
           call->stream.Read(&call->request, call);
@@ -175,7 +188,7 @@ LoopbackRpcServer::~LoopbackRpcServer() {
     impl_->stopping = true;
   }
   impl_->server->Shutdown(std::chrono::system_clock::now());
-  impl_->queue->Shutdown();
+  impl_->stop_alarm.Set(impl_->queue.get(), std::chrono::system_clock::now(), &impl_->stop_alarm);
   impl_->thread.join();
 }
 
