@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"

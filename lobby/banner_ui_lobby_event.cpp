@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

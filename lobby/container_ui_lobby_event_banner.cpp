@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/indicator_ui_lobby_event_banner.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/shared_values.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/core/scene_object.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/manager_lobby_event.h"

@@ -1,6 +1,6 @@
 #include "lobby/desc_ui_lobby_event_banner.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"

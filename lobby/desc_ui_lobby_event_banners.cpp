@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/services/debug_log.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_time.h"
 #include "engine/core/time.h"
 
 namespace Corvel::App {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "foundation/save/message_pack_save.h"
 
 namespace Corvel::UI::BroadCasting {

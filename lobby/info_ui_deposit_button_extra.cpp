@@ -1,7 +1,7 @@
 #include "lobby/info_ui_deposit_button_extra.h"
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"

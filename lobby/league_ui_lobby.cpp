@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/settings_outgame.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
-#include "app/settings/sprite_settings.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/scenes/settings_outgame.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/settings/sprite_settings.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"

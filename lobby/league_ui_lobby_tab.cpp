@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "account/login/process/login_ports.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"

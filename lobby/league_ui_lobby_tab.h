@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/object_application_event.h"
+#include "appcore/scenes/object_application_event.h"
 #include "data/info/league_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"

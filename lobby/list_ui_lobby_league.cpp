@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"

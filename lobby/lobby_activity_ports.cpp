@@ -1,6 +1,6 @@
 #include "lobby/lobby_activity_ports.h"
 
-#include "app/scenes/activities_ports.h"
+#include "appcore/scenes/activities_ports.h"
 #include "engine/core/scene_object.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/league_ui_lobby_tab.h"

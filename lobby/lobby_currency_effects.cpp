@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/scene_object.h"

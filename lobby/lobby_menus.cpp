@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "account/login/process/login_ports.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_lobby.h"
 #include "data/info_user_account.h"
 #include "lobby/lobby_cash_missions.h"

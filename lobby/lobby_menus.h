@@ -17,7 +17,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
 #include "lobby/lobby_tab_listeners.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "ui/kit/ui_corvel.h"
 

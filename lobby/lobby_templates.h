@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "net/protocol/base_response.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "lobby/manager_corvel_tour.h"
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include <string>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/debug_log.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/debug_log.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "services/plugins_provider.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/anim/animator.h"

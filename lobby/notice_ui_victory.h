@@ -15,7 +15,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_event.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "net/protocol/base_response.h"
 #include "ui/kit/ui_corvel.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/client_ports.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
@@ -18,7 +18,7 @@
 #include "engine/runtime/utf16.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "account/login/core/updater_state.h"
+#include "appcore/core/updater_state.h"
 #include "engine/core/time.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/text/label.h"

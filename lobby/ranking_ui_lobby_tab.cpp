@@ -1,6 +1,6 @@
 #include "lobby/ranking_ui_lobby_tab.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/core/scene_object.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/lobby_tab_listeners.h"

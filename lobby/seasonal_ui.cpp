@@ -1,6 +1,6 @@
 #include "lobby/seasonal_ui.h"
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"

@@ -1,6 +1,6 @@
 #include "lobby/settings_seasonal.h"
 
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/runtime/static_reset.h"
 
 namespace Corvel::Lobby {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/nullable.h"

@@ -25,9 +25,9 @@
 #include <string_view>
 #include <vector>
 
-#include "account/login/core/updater_state.h"
-#include "app/services/debug_log.h"
-#include "app/services/state_base.h"
+#include "appcore/core/updater_state.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/state_base.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"

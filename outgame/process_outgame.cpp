@@ -1,6 +1,6 @@
 #include "outgame/process_outgame.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "account/profile/popup_ui_achievement_unlock.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -17,7 +17,7 @@
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/ui_corvel.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 
 namespace Corvel::Outgame {
 

@@ -15,7 +15,7 @@
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "events/queue/event_catalogue.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "net/protocol/game_room_records.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"

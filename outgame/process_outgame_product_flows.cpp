@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
@@ -22,7 +22,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"

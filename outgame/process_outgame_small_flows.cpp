@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "account/rate_us/rate_us_popups.h"
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"

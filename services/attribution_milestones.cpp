@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/runtime/static_reset.h"
 #include "net/protocol/shared_values.h"
 

@@ -1,6 +1,6 @@
 #include "services/reward_fan_page_link.h"
 
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "services/plugins_provider.h"
 
 namespace Corvel::Plugins::Deeplink {

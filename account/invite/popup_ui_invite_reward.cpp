@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/login/process/process_login.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"

@@ -4,8 +4,8 @@
 
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/ui_avatar.h"
-#include "app/scenes/activities.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"

@@ -5,7 +5,7 @@
 
 #include "account/login/process/process_login.h"
 #include "account/ui/input_validation_rules.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"

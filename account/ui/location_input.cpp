@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/settings_outgame.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/settings_outgame.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

@@ -9,7 +9,7 @@
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/picker_ui_date.h"
 #include "account/ui/platform_buttons.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

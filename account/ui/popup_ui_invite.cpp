@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
-#include "app/scenes/activities_ports.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities_ports.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 
 namespace Corvel::App {
 

@@ -2,7 +2,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

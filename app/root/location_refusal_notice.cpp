@@ -1,6 +1,6 @@
 #include "app/root/location_refusal_notice.h"
 
-#include "app/location/manager_location.h"
+#include "appcore/location/manager_location.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::App {

@@ -6,8 +6,8 @@
 
 #include "account/login/process/account_params.h"
 #include "account/login/process/process_login.h"
-#include "app/location/manager_location.h"
-#include "app/scenes/activities_ports.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/scenes/activities_ports.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/tables/location_tables.h"
 #include "engine/tasks/task.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
 #include "app/state/app_updater_state.h"
 #include "data/client/game_info.h"
 #include "data/client/info_runtime.h"

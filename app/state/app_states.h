@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/object_application_event.h"
+#include "appcore/scenes/object_application_event.h"
 #include "app/state/base_app_state.h"
 #include "services/plugins/app_open_attribution.h"
 

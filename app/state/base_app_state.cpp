@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
 #include "engine/runtime/exception.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/services/state_base.h"
+#include "appcore/services/state_base.h"
 #include "app/state/app_state_listeners.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/cancellation_token_source.h"

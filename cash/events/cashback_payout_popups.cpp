@@ -1,6 +1,6 @@
 #include "cash/events/cashback_payout_popups.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/events/personal_cashback_texts.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"

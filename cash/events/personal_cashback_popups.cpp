@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/events/personal_cashback_texts.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
 #include "cash/mine/cash_mine_ui_parts.h"
 #include "data/client/manager_client_info.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_time.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
 #include "cash/mine/cash_mine_ui_parts.h"
 #include "cash/mine/popup_ui_cash_mine.h"

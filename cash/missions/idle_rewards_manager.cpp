@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"

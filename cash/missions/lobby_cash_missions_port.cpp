@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"

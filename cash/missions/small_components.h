@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
-#include "app/services/manager_localize.h"
+#include "appcore/core/object_singleton_scriptable.h"
+#include "appcore/services/manager_localize.h"
 #include "data/tables/settings_localize.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"

@@ -1,6 +1,6 @@
 #include "cash/notification/collect_ui_piggy_bank_popup.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/ui/ui_manager.h"
 

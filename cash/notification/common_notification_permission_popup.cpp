@@ -1,6 +1,6 @@
 #include "cash/notification/common_notification_permission_popup.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/protected_store.h"

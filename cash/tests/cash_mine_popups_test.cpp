@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "cash/tests/cash_list_templates.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/mini_game_popup_template.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cash/tests/cash_list_templates.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/core/scene_object.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/idle_rewards_manager.h"

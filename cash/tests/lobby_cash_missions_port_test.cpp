@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/lobby_cash_missions_port.h"
 #include "cash/missions/manager_cash_mission.h"

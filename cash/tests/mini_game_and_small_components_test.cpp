@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/small_components.h"
 #include "data/client/info_user_currency.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/notification/collect_ui_piggy_bank_popup.h"
 #include "cash/notification/common_notification_permission_popup.h"
 #include "engine/core/engine.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cash/tests/cash_list_templates.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/anim/animation_clip.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "cash/tests/cash_list_templates.h"
 #include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"

@@ -23,7 +23,7 @@
 #include "data/client/info_user_withdraw.h"
 #include "foundation/core/expansion.h"
 #include "foundation/core/manager_game_object_pool.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"

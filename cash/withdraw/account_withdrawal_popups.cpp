@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

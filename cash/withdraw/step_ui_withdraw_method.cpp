@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/ui/input_validation_rules.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/formula_shared.h"
 #include "data/client/info_user_withdraw.h"

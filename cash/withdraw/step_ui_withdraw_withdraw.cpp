@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/withdraw/formula_shared.h"
 #include "cash/withdraw/popup_ui_wallet.h"
 #include "data/client/info_user_currency.h"

@@ -28,7 +28,7 @@
 #include "data/info/quest_containers.h"
 #include "data/info_user_account.h"
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/items/item_helper.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 

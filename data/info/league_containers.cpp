@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/client/client_ports.h"
 #include "data/info/helper_league_info.h"
 #include "engine/runtime/format.h"

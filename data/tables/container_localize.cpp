@@ -1,7 +1,7 @@
 #include "data/tables/container_localize.h"
 
-#include "app/services/debug_log.h"
-#include "app/services/localize_ports.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/localize_ports.h"
 #include "data/tables/settings_localize.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/resources/resources_loader.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/activities.h"
+#include "appcore/scenes/activities.h"
 #include "engine/anim/animator.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

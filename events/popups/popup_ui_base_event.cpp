@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

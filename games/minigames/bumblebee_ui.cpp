@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/settings_outgame.h"
-#include "app/services/debug_log.h"
+#include "appcore/scenes/settings_outgame.h"
+#include "appcore/services/debug_log.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"

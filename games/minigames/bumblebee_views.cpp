@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/services/common_utils.h"
-#include "app/services/debug_log.h"
+#include "appcore/services/common_utils.h"
+#include "appcore/services/debug_log.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

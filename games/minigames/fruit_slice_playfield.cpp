@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_json.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_json.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"

@@ -4,11 +4,11 @@
 #include <functional>
 #include <utility>
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_outgame.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_outgame.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_localize.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/core/component.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"

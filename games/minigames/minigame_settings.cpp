@@ -1,7 +1,7 @@
 #include "games/minigames/minigame_settings.h"
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_json.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_json.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

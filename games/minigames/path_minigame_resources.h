@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
 

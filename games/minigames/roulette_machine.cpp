@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "app/scenes/settings_outgame.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/settings_outgame.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_localize.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/info_user_currency.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"

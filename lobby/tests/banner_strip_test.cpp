@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/info/lobby_event_banner.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/info_user_local.h"
@@ -25,7 +25,7 @@
 #include "engine/ui/selectable.h"
 #include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/manager_currency.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"
@@ -37,7 +37,7 @@
 #include "data/client/info_user_vip.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
 #include "testing/frame_driver.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_picture.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_cash_missions.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/manager_table_data.h"

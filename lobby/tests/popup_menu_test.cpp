@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"

@@ -4,8 +4,8 @@
 #include <any>
 #include <utility>
 
-#include "app/scenes/activities.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"

@@ -6,8 +6,8 @@
 #include <random>
 #include <utility>
 
-#include "app/scenes/activities.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
@@ -33,7 +33,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/helper_lobby_event_resource.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"

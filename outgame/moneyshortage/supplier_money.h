@@ -1,6 +1,6 @@
 // The money-shortage suppliers: the ways the charge popup offers to get the cash or gems a
 // league entry lacks. Each supplier is made for one key of the popup's key lists (the
-// registry of app/services/supplier_money_attribute.h says which class serves a key), takes
+// registry of appcore/services/supplier_money_attribute.h says which class serves a key), takes
 // its texts, icon, shortcut and condition values from the key's record of the money-shortage
 // table, decides from the client data whether its row applies, and runs its button, telling
 // the popup through the callback what to do next.
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/supplier_money_attribute.h"
+#include "appcore/services/supplier_money_attribute.h"
 #include "data/tables/lookup_tables.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/exception.h"

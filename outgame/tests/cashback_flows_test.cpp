@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/tasks/forget.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/activities.h"
-#include "app/services/supplier_money_attribute.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/services/supplier_money_attribute.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"

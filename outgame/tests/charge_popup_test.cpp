@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/activities.h"
-#include "app/services/supplier_money_attribute.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/services/supplier_money_attribute.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"

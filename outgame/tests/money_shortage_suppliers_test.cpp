@@ -18,7 +18,7 @@
 #include "data/info/product_offer_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"

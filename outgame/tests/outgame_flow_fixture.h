@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "foundation/util/foundation_ports.h"

@@ -2,7 +2,7 @@
 // popup against the loopback game server and the window stack.
 #include <gtest/gtest.h>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 
 #include <memory>
 #include <string>

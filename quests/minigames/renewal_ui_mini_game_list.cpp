@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"

@@ -1,6 +1,6 @@
 #include "quests/quest/extension.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/utf16.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/scenes/activities.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/services/manager_localize.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"

@@ -6,7 +6,7 @@
 #include "engine/rx/component_binding.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/utf16.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"

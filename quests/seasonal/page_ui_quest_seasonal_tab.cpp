@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/items/item_helper.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

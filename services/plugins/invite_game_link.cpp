@@ -1,6 +1,6 @@
 #include "services/plugins/invite_game_link.h"
 
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "engine/core/log.h"
 #include "services/plugins_provider.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "engine/runtime/json.h"
 #include "services/plugins_provider.h"
 

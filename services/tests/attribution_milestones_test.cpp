@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/runtime/static_reset.h"
 #include "net/protocol/shared_values.h"
 #include "services/event_log.h"

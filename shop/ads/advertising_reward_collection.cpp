@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/services/common_utils.h"
-#include "app/services/debug_log.h"
+#include "appcore/services/common_utils.h"
+#include "appcore/services/debug_log.h"
 #include "data/info/helper_league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"

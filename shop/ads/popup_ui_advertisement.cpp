@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/runtime/exception.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/selectable.h"

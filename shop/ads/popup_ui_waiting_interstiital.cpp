@@ -1,6 +1,6 @@
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/ui/ui_manager.h"

@@ -1,6 +1,6 @@
 #include "shop/offers/prize_ui_offer_product_common.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

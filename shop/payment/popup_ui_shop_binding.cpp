@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animation.h"

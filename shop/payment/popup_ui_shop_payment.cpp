@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/location/manager_location.h"
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"

@@ -3,8 +3,8 @@
 #include <any>
 #include <utility>
 
-#include "app/location/manager_location.h"
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"

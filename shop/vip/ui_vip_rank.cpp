@@ -1,6 +1,6 @@
 #include "shop/vip/ui_vip_rank.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "shop/vip/icon_uivip_rank.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 
 namespace Corvel::VIP {
 

@@ -1,6 +1,6 @@
 #include "shop/vip/vip_lobby_views.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"

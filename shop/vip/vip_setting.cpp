@@ -1,7 +1,7 @@
 #include "shop/vip/vip_setting.h"
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_event.h"
 #include "ui/kit/ui_corvel.h"

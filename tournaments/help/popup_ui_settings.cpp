@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_game_option.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_game_option.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "account/profile/message_ui_ceremony.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_lobby.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/game_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"

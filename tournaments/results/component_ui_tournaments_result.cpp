@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/client/user_info.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/services/common_utils.h"
+#include "appcore/services/common_utils.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

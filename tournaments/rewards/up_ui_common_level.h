@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/object.h"
 #include "engine/runtime/nullable.h"
 #include "engine/tasks/routine.h"

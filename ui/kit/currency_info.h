@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/object.h"
 #include "engine/runtime/box.h"
 #include "engine/runtime/decimal.h"

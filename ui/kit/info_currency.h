@@ -1,7 +1,7 @@
 // One region's currency as the currency settings list it (the settings' own record).
 #pragma once
 
-#include "app/scenes/info_currency.h"
+#include "appcore/scenes/info_currency.h"
 
 namespace Corvel::UIKit {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/settings_misc.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/scenes/settings_misc.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"

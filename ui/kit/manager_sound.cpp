@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/manager_game_option.h"
+#include "appcore/services/manager_game_option.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"

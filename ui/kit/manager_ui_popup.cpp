@@ -1,7 +1,7 @@
 #include "ui/kit/manager_ui_popup.h"
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

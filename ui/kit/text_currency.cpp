@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/number_format.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"

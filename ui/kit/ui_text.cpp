@@ -1,6 +1,6 @@
 #include "ui/kit/ui_text.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"

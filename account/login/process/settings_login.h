@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json.h"
 #include "net/protocol/account_records.h"

@@ -7,7 +7,7 @@
 #include "account/login/process/process_login.h"
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/ui_avatar.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/items/item_helper.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"

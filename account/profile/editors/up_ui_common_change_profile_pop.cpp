@@ -12,7 +12,7 @@
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
 #include "account/ui/input_validation_rules.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"

@@ -12,8 +12,8 @@
 
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
-#include "app/scenes/activities.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_profile.h"
 #include "data/info/item_info.h"
 #include "engine/tasks/forget.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"

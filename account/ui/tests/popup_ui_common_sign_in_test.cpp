@@ -20,7 +20,7 @@
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/popup_ui_common_guest_login.h"
 #include "account/ui/tests/account_form_fixture.h"
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

@@ -10,7 +10,7 @@
 
 #include "data/client/info_user_login.h"
 #include "engine/core/log.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "app/quest_flows/tests/quest_screens_fixture.h"
 #include "engine/ui/ui_picture.h"
 #include "quests/quest/quest_ui_lobby_tab.h"

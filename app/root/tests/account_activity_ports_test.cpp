@@ -6,9 +6,9 @@
 
 #include "account/login/screens/process_login_screens.h"
 #include "app/root/account_activity_ports.h"
-#include "app/scenes/activities.h"
-#include "app/scenes/activities_ports.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/activities_ports.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/tests/window_stack_fixture.h"

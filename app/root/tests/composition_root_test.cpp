@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/location/tests/location_script.h"
+#include "appcore/location/tests/location_script.h"
 #include "app/root/game_shells.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
-#include "app/state/settings_game.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/settings/settings_game.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"

@@ -14,7 +14,7 @@
 
 #include "account/login/process/login_ports.h"
 #include "account/ui/terms_popups.h"
-#include "app/scenes/defines.h"
+#include "appcore/scenes/defines.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/core/scene_object.h"

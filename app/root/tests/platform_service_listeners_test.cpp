@@ -13,7 +13,7 @@
 #include <vector>
 #include <string>
 
-#include "app/scenes/object_application_event.h"
+#include "appcore/scenes/object_application_event.h"
 #include "app/state/manager_firebase_messaging_receive.h"
 #include "engine/sdk/notification_sdk.h"
 #include "engine/core/scene_object.h"

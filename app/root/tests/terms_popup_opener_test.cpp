@@ -5,7 +5,7 @@
 #include <string>
 
 #include "account/ui/terms_popups.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"

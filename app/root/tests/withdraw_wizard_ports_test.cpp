@@ -16,7 +16,7 @@
 #include "data/info/notice_red_dot_containers.h"
 
 #include "account/login/process/tests/account_server_fixture.h"
-#include "app/location/tests/location_script.h"
+#include "appcore/location/tests/location_script.h"
 #include "app/root/location_refusal_notice.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/core/log.h"

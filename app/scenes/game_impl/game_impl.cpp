@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/runtime/static_reset.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/game_impl/game_timers.h"
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/core/time.h"
 
 namespace Corvel::App {

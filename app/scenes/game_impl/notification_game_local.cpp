@@ -1,8 +1,8 @@
 #include "app/scenes/game_impl/notification_game_local.h"
 
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/content_tables.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/core/singleton.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 
 namespace Corvel::App {
 

@@ -1,6 +1,6 @@
 #include "app/scenes/shells/data_activity_ports.h"
 
-#include "app/scenes/activities_ports.h"
+#include "appcore/scenes/activities_ports.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"

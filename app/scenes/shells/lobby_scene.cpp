@@ -2,14 +2,14 @@
 
 #include <typeinfo>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/scenes/shells/context_lobby.h"
 #include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "data/info/league_info.h"
 #include "engine/runtime/utf16.h"
 #include "engine/tasks/frame_waits.h"

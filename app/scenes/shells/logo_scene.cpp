@@ -2,15 +2,15 @@
 
 #include <typeinfo>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "account/login/screens/process_login_screens.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

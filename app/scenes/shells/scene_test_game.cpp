@@ -2,8 +2,8 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
-#include "app/services/debug_log.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"

@@ -15,7 +15,7 @@
 #include <climits>
 #include "app/scenes/game_impl/game_timers.h"
 #include "app/scenes/game_impl/notification_game_local.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "data/info_user_account.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
@@ -23,7 +23,7 @@
 #include "services/manager_local_notification.h"
 #include "net/protocol/account_records.h"
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -15,7 +15,7 @@
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
 #include "engine/tasks/forget.h"

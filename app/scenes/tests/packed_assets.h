@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/tests/prefab_templates.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_assets.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
 #include "app/scenes/tests/packed_assets.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

@@ -4,12 +4,12 @@
 #include <exception>
 #include <utility>
 
-#include "app/services/debug_log.h"
-#include "app/services/haptic_patterns.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/haptic_patterns.h"
 #include "ui/kit/popups/effect_ui_currency.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "app/state/app_updater_state.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/notification/common_notification_permission_popup.h"
 #include "data/client/info_runtime.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"

@@ -1,8 +1,8 @@
 // The options of the reward and progress screens: VIP popups, attendance, idle reward,
 // withdrawal cash missions, league settlement and spin-and-go counters, mini-games.
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/idle_rewards_manager.h"

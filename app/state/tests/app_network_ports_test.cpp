@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/scenes/defines.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/defines.h"
+#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "engine/platform/application.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/state/build_info_data.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"

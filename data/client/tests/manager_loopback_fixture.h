@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/client/manager_client_info.h"
 #include "data/client/user_info.h"
 #include "data/items/tests/item_fixture.h"

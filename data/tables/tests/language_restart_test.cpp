@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "localize_fixture.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/localize_ports.h"
+#include "appcore/services/localize_ports.h"
 #include "data/tables/container_localize.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/bundle_format.h"

@@ -1,5 +1,5 @@
-#include "app/services/manager_localize.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/settings/settings_game.h"
 
 #include <atomic>
 #include <optional>

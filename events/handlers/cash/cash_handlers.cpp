@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
@@ -22,7 +22,7 @@
 #include "engine/ui/layout_rect.h"
 #include "lobby/lobby_menus.h"
 #include "ui/kit/windows/top_common_menu.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/location/manager_location.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"

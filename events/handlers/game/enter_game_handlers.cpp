@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"

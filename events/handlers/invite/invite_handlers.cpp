@@ -5,7 +5,7 @@
 
 #include "account/invite/popup_ui_invite_reward.h"
 #include "account/login/process/process_login.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"

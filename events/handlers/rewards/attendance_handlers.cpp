@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/quest_containers.h"

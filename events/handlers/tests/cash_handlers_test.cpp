@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_vip.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/location/manager_location.h"
-#include "app/location/tests/location_script.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/location/tests/location_script.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"

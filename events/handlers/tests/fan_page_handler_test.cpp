@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/task_completion_source.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account/invite/popup_ui_invite_reward.h"
-#include "app/scenes/object_setting_scriptable.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/object_setting_scriptable.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/rate_us/rate_us_popups.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/activities.h"
+#include "appcore/scenes/activities.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/lookup_tables.h"

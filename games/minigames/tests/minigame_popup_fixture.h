@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/services/localize_ports.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/services/manager_game_option.h"
+#include "appcore/services/manager_game_option.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"

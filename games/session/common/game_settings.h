@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/math/color.h"
 #include "engine/runtime/describe.h"
 #include "engine/tween/ease.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

@@ -3,7 +3,7 @@
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
 #include "app/scenes/game_impl/notification_game_local.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

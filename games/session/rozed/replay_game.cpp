@@ -2,7 +2,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_game.h"

@@ -1,7 +1,7 @@
 #include "games/session/rozed/rozed_game_setting.h"
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_json.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_json.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/json_record.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/settings_json.h"
+#include "appcore/scenes/settings_json.h"
 #include "engine/runtime/json_record.h"
 
 namespace Game::Rozed::GameData {

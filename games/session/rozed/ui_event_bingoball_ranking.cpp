@@ -1,7 +1,7 @@
 #include "games/session/rozed/ui_event_bingoball_ranking.h"
 
 #include "account/profile/ui_avatar.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/items/item_helper.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"

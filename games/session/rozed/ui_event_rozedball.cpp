@@ -1,6 +1,6 @@
 #include "games/session/rozed/ui_event_rozedball.h"
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/runtime/json_record.h"
 #include "engine/text/label.h"
 #include "foundation/ui/ui_manager.h"

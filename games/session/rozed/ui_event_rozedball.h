@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/describe.h"

@@ -5,7 +5,7 @@
 
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -19,7 +19,7 @@
 #include "ui/kit/manager_currency.h"
 #include "engine/runtime/format.h"
 #include "foundation/core/manager_game_object_pool.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/ui_rozed_item_guide.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

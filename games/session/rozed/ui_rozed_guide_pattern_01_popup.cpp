@@ -1,6 +1,6 @@
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/text/label.h"
 #include "foundation/util/queue_acting.h"
 #include "games/rules/rozed/rozed_game.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings/sprite_settings.h"
+#include "appcore/settings/sprite_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"

@@ -17,7 +17,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/game_settings.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 

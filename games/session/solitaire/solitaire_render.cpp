@@ -23,7 +23,7 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
@@ -33,7 +33,7 @@
 #include "games/session/common/game_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "tournaments/help/popup_ui_settings.h"
 
 namespace Corvel::Game {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/settings/sprite_settings.h"
+#include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"

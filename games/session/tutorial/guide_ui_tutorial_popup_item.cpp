@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"

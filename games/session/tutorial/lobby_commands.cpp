@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/scenes/activities.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "engine/core/log.h"
@@ -31,7 +31,7 @@
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_tab_type.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"

@@ -1,6 +1,6 @@
 #include "games/session/tutorial/ui_focus.h"
 
-#include "app/scenes/settings_misc.h"
+#include "appcore/scenes/settings_misc.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

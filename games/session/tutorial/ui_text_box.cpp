@@ -1,6 +1,6 @@
 #include "games/session/tutorial/ui_text_box.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/text/label.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/collections/list_extensions.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"

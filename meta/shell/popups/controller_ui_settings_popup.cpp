@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/services/manager_game_option.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_game_option.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"

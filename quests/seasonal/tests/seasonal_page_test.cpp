@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/info/quest_containers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/services/manager_haptic.h"
+#include "appcore/services/manager_haptic.h"
 #include "cash/missions/small_components.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"

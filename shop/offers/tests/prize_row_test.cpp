@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/localize_ports.h"
+#include "appcore/services/localize_ports.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/location/tests/location_script.h"
+#include "appcore/location/tests/location_script.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/runtime/date_time.h"

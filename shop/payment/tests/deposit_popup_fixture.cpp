@@ -1,8 +1,8 @@
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
-#include "app/location/manager_location.h"
-#include "app/location/tests/location_script.h"
-#include "app/scenes/object_setting_scriptable.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/location/tests/location_script.h"
+#include "appcore/scenes/object_setting_scriptable.h"
 #include "shop/payment/shop_payment_templates.h"
 #include "ui/kit/manager_ui_popup.h"
 

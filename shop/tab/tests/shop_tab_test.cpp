@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"

@@ -1,7 +1,7 @@
 #include "shop/vip/lounge/benefit_ui_vip.h"
 
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/anim/animator.h"

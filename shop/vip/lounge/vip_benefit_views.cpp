@@ -1,8 +1,8 @@
 #include "shop/vip/lounge/vip_benefit_views.h"
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_localize.h"
-#include "app/settings/sprite_settings.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/settings/sprite_settings.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/tables/help_question_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_game_option.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_game_option.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/info/league_info.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"

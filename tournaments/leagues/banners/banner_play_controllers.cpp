@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"

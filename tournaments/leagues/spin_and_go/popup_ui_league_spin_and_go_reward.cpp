@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_local.h"

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "engine/assets/object_template.h"

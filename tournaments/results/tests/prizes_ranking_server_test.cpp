@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/selectable.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
 #include "tournaments/results/tests/results_fixture.h"
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "testing/popup_recorder.h"
 #include "ui/kit/manager_ui_popup.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"

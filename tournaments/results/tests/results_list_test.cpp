@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
 #include "data/info/container_game_room_result_info.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "engine/assets/asset_registry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/client/info_user_lobby.h"
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/delegate.h"
 #include "engine/tasks/frame_waits.h"

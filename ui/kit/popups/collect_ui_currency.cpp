@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/assets/object_template.h"

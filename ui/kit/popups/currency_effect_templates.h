@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "net/protocol/shared_values.h"
 
 namespace eng {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/services/haptic_patterns.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/haptic_patterns.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"

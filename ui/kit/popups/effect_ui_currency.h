@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"

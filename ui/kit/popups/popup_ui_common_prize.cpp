@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"

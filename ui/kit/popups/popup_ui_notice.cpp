@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/info/info_ports.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"

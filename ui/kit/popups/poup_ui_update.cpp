@@ -1,6 +1,6 @@
 #include "ui/kit/popups/poup_ui_update.h"
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/scene_object.h"
 
 namespace Corvel::UI {

@@ -1,6 +1,6 @@
 #include "ui/kit/popups/text_ui_common_toast.h"
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"

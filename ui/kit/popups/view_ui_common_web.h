@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/core/object.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"

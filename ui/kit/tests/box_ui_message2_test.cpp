@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"

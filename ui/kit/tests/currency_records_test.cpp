@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "net/protocol/event_records.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/services/localize_ports.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/localize_ports.h"
+#include "appcore/services/manager_localize.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/input/soft_keyboard.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/soft_keyboard.h"

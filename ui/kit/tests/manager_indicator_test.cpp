@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"

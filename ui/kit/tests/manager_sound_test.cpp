@@ -15,7 +15,7 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/log.h"
 #include "testing/frame_driver.h"
-#include "app/services/manager_game_option.h"
+#include "appcore/services/manager_game_option.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "foundation/util/foundation_ports.h"

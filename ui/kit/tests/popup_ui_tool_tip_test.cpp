@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/localize_ports.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/localize_ports.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"

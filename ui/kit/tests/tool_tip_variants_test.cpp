@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "engine/core/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"

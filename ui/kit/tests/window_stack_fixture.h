@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_assets.h"
 #include "app/scenes/tests/packed_assets.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/camera.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/platform/application.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/settings_json.h"
+#include "appcore/scenes/settings_json.h"
 #include "engine/assets/settings_asset.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"

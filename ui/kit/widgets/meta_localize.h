@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "engine/core/component.h"
 #include "engine/runtime/life_token.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 
-#include "app/services/debug_log.h"
+#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

@@ -7,7 +7,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/timeout.h"
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/tasks/when_all.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "account/login/core/object_singleton_scriptable.h"
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/runtime/describe.h"

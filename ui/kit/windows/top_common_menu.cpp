@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/services/debug_log.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/debug_log.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_lobby.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/services/debug/sr_options.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "cash/notification/common_notification_permission_popup.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/stored_settings.h"

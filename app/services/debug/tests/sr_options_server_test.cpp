@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/services/debug/sr_options.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/manager_time.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/info_runtime.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/container_lobby_event_mission_info.h"

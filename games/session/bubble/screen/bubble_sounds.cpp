@@ -1,7 +1,7 @@
 #include "games/session/bubble/screen/bubble_sounds.h"
 
-#include "app/services/haptic_patterns.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/services/haptic_patterns.h"
+#include "appcore/services/manager_haptic.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Game::Bubble {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/services/localize_ports.h"
+#include "appcore/services/localize_ports.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

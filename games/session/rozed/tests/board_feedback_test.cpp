@@ -8,9 +8,9 @@
 #include <set>
 
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"

@@ -4,8 +4,8 @@
 #include "rozed_fixture.h"
 
 #include "app/scenes/game_impl/game_impl.h"
-#include "app/services/manager_localize.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/manager_localize.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"

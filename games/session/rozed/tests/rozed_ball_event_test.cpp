@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/profile/ui_avatar.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/settings_assets.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/scenes/settings_assets.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"

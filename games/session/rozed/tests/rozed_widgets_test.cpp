@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/scenes/widgets/game_widgets.h"
-#include "app/services/haptic_ports.h"
-#include "app/services/manager_haptic.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
+#include "appcore/settings/settings_game.h"
 #include "engine/anim/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/sprite_settings.h"
+#include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/settings_assets.h"
-#include "app/scenes/settings_outgame.h"
+#include "appcore/scenes/settings_assets.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "engine/core/scene_object.h"

@@ -14,7 +14,7 @@
 #include "app/scenes/widgets/game_widgets.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
-#include "app/state/settings_game.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "services/manager_local_notification.h"

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "app/scenes/activities.h"
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_assets.h"
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scenes/settings_misc.h"
+#include "appcore/scenes/settings_misc.h"
 #include "engine/core/time.h"
 #include "engine/graphics/material.h"
 #include "engine/platform/application.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_assets.h"
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"

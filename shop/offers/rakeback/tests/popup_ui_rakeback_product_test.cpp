@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cash/missions/small_components.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "lobby/event_lobby_time.h"
-#include "app/services/manager_time.h"
-#include "app/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"

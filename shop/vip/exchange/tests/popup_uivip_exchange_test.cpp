@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/manager_localize.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_outgame_prefab.h"
-#include "app/services/localize_ports.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"

@@ -3,7 +3,7 @@
 // the exchange's opening, the attendance and collection calls with their answers, and its exit.
 #include <gtest/gtest.h>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/tables/lookup_tables.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/services/localize_ports.h"
-#include "app/services/manager_time.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/localize_ports.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"

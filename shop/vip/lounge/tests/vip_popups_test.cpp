@@ -3,7 +3,7 @@
 // lists) and the benefit grid popup with the player's column selected.
 #include <gtest/gtest.h>
 
-#include "app/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"

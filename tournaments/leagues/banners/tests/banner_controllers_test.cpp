@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_time.h"
+#include "appcore/services/manager_time.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"

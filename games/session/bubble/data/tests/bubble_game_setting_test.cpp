@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_game_option.h"
+#include "appcore/services/manager_game_option.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/manager_game_option.h"
+#include "appcore/services/manager_game_option.h"
 #include "engine/tasks/forget.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/bubble/screen/ui_bubble_score.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/path_system_resource.h"
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/scriptable_settings.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"

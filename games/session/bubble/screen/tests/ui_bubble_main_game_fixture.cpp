@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
-#include "app/services/manager_game_option.h"
-#include "app/state/settings_game.h"
+#include "appcore/services/manager_game_option.h"
+#include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
