@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "appcore/scenes/scriptable_settings.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"

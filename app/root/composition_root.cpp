@@ -98,7 +98,7 @@
 #include "outgame/process_outgame.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/scriptable_settings.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/template_registry.h"
 #include "engine/runtime/format.h"
 #include "appcore/scenes/settings_currency.h"

@@ -1,6 +1,6 @@
 #include "app/root/game_shells.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"

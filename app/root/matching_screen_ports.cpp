@@ -1,6 +1,6 @@
 #include "app/root/matching_screen_ports.h"
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "lobby/matching_windows.h"
 
 namespace Corvel::App {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "apps/client_headless/autoplay.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "engine/core/scene_object.h"

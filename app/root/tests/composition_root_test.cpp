@@ -19,7 +19,7 @@
 #include "appcore/location/tests/location_script.h"
 #include "app/root/game_shells.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "appcore/settings/settings_game.h"
 #include "appcore/scenes/path_outgame_prefab.h"

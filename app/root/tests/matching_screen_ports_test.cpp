@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "appcore/services/manager_time.h"

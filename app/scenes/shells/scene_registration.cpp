@@ -1,6 +1,6 @@
 #include "app/scenes/shells/scene_registration.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "app/scenes/shells/base_p_2_e_scene.h"
 #include "app/scenes/shells/context_lobby.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/shells/scene_test_game.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/settings/settings_game.h"

@@ -14,7 +14,7 @@
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/scene_test_game.h"
 #include "engine/net/message_pack_serializer.h"

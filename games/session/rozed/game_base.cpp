@@ -1,7 +1,7 @@
 #include "games/session/rozed/game_base.h"
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"

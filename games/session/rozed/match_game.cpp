@@ -1,8 +1,8 @@
 #include "games/session/rozed/match_game.h"
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/game_impl/notification_game_local.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/services/manager_localize.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/lookup_tables.h"

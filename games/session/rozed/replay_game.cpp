@@ -1,7 +1,7 @@
 #include "games/session/rozed/replay_game.h"
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"

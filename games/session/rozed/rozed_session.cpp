@@ -1,6 +1,6 @@
 #include "games/session/rozed/rozed_session.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"

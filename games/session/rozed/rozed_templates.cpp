@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

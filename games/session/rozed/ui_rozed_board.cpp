@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

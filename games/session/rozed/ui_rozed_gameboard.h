@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/runtime/dictionary.h"

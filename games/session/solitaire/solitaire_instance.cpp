@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/game_impl/notification_game_local.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/scenes/settings_outgame.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "games/session/common/app_flow_port.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/game_info.h"

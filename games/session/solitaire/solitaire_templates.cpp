@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/game_impl/notification_game_local.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_localize.h"
 #include "games/session/common/app_flow_port.h"

@@ -27,7 +27,7 @@
 #include "engine/runtime/life_token.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_timers.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"

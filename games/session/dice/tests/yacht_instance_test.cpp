@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_timers.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "engine/platform/application.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/rules/dice/yacht_game.h"

@@ -2,7 +2,7 @@
 // rules' events arrive, with the pooled views they take and the logs the player's taps make.
 #include "rozed_fixture.h"
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

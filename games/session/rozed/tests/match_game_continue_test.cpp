@@ -3,7 +3,7 @@
 // window that runs out.
 #include "rozed_fixture.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"

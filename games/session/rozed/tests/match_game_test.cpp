@@ -5,7 +5,7 @@
 // pause schedules are in match_game_continue_test.cpp and match_game_app_pause_test.cpp.
 #include "rozed_fixture.h"
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"

@@ -7,8 +7,8 @@
 // replay to the same score and rows on the system layer without records.
 #include "rozed_fixture.h"
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/stored_settings.h"

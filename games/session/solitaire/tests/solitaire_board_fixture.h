@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/common/router_game_event.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/base_p_2_e_scene.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"

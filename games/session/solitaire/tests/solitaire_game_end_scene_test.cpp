@@ -4,7 +4,7 @@
 // runs out, to its result popup and its one "GameEnd".
 #include <gtest/gtest.h>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/solitaire/solitaire_board.h"

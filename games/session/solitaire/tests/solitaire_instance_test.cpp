@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/widgets/game_widgets.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "appcore/settings/settings_game.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "games/rules/bubble/bubble_records.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"

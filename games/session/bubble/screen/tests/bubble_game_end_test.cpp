@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "engine/core/camera.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

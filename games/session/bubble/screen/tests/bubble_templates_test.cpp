@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"

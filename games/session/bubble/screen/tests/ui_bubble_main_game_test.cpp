@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"

@@ -10,11 +10,11 @@
 
 #include "account/profile/ui_avatar.h"
 #include "engine/core/log.h"
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/common/game_records.h"
 #include <climits>
-#include "app/scenes/game_impl/game_timers.h"
-#include "app/scenes/game_impl/notification_game_local.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/settings/settings_game.h"
 #include "data/info_user_account.h"
 #include "data/client/manager_client_info.h"
@@ -22,7 +22,7 @@
 #include "data/tables/manager_table_data.h"
 #include "services/manager_local_notification.h"
 #include "net/protocol/account_records.h"
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 #include "appcore/services/manager_time.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

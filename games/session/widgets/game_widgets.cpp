@@ -1,4 +1,4 @@
-#include "app/scenes/widgets/game_widgets.h"
+#include "games/session/widgets/game_widgets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/scenes/game_impl/game_timers.h"
+#include "games/session/game_impl/game_timers.h"
 
 #include "appcore/services/manager_time.h"
 #include "engine/core/time.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/game_impl/game_impl.h"
+#include "games/session/game_impl/game_impl.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "app/scenes/game_impl/notification_game_local.h"
+#include "games/session/game_impl/notification_game_local.h"
 
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
