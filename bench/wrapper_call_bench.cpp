@@ -10,10 +10,10 @@
 
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/shop_products.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
-#include "net/wrapper/call_safety.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/call_safety.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "engine/core/engine.h"
 #include "engine/net/grpc_channel.h"
 #include "testing/servers/loopback_rpc_server.h"

@@ -20,7 +20,7 @@
 #include "foundation/util/extension_format.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 

@@ -33,8 +33,8 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_image.h"
 #include "ui/kit/meta_corvel_image.h"
-#include "net/wrapper/network_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/network_ports.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Lobby {
 

@@ -20,7 +20,7 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/widgets/rolling_uitmp.h"

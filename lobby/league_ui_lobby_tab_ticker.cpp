@@ -14,7 +14,7 @@
 #include "engine/text/rich_text.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/widgets/rolling_uitmp.h"
 

@@ -125,7 +125,7 @@ void Manager_Lobby_Event::OnRequestRefresh(bool useCached) {
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 
 namespace Corvel::Outgame::LobbyEvent {

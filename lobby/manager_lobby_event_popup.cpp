@@ -23,7 +23,7 @@
 #include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Outgame::LobbyEvent {
 

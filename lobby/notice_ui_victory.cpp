@@ -17,7 +17,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_layout.h"
 #include "lobby/lobby_menus.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Lobby {

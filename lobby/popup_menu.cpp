@@ -35,7 +35,7 @@
 #include "engine/runtime/box.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/language_button.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "data/client/ad_placements.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"

@@ -31,7 +31,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/network_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/network_ports.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 

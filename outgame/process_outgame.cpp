@@ -11,7 +11,7 @@
 #include "events/queue/event_records.h"
 #include "events/queue/quest_events.h"
 #include "foundation/ui/ui_manager.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"

@@ -9,7 +9,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"

@@ -7,7 +7,7 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/reward_data.h"

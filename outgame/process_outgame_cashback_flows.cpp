@@ -16,7 +16,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_popup.h"

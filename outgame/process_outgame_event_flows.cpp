@@ -11,7 +11,7 @@
 #include "engine/runtime/date_time.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/outgame_flow_steps.h"

@@ -17,7 +17,7 @@
 #include "data/tables/manager_table_data.h"
 #include "appcore/scenes/settings_outgame.h"
 #include "events/queue/event_catalogue.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/target_ui_currency.h"

@@ -10,7 +10,7 @@
 #include "net/protocol/vip_records.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/popups/collect_ui_currency.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_popup.h"
 

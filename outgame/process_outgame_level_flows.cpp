@@ -17,7 +17,7 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/attribution_milestones.h"
 #include "services/manager_analytics.h"

@@ -20,7 +20,7 @@
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/target_ui_currency.h"

@@ -13,7 +13,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
 #include "net/protocol/lobby_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "services/device_utilities.h"

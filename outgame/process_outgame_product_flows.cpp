@@ -27,7 +27,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "shop/payment/setting_payments.h"

@@ -9,7 +9,7 @@
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
 #include "net/protocol/quest_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "ui/kit/manager_indicator.h"

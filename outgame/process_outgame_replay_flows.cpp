@@ -11,7 +11,7 @@
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
 #include "net/protocol/game_room_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/replay_popups.h"

@@ -28,7 +28,7 @@
 #include "lobby/manager_lobby_event.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "net/protocol/tour_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"

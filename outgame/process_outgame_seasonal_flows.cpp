@@ -15,7 +15,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/quest_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"

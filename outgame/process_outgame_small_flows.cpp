@@ -23,7 +23,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/open_url.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"

@@ -9,7 +9,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "quests/reddot/helper_red_dot.h"

@@ -24,7 +24,7 @@
 #include "services/plugins/plugin_interfaces.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 
 namespace Corvel::Plugins {
 

@@ -9,7 +9,7 @@
 #include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"

@@ -115,7 +115,7 @@
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "app/quest_flows/quest_screen_flows.h"

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/date_time.h"
 #include "framework/services/kvx_server_time_manager.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 
 namespace Corvel::App {
 

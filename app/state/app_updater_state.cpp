@@ -8,8 +8,8 @@
 #include "app/state/app_states.h"
 #include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
-#include "net/settings/settings_network.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/wrapper/network_ports.h"
 
 namespace Corvel::App {
 

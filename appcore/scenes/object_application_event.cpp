@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 
 namespace Corvel::App {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/core/singleton.h"
-#include "net/debug/component_cheat.h"
+#include "netclient/debug/component_cheat.h"
 
 namespace Corvel {
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/ui/selectable.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 
 namespace Corvel {
 

@@ -23,7 +23,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/popups/box_ui_message2.h"

@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/nullable.h"
 #include "engine/text/label.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 
 namespace Corvel::Cash::cash_mine_ui {
 

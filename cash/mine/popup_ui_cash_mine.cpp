@@ -31,7 +31,7 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Corvel::Cash {

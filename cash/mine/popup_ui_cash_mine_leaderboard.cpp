@@ -27,7 +27,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
 #include "ui/kit/amount_ui_currency.h"
 

@@ -26,7 +26,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"

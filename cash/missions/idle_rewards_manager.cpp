@@ -22,7 +22,7 @@
 #include "foundation/core/expansion.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 

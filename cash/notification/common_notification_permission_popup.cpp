@@ -11,7 +11,7 @@
 #include "foundation/util/extension_format.h"
 #include "net/protocol/lobby_service.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/manager_local_notification.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/reward_data.h"

@@ -14,7 +14,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace cash_mine_help_test {

@@ -30,7 +30,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
 

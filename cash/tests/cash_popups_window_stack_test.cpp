@@ -19,7 +19,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/window_stack_fixture.h"

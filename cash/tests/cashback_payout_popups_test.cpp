@@ -22,7 +22,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/window_stack_fixture.h"

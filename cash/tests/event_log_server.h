@@ -7,8 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "net/settings/settings_network.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "testing/servers/loopback_http_server.h"
 
 namespace event_log_server {

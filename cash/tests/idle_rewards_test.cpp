@@ -25,7 +25,7 @@
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "testing/temp_data_folder.h"

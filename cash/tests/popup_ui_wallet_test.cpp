@@ -20,7 +20,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "foundation/util/extension_format.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
 

@@ -18,7 +18,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"

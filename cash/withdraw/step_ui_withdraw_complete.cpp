@@ -12,7 +12,7 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"

@@ -17,7 +17,7 @@
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/util/extension_format.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"

@@ -20,7 +20,7 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"

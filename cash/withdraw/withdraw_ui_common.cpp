@@ -20,7 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/windows/top_common_menu.h"

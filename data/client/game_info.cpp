@@ -13,7 +13,7 @@
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/weblog/gateway_records.h"
+#include "netclient/weblog/gateway_records.h"
 
 namespace Corvel::Data {
 

@@ -30,7 +30,7 @@
 
 #include "appcore/services/debug_log.h"
 #include "data/items/item_helper.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Data {
 

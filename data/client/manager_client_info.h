@@ -17,7 +17,7 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/shared_values.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 
 // The records and containers are declared here only: a caller includes the header of each
 // one it reads (data/client/info_user_*.h, data/info/*.h).

@@ -31,7 +31,7 @@
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/tasks/task_completion_source.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/weblog/gateway_records.h"
+#include "netclient/weblog/gateway_records.h"
 #include "services/analytics_defines.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"

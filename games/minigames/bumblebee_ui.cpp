@@ -29,7 +29,7 @@
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/minigame_rewards.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"

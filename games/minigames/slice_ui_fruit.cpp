@@ -34,7 +34,7 @@
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/minigame_rewards.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"

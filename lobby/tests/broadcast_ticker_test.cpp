@@ -26,7 +26,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/rolling_uitmp.h"

@@ -20,7 +20,7 @@
 #include "foundation/util/extension_components.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/list_ui_lobby_league.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 
 namespace Corvel::Outgame::MoneyShortage {
 

@@ -36,7 +36,7 @@
 #include "appcore/services/manager_time.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"

@@ -22,7 +22,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "net/protocol/lobby_records.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "outgame/moneyshortage/component_ui_charge_sub.h"
 #include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "outgame/moneyshortage/supplier_money.h"

@@ -27,7 +27,7 @@
 #include "lobby/list_ui_lobby_league.h"
 #include "lobby/lobby_templates.h"
 #include "net/protocol/lobby_records.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "outgame/moneyshortage/component_ui_charge_sub.h"
 #include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/moneyshortage/popup_ui_common_charge.h"

@@ -21,7 +21,7 @@
 #include "appcore/services/manager_time.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "events/queue/quest_events.h"
 #include "outgame/moneyshortage/offer_popup_port.h"

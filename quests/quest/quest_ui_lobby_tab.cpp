@@ -8,7 +8,7 @@
 #include "engine/tasks/forget.h"
 #include "foundation/resources/resources_loader.h"
 #include "net/protocol/base_response.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "services/plugins_provider.h"

@@ -19,7 +19,7 @@
 #include "data/info/quest_containers.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "engine/core/object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"

@@ -8,7 +8,7 @@
 
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "quests/reddot/helper_red_dot.h"
 
 namespace red_dot_server_test {

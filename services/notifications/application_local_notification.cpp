@@ -15,7 +15,7 @@
 #include "engine/runtime/static_reset.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "net/protocol/event_records.h"
 #include "services/manager_local_notification.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/advertising_id.h"
-#include "net/weblog/wrapper_web_request.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/weblog/wrapper_web_request.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "services/plugins_provider.h"
 #include "testing/servers/loopback_http_server.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "services/plugins/firebase_plugins.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "foundation/util/extension_checks.h"
 #include "net/protocol/minigame_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"

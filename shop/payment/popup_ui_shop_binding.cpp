@@ -16,7 +16,7 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
 #include "net/protocol/shop_products.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "shop/payment/popup_ui_shop_card_info.h"
 #include "shop/payment/popup_ui_shop_payment.h"
 #include "ui/kit/manager_indicator.h"

@@ -19,7 +19,7 @@
 #include "foundation/util/extension_image.h"
 #include "net/protocol/shop_products.h"
 #include "net/wire/secret_text.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Shop {

@@ -18,7 +18,7 @@
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "net/wire/secret_text.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "shop/payment/popup_ui_shop_card_info.h"
 #include "ui/kit/manager_indicator.h"

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/plugins/plugin_interfaces.h"
 #include "services/plugins_provider.h"

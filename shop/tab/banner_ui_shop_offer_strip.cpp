@@ -16,7 +16,7 @@
 #include "foundation/util/extension_checks.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/shop_products.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::UI::LobbyTab::Shop {
 

@@ -26,7 +26,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 #include "shop/ads/popup_ui_advertisement.h"

@@ -18,7 +18,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_image.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"

@@ -26,7 +26,7 @@
 #include "ui/kit/manager_ui_scroll_conflict.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::UI::Results {
 

@@ -8,7 +8,7 @@
 #include "engine/tasks/forget.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/error_message_box.h"

@@ -9,7 +9,7 @@
 #include "engine/runtime/static_reset.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wire/rpc_exception.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 #include "services/open_url.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"

@@ -17,7 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/manager_analytics.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/error_message_box.h"

@@ -16,7 +16,7 @@
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/when_all.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/plugins_provider.h"
 
 namespace Corvel::Account {

@@ -15,7 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/error_message_box.h"

@@ -18,7 +18,7 @@
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "appcore/scenes/scriptable_settings.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/outgame_driver_port_fill.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"

@@ -28,7 +28,7 @@
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"

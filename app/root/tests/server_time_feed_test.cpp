@@ -9,7 +9,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "framework/services/kvx_server_time_manager.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 
 namespace server_time_feed_test {
 

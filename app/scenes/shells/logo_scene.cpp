@@ -21,7 +21,7 @@
 #include "engine/tasks/routine.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_seasonal_ui.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "services/manager_local_notification.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_sound.h"

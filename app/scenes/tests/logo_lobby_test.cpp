@@ -29,7 +29,7 @@
 #include "services/manager_local_notification.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/window_ui_title.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 #include "appcore/scenes/activities.h"
 #include "appcore/scenes/activities_ports.h"
 #include "lobby/lobby_activity_ports.h"
@@ -37,7 +37,7 @@
 #include "ui/kit/windows/top_common_menu.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/manager_indicator.h"
-#include "net/weblog/wrapper_web_request.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "testing/servers/loopback_http_server.h"
 #include "ui/kit/tests/sound_limits.h"
 

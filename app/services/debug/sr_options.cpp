@@ -34,8 +34,8 @@
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
-#include "net/settings/settings_network.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/notifications/application_local_notification.h"
 
 namespace Corvel::App {

@@ -12,8 +12,8 @@
 #include "app/state/app_updater_state.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
-#include "net/settings/settings_network.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/wrapper/network_ports.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 

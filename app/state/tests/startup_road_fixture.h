@@ -53,7 +53,7 @@
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "outgame/popup_ui_fan_page_bonus.h"

@@ -23,7 +23,7 @@
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_collections.h"
 #include "foundation/util/util.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data {

@@ -19,7 +19,7 @@
 #include "data/tables/manager_version_data.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/run_config.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data::manager_loopback_fixture {

@@ -25,7 +25,7 @@
 #include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"

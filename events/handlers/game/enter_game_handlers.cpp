@@ -15,7 +15,7 @@
 #include "engine/tasks/forget.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins/invite_game_link.h"

@@ -20,7 +20,7 @@
 #include "lobby/lobby_menus.h"
 #include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/game_room_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"

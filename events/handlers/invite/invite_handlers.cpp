@@ -17,7 +17,7 @@
 #include "lobby/manager_seasonal_ui.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "services/plugins/invite_reward_link.h"
 #include "ui/kit/manager_indicator.h"

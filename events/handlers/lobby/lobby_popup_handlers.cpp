@@ -15,7 +15,7 @@
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_ui_popup.h"

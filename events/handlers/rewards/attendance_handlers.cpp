@@ -13,7 +13,7 @@
 #include "engine/tasks/forget.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "shop/vip/vip_benefits.h"

@@ -6,7 +6,7 @@
 #include "data/client/manager_client_info.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "services/reward_fan_page_link.h"
 #include "ui/kit/error_message_box.h"

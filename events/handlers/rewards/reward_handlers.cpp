@@ -19,7 +19,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/quest_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "quests/quest/renewal_ui_quest_list.h"

@@ -27,7 +27,7 @@
 #include "events/handlers/rewards/attendance_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 #include "services/manager_advertisement.h"

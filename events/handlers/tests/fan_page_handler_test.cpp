@@ -16,7 +16,7 @@
 #include "events/handlers/rewards/fan_page_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/reward_records.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "services/plugins_provider.h"

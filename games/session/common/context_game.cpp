@@ -13,7 +13,7 @@
 #include "engine/tasks/forget.h"
 #include "events/queue/event_end_game.h"
 #include "events/queue/manager_event.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"

@@ -32,7 +32,7 @@
 #include "lobby/list_ui_lobby_league.h"
 #include "lobby/lobby_menus.h"
 #include "appcore/scenes/lobby_tab_type.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/scroll_ui_move.h"

@@ -16,7 +16,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/vip_benefits.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
 #include "net/protocol/vip_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"

@@ -17,7 +17,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/manager_lobby_event_popup.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"

@@ -9,7 +9,7 @@
 
 #include "data/client/info_user_login.h"
 #include "net/protocol/game_room_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 

@@ -29,7 +29,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 

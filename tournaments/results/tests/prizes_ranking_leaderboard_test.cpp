@@ -38,7 +38,7 @@
 #include "events/queue/manager_event.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "data/info_user_account.h"
-#include "net/wrapper/filter_post_request.h"
+#include "netclient/wrapper/filter_post_request.h"
 #include "ui/kit/manager_sound.h"
 
 namespace prizes_ranking_leaderboard_test {

@@ -16,7 +16,7 @@
 #include "data/client/manager_client_info.h"
 #include "engine/runtime/format.h"
 #include "net/protocol/lobby_records.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/servers/rpc_script.h"
 #include "outgame/process_outgame.h"

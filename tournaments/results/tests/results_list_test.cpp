@@ -38,7 +38,7 @@
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "lobby/lobby_menus.h"
-#include "net/wrapper/network_ports.h"
+#include "netclient/wrapper/network_ports.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace results_list_test {

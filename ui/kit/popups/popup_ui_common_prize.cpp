@@ -10,7 +10,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "net/protocol/account_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/reward_data.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "net/protocol/reward_records.h"
-#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/net/message_pack_serializer.h"
-#include "net/calls/tests/calls_fixture.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/tests/window_stack_fixture.h"

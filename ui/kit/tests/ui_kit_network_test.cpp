@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"

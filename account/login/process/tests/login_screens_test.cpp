@@ -18,7 +18,7 @@
 #include "data/info_user_account.h"
 #include "engine/runtime/exception.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"

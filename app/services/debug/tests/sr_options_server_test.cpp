@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/sdk/debug_console.h"
-#include "net/wrapper/tests/wrapper_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::App {

@@ -25,7 +25,7 @@
 #include "events/queue/event_records.h"
 #include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
-#include "net/settings/settings_network.h"
+#include "netclient/settings/settings_network.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"

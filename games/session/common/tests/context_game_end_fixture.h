@@ -21,7 +21,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/session/common/context_game.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"
 #include "testing/temp_data_folder.h"

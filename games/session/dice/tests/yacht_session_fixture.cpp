@@ -13,7 +13,7 @@
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 
 namespace yacht_session_test {
 

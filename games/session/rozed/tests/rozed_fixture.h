@@ -17,7 +17,7 @@
 #include "games/session/rozed/rozed_templates.h"
 #include "engine/core/object.h"
 #include "foundation/resources/asset_guid_to_path.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"

@@ -19,7 +19,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
 #include "testing/temp_data_folder.h"
 

@@ -5,7 +5,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/forget.h"
 #include "events/queue/quest_events.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "testing/animator_states.h"
 #include "tutorial_fixture.h"

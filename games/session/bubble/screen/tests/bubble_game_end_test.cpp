@@ -33,7 +33,7 @@
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "testing/ui_driver.h"

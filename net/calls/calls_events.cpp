@@ -1,3 +1,0 @@
-// The per-call methods of the call table's events group.
-#define CALLS_GROUP_EVENTS 1
-#include "net/calls/per_call_group.inc"
