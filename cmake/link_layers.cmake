@@ -4,7 +4,8 @@
 # unless cmake/link_exceptions.txt lists it as one of today's (`from_target -> to_target` a
 # line); a line there that no longer matches fails as stale, so the list only shrinks. Test
 # executables and fixtures (below a tests/ folder, or named *_tests or *_test_support) may link
-# what their tests need and are not checked.
+# what their tests need and are not checked. Configuring with -DCORVEL_UPDATE_LINK_EXCEPTIONS=ON
+# rewrites the list with today's upward links.
 
 # Every build-system target at or below `dir`.
 function(corvel_collect_targets dir out)
@@ -70,6 +71,7 @@ function(corvel_check_link_layers)
   corvel_collect_targets("${root}" targets)
   set(problems)
   set(used)
+  set(found)
   foreach(target IN LISTS targets)
     if(target MATCHES "(_tests|_test_support)$")
       continue()
@@ -114,6 +116,7 @@ function(corvel_check_link_layers)
           list(GET names ${from} from_name)
           list(GET names ${to} to_name)
           list(APPEND problems "${target} (${rel}, layer ${from_name}) links ${dep} (${dep_rel}, layer ${to_name}), up the layer order")
+          list(APPEND found "${target}->${dep}")
         endif()
       endif()
     endforeach()
@@ -124,6 +127,23 @@ function(corvel_check_link_layers)
       list(APPEND problems "cmake/link_exceptions.txt: stale: ${shown} is no longer a link up the order (drop the line)")
     endif()
   endforeach()
+  # -DCORVEL_UPDATE_LINK_EXCEPTIONS=ON rewrites the list with today's upward links instead.
+  if(CORVEL_UPDATE_LINK_EXCEPTIONS)
+    file(STRINGS "${root}/cmake/link_exceptions.txt" header REGEX "^#")
+    list(JOIN header "\n" text)
+    set(lines)
+    foreach(line IN LISTS used found)
+      string(REPLACE "->" " -> " shown "${line}")
+      list(APPEND lines "${shown}")
+    endforeach()
+    list(SORT lines)
+    list(JOIN lines "\n" body)
+    file(WRITE "${root}/cmake/link_exceptions.txt" "${text}\n${body}\n")
+    list(LENGTH lines count)
+    message(STATUS "cmake/link_exceptions.txt: ${count} upward links")
+    set_property(CACHE CORVEL_UPDATE_LINK_EXCEPTIONS PROPERTY VALUE OFF)
+    return()
+  endif()
   if(problems)
     list(LENGTH problems count)
     list(JOIN problems "\n  " text)
