@@ -193,6 +193,23 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
   EXPECT_EQ(LineOf(EndPicture(run.log), "Up_UI_Common_Welcome_Back_Pop"), "") << Joined(EndPicture(run.log));
 }
 
+// The shipped word list refuses a nickname that starts with a staff word: the profile editor
+// shows the refusal's box, sends no change, and the typed name is not taken.
+TEST_F(RoadTapsE2eTest, ANicknameTheShippedWordListRefusesShowsItsBoxAndIsNeverSent) {
+  StartStandin({"--scenario", "account"});
+  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Profile", "--type", "Input_Profile_Nickname=AdminAda", "--tap",
+                              "Button_Profile_Apply"},
+                             "1500");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
+  EXPECT_EQ(run.log.find("no \"NicknameFilter\" word list"), std::string::npos) << "the word list ships";
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "\"This nickname cannot be used. Please choose another one.\""), "") << Joined(picture);
+  EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile"), std::vector<std::string>{});
+  EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile_v2"), std::vector<std::string>{});
+}
+
 // The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00
 // typed shows the withdrawal fee (0.50) and the 19.50 to receive before anything is sent; the
 // personal information read from the server goes on, the payout account typed on the method step
