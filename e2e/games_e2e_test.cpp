@@ -110,6 +110,8 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
                                    "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
+  // The game's sounds, texts and screens are all shipped: nothing reports a missing row or asset.
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
   EXPECT_NE(run.log.find(std::string("client: the game code '") + c.code + "' plays game type "), std::string::npos);
 
   // The game state entered, and the lobby again at the end.
@@ -262,6 +264,7 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
                                    "20000", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
   EXPECT_NE(run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"), std::string::npos);
   const std::vector<std::string> states = run.States();
   ASSERT_GE(states.size(), 4u);

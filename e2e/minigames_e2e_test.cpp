@@ -90,6 +90,8 @@ TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndThe
   const ClientRun run = Play(road.icon);
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
+  // The strip's tap and the game's own sounds, texts and screens are all shipped.
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
   EXPECT_NE(run.log.find(std::string("client: tap ") + road.icon + "\n"), std::string::npos);
   EXPECT_EQ(ArgsOf(road.component), road.components);
   const std::vector<std::string> prizes = ArgsOf(road.prize);

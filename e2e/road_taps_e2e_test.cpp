@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,71 @@ TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenam
   EXPECT_NE(LineOf(picture, "\"Member\""), "") << Joined(picture);
   EXPECT_EQ(LineOf(picture, "\"Guest\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "[Button_Menu_SignOut]"), "") << Joined(picture);
+}
+
+// A fresh install on a device the e-mail member last used: the first start (the guest's) leaves
+// the device named by the member, so the next start on an empty data folder opens the
+// welcome-back popup greeting the member by name. Its continue button opens the sign-in with the
+// saved address, the typed password signs in with it, and the popup goes on the way to the lobby.
+TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhoseContinueSignsIn) {
+  const std::string password = "Velvet#Fox42";
+  StartStandin({"--scenario", "account"});
+  const ClientRun guest = RunClient();
+  ASSERT_EQ(guest.code, 0) << Tail(guest.log);
+  EXPECT_EQ(guest.log.find("Welcome_Back"), std::string::npos) << "the guest's device signs in by itself";
+  std::filesystem::remove_all(Data());
+  std::filesystem::create_directories(Data());
+
+  const ClientRun run = Walk({"--tap", "Button_WelcomeBack_SignIn", "--type", "Input_SignIn_Password=" + password, "--tap",
+                              "Button_SignIn_Confirm"},
+                             "1500");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
+  // The screen after the continue: the sign-in with the saved address over the greeting.
+  std::vector<std::string> picture;
+  bool inPicture = false;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("screen: ", 0) == 0) inPicture = line == "screen: after tap Button_WelcomeBack_SignIn";
+    else if (inPicture && line.rfind("| ", 0) == 0) picture.push_back(line.substr(2));
+  }
+  const std::string shown = Joined(picture);
+  const std::size_t signIn = shown.find("[Input_SignIn_Email] \"player@example.com\"");
+  const std::size_t welcome = shown.find("window Up_UI_Common_Welcome_Back_Pop(Clone)\n"
+                                         "    \"Welcome back to Pentroll, Ada! Sign in to continue with your account.\"\n"
+                                         "    \"Ada\"\n"
+                                         "    [Button_WelcomeBack_SignIn] \"Continue\"\n");
+  ASSERT_NE(welcome, std::string::npos) << shown;
+  EXPECT_LT(signIn, welcome) << shown;
+
+  // The second start asked about the device again and signed in with the member's login, once;
+  // the device's own sign-in was the guest's only.
+  EXPECT_EQ(ArgsOf("/IAccountService/CheckBack_Welcome").size(), 2u);
+  EXPECT_EQ(ArgsOf("/IAccountService/SigninLastDevice").size(), 1u);
+  const auto signedIn = ArgsOf("/IAccountService/Signin");
+  ASSERT_EQ(signedIn.size(), 1u);
+  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos) << signedIn[0];
+  const std::vector<std::string> states = run.States();
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.back(), "AppState_Lobby");
+  EXPECT_EQ(LineOf(EndPicture(run.log), "Up_UI_Common_Welcome_Back_Pop"), "") << Joined(EndPicture(run.log));
+}
+
+// The shipped word list refuses a nickname that starts with a staff word: the profile editor
+// shows the refusal's box, sends no change, and the typed name is not taken.
+TEST_F(RoadTapsE2eTest, ANicknameTheShippedWordListRefusesShowsItsBoxAndIsNeverSent) {
+  StartStandin({"--scenario", "account"});
+  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Profile", "--type", "Input_Profile_Nickname=AdminAda", "--tap",
+                              "Button_Profile_Apply"},
+                             "1500");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
+  EXPECT_EQ(run.log.find("no \"NicknameFilter\" word list"), std::string::npos) << "the word list ships";
+  const auto picture = EndPicture(run.log);
+  EXPECT_NE(LineOf(picture, "\"This nickname cannot be used. Please choose another one.\""), "") << Joined(picture);
+  EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile"), std::vector<std::string>{});
+  EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile_v2"), std::vector<std::string>{});
 }
 
 // The withdrawal road: the top bar's cash button opens the wizard on its amount step, where 20.00

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
+#include "account/ui/unregister_popups.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -143,6 +145,33 @@ eng::SceneObject* SignInPopup() {
   popup->CloseButtonRoot = close;
   PlainButton(close, SignInCloseButtonName, {0, 0})->OnClick().AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_In>(popup)] {
     if (Popup_UI_Common_Sign_In* live = held.Get()) live->Remove();
+  });
+  return root;
+}
+
+eng::SceneObject* WelcomeBackPopup() {
+  eng::SceneObject* root = eng::SceneObject::Create(WelcomeBackPopupName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Up_UI_Common_Welcome_Back_Pop>();
+  popup->_message.SetComponent(Text(root, "Text_WelcomeBack_Message", {0, 600}));
+  eng::SceneObject* avatar = Node(root, "Avatar", {0, 300}, {240, 240});
+  avatar->AddComponent<eng::Image>();
+  popup->_uiAvatar = avatar->AddComponent<::Corvel::Account::UIAvatar>();
+  popup->_textNickname.SetComponent(Text(root, "Text_WelcomeBack_Nickname", {0, 100}));
+  const eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> held(popup);
+  UIButton* signIn = LabelledButton(root, WelcomeBackSignInButtonName, {0, -200});
+  signIn->SetLocalizeKey("login_welcome_popup_signin_button");
+  signIn->OnClick().AddListener([held] {
+    if (Up_UI_Common_Welcome_Back_Pop* live = held.Get()) live->OnClicked_SignIn();
+  });
+  UIButton* signUp = LabelledButton(root, WelcomeBackSignUpButtonName, {0, -350});
+  signUp->SetLocalizeKey("login_welcome_popup_signup_button");
+  signUp->OnClick().AddListener([held] {
+    if (Up_UI_Common_Welcome_Back_Pop* live = held.Get()) live->OnClicked_SignUp();
+  });
+  PlainButton(root, WelcomeBackCloseButtonName, {420, 800})->OnClick().AddListener([held] {
+    if (Up_UI_Common_Welcome_Back_Pop* live = held.Get()) live->OnClicked_Close();
   });
   return root;
 }

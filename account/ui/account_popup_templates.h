@@ -2,7 +2,8 @@
 // send-code button, code), the password pair, the birth-date page, and the Previous, Next and
 // close buttons bound to the popup; the page table runs e-mail, password, birth date. The
 // sign-in popup: the e-mail address and password, the confirm button, the sign-up link and the
-// close button.
+// close button. The welcome-back popup: the greeting, the member's avatar and nickname, and the
+// sign-in, sign-up and close buttons.
 #pragma once
 
 namespace eng {
@@ -31,5 +32,12 @@ inline constexpr const char* SignInConfirmButtonName = "Button_SignIn_Confirm";
 inline constexpr const char* SignInCloseButtonName = "Button_SignIn_Close";
 
 eng::SceneObject* SignInPopup();
+
+inline constexpr const char* WelcomeBackPopupName = "Up_UI_Common_Welcome_Back_Pop";
+inline constexpr const char* WelcomeBackSignInButtonName = "Button_WelcomeBack_SignIn";
+inline constexpr const char* WelcomeBackSignUpButtonName = "Button_WelcomeBack_SignUp";
+inline constexpr const char* WelcomeBackCloseButtonName = "Button_WelcomeBack_Close";
+
+eng::SceneObject* WelcomeBackPopup();
 
 }  // namespace Corvel::UI::Templates

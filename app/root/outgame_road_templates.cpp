@@ -41,6 +41,8 @@ void RegisterOutgameRoadTemplates() {
   Prefab(UI::Templates::SignUpPopupName, &UI::Templates::SignUpPopup);
   // The sign-in popup the login opens for a returning member.
   Prefab(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);
+  // The welcome-back popup a fresh start opens when the device last signed in as a member.
+  Prefab(UI::Templates::WelcomeBackPopupName, &UI::Templates::WelcomeBackPopup);
   // The withdrawal wizard, opened from the top bar's cash button.
   Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
   // The wizard's cash-out panels; the withdraw panel also opens on its own as the popup of a

@@ -60,6 +60,7 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   returning.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::EMAIL;
   returning.lastLoginKey = rt::NStr(kEmail);
   returning.deviceConnectAccountCount = 1;
+  returning.nickname = rt::NStr("Ada");
   sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(guest), RecordBytes(returning)};
 
   // Signing in again with the e-mail login, and a sign-up, give the same member.

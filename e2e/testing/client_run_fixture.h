@@ -41,6 +41,24 @@ struct ClientRun {
     }
     return states;
   }
+  // The warning and error lines that report a file the client should have shipped: a sound
+  // code without its data row, a text asset or template without its entry in the resource map,
+  // a screen without its template, a collect effect without its template.
+  std::vector<std::string> MissingContentLines() const {
+    static constexpr const char* kMarks[] = {"Not Found", "no guid", "TextAssetLoadFail", "prefabGuid is empty",
+                                             "Not Prefab", "No template is registered"};
+    std::vector<std::string> missing;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("[warning]", 0) != 0 && line.rfind("[error]", 0) != 0) continue;
+      for (const char* mark : kMarks) {
+        if (line.find(mark) != std::string::npos) {
+          missing.push_back(line);
+          break;
+        }
+      }
+    }
+    return missing;
+  }
 };
 
 class ClientRunTest : public ::testing::Test {

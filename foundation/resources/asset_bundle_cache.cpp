@@ -1,5 +1,7 @@
 #include "foundation/resources/asset_bundle_cache.h"
 
+#include <system_error>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -104,6 +106,8 @@ void AssetBundleCache::ClearCache() {
       if (removal) eng::Log::Warning("Cannot remove the cached bundle " + entry->path().string() + ": " + removal.message());
     }
   }
+  // A first start has no cache folder yet: there is nothing to clear.
+  if (error == std::errc::no_such_file_or_directory) error.clear();
   if (error) eng::Log::Warning("Cannot clear the bundle cache " + root + ": " + error.message());
   Save_Message_Pack_LocalManager::Instance().Delete(LOCAL_CACHE_FILE_MP, true);
 }

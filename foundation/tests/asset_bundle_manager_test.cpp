@@ -161,6 +161,22 @@ TEST_F(AssetBundleManagerTest, ANewBuildEmptiesTheCacheAndSeedsItFromThePackage)
   }
 }
 
+// A first start on a fresh data folder has no cache folder to clear: the built-in manifest is
+// seeded and nothing is reported.
+TEST_F(AssetBundleManagerTest, AFirstStartWithoutACacheFolderSeedsTheManifestAndReportsNothing) {
+  fs::remove_all(CacheFolder());
+  AssetBundleMPManifest builtIn;
+  builtIn.Datas.Add("remote.bundle", Record("remote.bundle", Pack("remote.bundle")));
+  const Bytes manifestBytes = Encode(builtIn);
+  WriteFile(PackageFolder() / "bundles" / "assetbundledata-mp.data", manifestBytes);
+  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "0.9.0");
+  eng::LogCapture log;
+  Manager().Initialized();
+  EXPECT_TRUE(Manager().Init());
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Cannot clear the bundle cache"));
+  EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBytes);
+}
+
 TEST_F(AssetBundleManagerTest, ACacheFolderThatCannotBeClearedIsReportedAndTheNewBuildIsStillSeeded) {
   // A cache folder that names itself cannot be read, even by a privileged user.
   fs::remove_all(CacheFolder());

@@ -53,6 +53,9 @@ eng::SceneObject* MiniGameIcon() {
   eng::SceneObject* root = eng::SceneObject::Create(MiniGameIconName);
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({180, 180});
   auto* icon = root->AddComponent<Component_UI_Mini_Game_Normal_Icon>();
+  // A tap on a game answers with the positive click, one on a coming-soon slot with the negative.
+  icon->MiniGameClickSoundCode = "UI_BUTTON_POSITIVE";
+  icon->ComingSoonClickSoundCode = "UI_BUTTON_NEGATIVE";
   eng::Button* button = Button(root);
   const eng::ObjPtr<Component_UI_Mini_Game_Normal_Icon> held(icon);
   button->OnClick().AddListener([held] {

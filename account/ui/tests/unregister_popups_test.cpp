@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "account/ui/account_popup_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
@@ -29,14 +30,8 @@ class UnregisterPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-welcome", "Up_UI_Common_Welcome_Back_Pop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Welcome_Back_Pop");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Up_UI_Common_Welcome_Back_Pop>();
-      popup->_message.SetComponent(AddLabel("Message", root));
-      popup->_textNickname.SetComponent(AddLabel("Nickname", root));
-      return root;
-    });
+    // The welcome-back popup as the client ships it.
+    Template("g-welcome", "Up_UI_Common_Welcome_Back_Pop", &Templates::WelcomeBackPopup);
     Template("g-warning", "Up_UI_Common_Unregist_Warning_Pop", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Warning_Pop");
       root->AddComponent<eng::LayoutRect>();
