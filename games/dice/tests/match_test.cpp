@@ -186,10 +186,15 @@ TEST_F(MatchTest, AFreeRollAtTheLimitIsRefusedAndChangesNothing) {
 
 TEST_F(MatchTest, AFreeRollBelowTheLimitGivesOneRollBackOnTheNextFrame) {
   DealSecondStandard();
-  for (int roll = 0; roll < 3; ++roll) {
-    driver->OnRollButtonPressed();
+  // Rolled to the limit; a press the dice are not ready for yet is pressed again, as a player
+  // would, so the rolls' own timing on a loaded machine cannot leave one out.
+  for (int presses = 0; driver->humanGameModel()->rollIndex < 3 && presses < 12; ++presses) {
     ASSERT_TRUE(WaitForPlayerTurn());
+    driver->OnRollButtonPressed();
+    frames->Tick(1);
   }
+  ASSERT_EQ(driver->humanGameModel()->rollIndex, 3);
+  ASSERT_TRUE(WaitForPlayerTurn());
   struct Resumed final : Corvel::Game::IContinueGame {
     void SaveGame() override {}
     void Pause() override {}

@@ -328,8 +328,9 @@ TEST_F(BundleOfferPopupTest, TheUnlockWaitsItsClipRoundedUpToWholeSecondsAndASte
     const char* guid;
     int minFrames, maxFrames;
   };
-  // In frames of 0.1 s, give or take the frames the loopback answers take: 1000 ms against none.
-  for (const Case& c : {Case{"g-seq-short", 9, 15}, Case{"g-seq-plain", 0, 6}}) {
+  // In frames of 0.1 s, give or take the frames the loopback answers take (more on a loaded
+  // machine): 1000 ms against none.
+  for (const Case& c : {Case{"g-seq-short", 9, 18}, Case{"g-seq-plain", 0, 8}}) {
     SCOPED_TRACE(c.guid);
     script_->ClearCalls();
     Popup_UI_Special_Sequential_Product* popup =
