@@ -23,8 +23,8 @@ TEST(KVXImageFlasherTest, ThePulseRisesFallsAndRests) {
   const std::vector<Case> cases = {
       {0.0f, 0.2f, 0.0f}, {0.1f, 0.2f, 0.5f}, {0.2f, 0.2f, 1.0f}, {0.3f, 0.2f, 0.5f}, {0.4f, 0.2f, 0.0f},
       {0.7f, 0.2f, 0.0f}, {1.0f, 0.2f, 0.0f}, {0.5f, 0.5f, 1.0f}, {1.0f, 0.5f, 0.0f}, {0.25f, 0.5f, 0.5f},
-      {0.5f, 0.0f, 0.0f},  // no rise time: nothing to rise to
-      {0.5f, -1.0f, 0.0f},
+      // No rise time: nothing to rise to.
+      {0.5f, 0.0f, 0.0f}, {0.5f, -1.0f, 0.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(KVX::KVXImageFlasher::PulseEase(c.f, c.T), c.value, 1e-5f) << "f " << c.f << " T " << c.T;
