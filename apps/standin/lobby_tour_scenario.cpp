@@ -11,6 +11,7 @@
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
+#include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
 
 namespace standin {
@@ -106,6 +107,21 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
 }
 
+// A prize ranking of the cash lobby that started an hour ago and runs five more days, which the
+// player has not joined yet: the lobby announces it once a day.
+Sh::dashboard_corvel_tour CashTour() {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = 9;
+  tour.start_datetime = now.AddHours(-1);
+  tour.end_datetime = now.AddDays(5).AddHours(1);
+  tour.rank = 0;
+  tour.last_reward_rank = 10;
+  tour.type = Sh::ENTRY_FEE_TYPE::CASH;
+  tour.display_order = 1;
+  return tour;
+}
+
 // A running mission event of the autumn theme, waiting for the player at entry: one game of
 // three played towards its first gift of 30 gems, 100 gems for all three.
 rt::Ref<Sh::LobbyEvent> AutumnEvent() {
@@ -125,6 +141,7 @@ rt::Ref<Sh::LobbyEvent> AutumnEvent() {
   mission.resourceName = rt::NStr(std::string("Autumn"));
   auto lobbyEvent = rt::New<Sh::LobbyEvent>();
   lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
+  lobbyEvent->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{CashTour()};
   return lobbyEvent;
 }
 
