@@ -761,9 +761,11 @@ void RegisterLobbyEntryPopupTemplates() {
                                     &UI::Popup::Templates::EventMissionPopup);
   }
   // The prize ranking's announcement, which the lobby opens once a day for a running tour the
-  // player has not joined yet.
+  // player has not joined yet, and the final rank of an ended one the player placed in.
   eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingEntryPopupPrefabName),
                                   &UI::Popup::Templates::PrizesRankingEntryPopup);
+  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingLastRankingPopupPrefabName),
+                                  &UI::Popup::Templates::PrizesRankingLastRankingPopup);
 }
 
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the

@@ -54,4 +54,22 @@ eng::SceneObject* PrizesRankingEntryPopup() {
   return root;
 }
 
+eng::SceneObject* PrizesRankingLastRankingPopup() {
+  namespace detail = prizes_ranking_popup_templates_detail;
+  eng::SceneObject* root = eng::SceneObject::Create(PrizesRankingLastRankingPopupName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Last_Ranking>();
+  popup->GemBg = detail::Picture("Bg_Gem", root, {0, 0}, {900, 1200});
+  popup->CashBg = detail::Picture("Bg_Cash", root, {0, 0}, {900, 1200});
+  popup->GemTitle = detail::Picture("Title_Gem", root, {0, 420}, {600, 120});
+  popup->CashTitle = detail::Picture("Title_Cash", root, {0, 420}, {600, 120});
+  popup->GemIcon = detail::Picture("Icon_Gem", root, {0, 240}, {160, 160});
+  popup->CashIcon = detail::Picture("Icon_Cash", root, {0, 240}, {160, 160});
+  popup->RankText = detail::Text("Text_PrizesRanking_Rank", root, {0, 60});
+  eng::SceneObject* collect = detail::Picture(PrizesRankingCollectButtonName, root, {0, -300}, {420, 110});
+  popup->Reward_CollectButton = collect->AddComponent<eng::Button>();
+  return root;
+}
+
 }  // namespace Corvel::UI::Popup::Templates

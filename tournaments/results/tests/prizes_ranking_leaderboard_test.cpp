@@ -117,15 +117,7 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     });
     // The announcement as the client ships it.
     Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", &Corvel::UI::Popup::Templates::PrizesRankingEntryPopup);
-    Template("g-last", "UI_Event_PrizesRanking_LastRanking", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LastRanking");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>();
-      popup->RankText = eng::SceneObject::Create("Rank", root)->AddComponent<eng::Label>();
-      popup->GemBg = eng::SceneObject::Create("GemBg", root);
-      popup->CashBg = eng::SceneObject::Create("CashBg", root);
-      return root;
-    });
+    Template("g-last", "UI_Event_PrizesRanking_LastRanking", &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
     for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
@@ -446,7 +438,10 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
   EXPECT_EQ(last->RankText->Text(), "7");
   EXPECT_TRUE(last->CashBg->ActiveSelf());
   EXPECT_FALSE(last->GemBg->ActiveSelf());
-  last->OnClickCollect();
+  EXPECT_TRUE(last->CashIcon->ActiveSelf());
+  EXPECT_FALSE(last->GemTitle->ActiveSelf());
+  // Its collect button, pressed as a player does, closes it from inside its own press.
+  last->GetSceneObject()->Find("Button_PrizesRanking_Collect")->GetComponent<eng::Button>()->Press();
   driver_.Tick(3);
   auto stored = events.Stored();
   ASSERT_FALSE(stored.empty()) << "the leaderboard is queued once the popup has gone";
