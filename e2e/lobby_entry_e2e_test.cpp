@@ -1,6 +1,7 @@
 // The popups the lobby tour opens at entry, one after another, seen in the screen's text
-// picture: first the server's notice, then the pending autumn event's mission popup, and once
-// it is closed the attendance calendar the lobby's answer offers today's reward in, whose
+// picture: first the server's notice, then once a day the running prize ranking's announcement
+// and the running cash mine's event popup, then the pending autumn event's mission popup, and
+// once it is closed the attendance calendar the lobby's answer offers today's reward in, whose
 // collect and claim buttons send today's claim once and raise the top bar's gems by its reward,
 // after which the calendar has closed and the run stays in the lobby; popups closed without
 // collecting send no claim, and a notice hidden for today stays hidden at the next start.
@@ -44,9 +45,11 @@ TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCl
   EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
 }
 
-TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeAndHoldsTheCalendarBackUntilItCloses) {
+TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeTheTourAndTheMineAndHoldsTheCalendarBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "800", "--tap", "Button_Notice_Close"}, "");
+  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Button_Notice_Close", "--tap",
+                                   "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"},
+                                  "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
@@ -64,8 +67,8 @@ TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeAndHoldsTheCalend
 TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run = RunClient(
-      {"--show", "--frames", "1200", "--tap", "Button_Notice_Close", "--tap", "Button_Event_Close", "--tap", "BtnCollect",
-       "--tap", "Button_Claim"},
+      {"--show", "--frames", "1300", "--tap", "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
+       "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"},
       "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
@@ -102,8 +105,9 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSe
 
 TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Toggle_NotToday", "--tap", "Button_Notice_Close",
-                                   "--tap", "Button_Event_Close", "--tap", "Button_Close"},
+  const ClientRun run = RunClient({"--show", "--frames", "1000", "--tap", "Toggle_NotToday", "--tap",
+                                   "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
+                                   "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close"},
                                   "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -118,13 +122,57 @@ TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNotic
         << method;
   }
 
-  // Started again on the same data folder, the lobby skips today's hidden notice: the event
-  // popup comes first.
+  // Started again on the same data folder, the lobby skips today's hidden notice and the tour's
+  // and the mine's popups already shown today: the event popup comes first.
   const ClientRun again = RunClient({"--show", "--frames", "700"}, "");
   ASSERT_EQ(again.code, 0) << again.LastLine();
   const std::string next = PictureAfter(again.log, "end of run");
   EXPECT_EQ(next.find("Popup_UI_Notice"), std::string::npos) << next;
   EXPECT_NE(next.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << next;
+}
+
+// The once-a-day popups after the notice: the running prize ranking's announcement, then the
+// running cash mine's event popup. Each opens at the day's first entry that reaches it, and the
+// lobby remembers the day's openings on disk: later starts on the same data folder the same day
+// skip what was shown, until the notice leads straight to the event popup.
+TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLaterStartsThatDay) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const std::vector<std::string> closeTheNotice = {"--show", "--frames", "800", "--tap", "Button_Notice_Close"};
+  const ClientRun first = RunClient(closeTheNotice, "");
+  ASSERT_EQ(first.code, 0) << first.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(first.log);
+  // The cash lobby's ranking, its five days left.
+  const std::string tour = PictureAfter(first.log, "end of run");
+  EXPECT_NE(tour.find("  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n    \"Cash Prize Ranking\"\n"
+                      "    \"Play cash leagues to climb the ranking and win prizes!\"\n    \"5 days left\"\n"
+                      "    [Button_PrizesRanking_Close]\n"),
+            std::string::npos)
+      << tour;
+  for (const char* waiting : {"Popup_UI_Notice", "Popup_UI_Cash_Mine_Event", "UI_Event_Mission_Popup"}) {
+    EXPECT_EQ(tour.find(waiting), std::string::npos) << waiting << "\n" << tour;
+  }
+
+  const ClientRun second = RunClient(closeTheNotice, "");
+  ASSERT_EQ(second.code, 0) << second.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(second.log);
+  // The mine's gauge at 300 of 1000 towards its $20 pool, its two days left and the player's
+  // three pickaxes.
+  const std::string mine = PictureAfter(second.log, "end of run");
+  EXPECT_NE(mine.find("  window Popup_UI_Cash_Mine_Event(Clone)\n    [Gauge_Cash_Mine] \"30%\" \"$20\"\n"
+                      "    \"300 / 1,000 mined\"\n    \"2 days left\"\n    [Pickaxe_Gauge]\n    \"3 pickaxes\"\n"
+                      "    [Button_Cash_Mine_Mining]\n    [Button_Cash_Mine_Close]\n"),
+            std::string::npos)
+      << mine;
+  EXPECT_EQ(mine.find("UI_Event_PrizesRanking_Entry_Popup"), std::string::npos) << mine;
+  EXPECT_EQ(mine.find("UI_Event_Mission_Popup"), std::string::npos) << "the event popup waits its turn:\n" << mine;
+
+  const ClientRun third = RunClient(closeTheNotice, "");
+  ASSERT_EQ(third.code, 0) << third.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(third.log);
+  const std::string event = PictureAfter(third.log, "end of run");
+  EXPECT_EQ(event.find("UI_Event_PrizesRanking_Entry_Popup"), std::string::npos) << event;
+  EXPECT_EQ(event.find("Popup_UI_Cash_Mine_Event"), std::string::npos) << event;
+  EXPECT_NE(event.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << event;
 }
 
 }  // namespace lobby_entry_e2e_test

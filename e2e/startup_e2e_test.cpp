@@ -249,14 +249,17 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payment);
     StartStandin({"--scenario", "lobby-tour"});
-    // The notice, the event popup and the attendance calendar the lobby opens at entry are
-    // closed first, as a player does.
-    const ClientRun run = RunClient({"--show", "--frames", "1600", "--payment", c.payment, "--tap",
-                                     "Button_Notice_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close",
-                                     "--tap", "Btn_Shop", "--tap", "Product_UI_Shop_102/Button_Deposit", "--tap",
-                                     "Toggle_Terms", "--tap",
-                                     "Button_PayPal"},
-                                    "");
+    // The notice, the tour's and the cash mine's popups, the event popup and the attendance
+    // calendar the lobby opens at entry are closed first, as a player does. The cases share the
+    // data folder, so the tour's and the mine's popups, shown once a day, open in the first only.
+    std::vector<std::string> args = {"--show",  "--frames", "1700", "--payment",
+                                     c.payment, "--tap",    "Button_Notice_Close"};
+    if (&c == &cases.front()) {
+      args.insert(args.end(), {"--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
+    }
+    args.insert(args.end(), {"--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Shop", "--tap",
+                             "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap", "Button_PayPal"});
+    const ClientRun run = RunClient(args, "");
     ASSERT_EQ(run.code, 0) << run.LastLine();
     std::string before;
     std::string picture;

@@ -107,6 +107,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
+#include "tournaments/results/prizes_ranking_popup_templates.h"
 #include "lobby/lobby_menus.h"
 #include "engine/ui/snap_page_view.h"
 #include "lobby/lobby_templates.h"
@@ -759,6 +760,12 @@ void RegisterLobbyEntryPopupTemplates() {
     eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(rt::Format(Resources::BaseMissionPopupPrefabName, resource)),
                                     &UI::Popup::Templates::EventMissionPopup);
   }
+  // The prize ranking's announcement, which the lobby opens once a day for a running tour the
+  // player has not joined yet, and the final rank of an ended one the player placed in.
+  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingEntryPopupPrefabName),
+                                  &UI::Popup::Templates::PrizesRankingEntryPopup);
+  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingLastRankingPopupPrefabName),
+                                  &UI::Popup::Templates::PrizesRankingLastRankingPopup);
 }
 
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the

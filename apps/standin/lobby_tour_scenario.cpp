@@ -11,6 +11,8 @@
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
+#include "net/protocol/tour_records.h"
+#include "net/protocol/vip_records.h"
 
 namespace standin {
 
@@ -105,6 +107,21 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   sequences["/ILobbyService/Complete_Lobby_Quest_V2"] = {Bytes(claim)};
 }
 
+// A prize ranking of the cash lobby that started an hour ago and runs five more days, which the
+// player has not joined yet: the lobby announces it once a day.
+Sh::dashboard_corvel_tour CashTour() {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = 9;
+  tour.start_datetime = now.AddHours(-1);
+  tour.end_datetime = now.AddDays(5).AddHours(1);
+  tour.rank = 0;
+  tour.last_reward_rank = 10;
+  tour.type = Sh::ENTRY_FEE_TYPE::CASH;
+  tour.display_order = 1;
+  return tour;
+}
+
 // A running mission event of the autumn theme, waiting for the player at entry: one game of
 // three played towards its first gift of 30 gems, 100 gems for all three.
 rt::Ref<Sh::LobbyEvent> AutumnEvent() {
@@ -124,6 +141,7 @@ rt::Ref<Sh::LobbyEvent> AutumnEvent() {
   mission.resourceName = rt::NStr(std::string("Autumn"));
   auto lobbyEvent = rt::New<Sh::LobbyEvent>();
   lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
+  lobbyEvent->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{CashTour()};
   return lobbyEvent;
 }
 
@@ -150,7 +168,25 @@ rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   return calendar;
 }
 
-// The lobby as the defaults give it, with the calendar, the autumn event and a notice; the first day's claim answers its 20
+// A cash mine the player has dug into today's lobby: running for two more days, its gauge at
+// 300 of 1000 towards a pool of $20, three pickaxes in hand. The lobby opens its event popup
+// once a day.
+Sh::Info_Cash_Mine RunningMine() {
+  Sh::Info_Cash_Mine mine;
+  mine.entryFeeType = Sh::ENTRY_FEE_TYPE::CASH;
+  mine.mineIdx = 4;
+  mine.groupId = 2;
+  mine.currentMiningGauge = 300;
+  mine.maxMiningGauge = 1000;
+  mine.eventEndDate = rt::DateTime::UtcNow().AddDays(2).AddHours(1);
+  mine.myPickax = 3;
+  mine.myScore = 15;
+  mine.totalRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal(20))};
+  mine.myRewards = rt::NList<Sh::ItemTypeValue>::Empty();
+  return mine;
+}
+
+// The lobby as the defaults give it, with the calendar, the autumn event, a running cash mine and a notice; the first day's claim answers its 20
 // gems added to the wallet and the calendar after it.
 void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
@@ -158,7 +194,12 @@ void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   lobby.getAttandance = FirstCalendar();
   lobby.lobbyEvent = AutumnEvent();
   lobby.noticeList = rt::NList<Sh::Notice>{WelcomeNotice()};
+  lobby.infoCashMine = rt::New<Sh::CashMine>();
+  lobby.infoCashMine->infoMines = rt::NList<Sh::Info_Cash_Mine>{RunningMine()};
   sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby)};
+  Sh::CashMine mines;
+  mines.infoMines = rt::NList<Sh::Info_Cash_Mine>{RunningMine()};
+  sequences["/ILobbyService/CashMineGetInfo"] = {Bytes(mines)};
   const std::vector<uint8_t>& lite = sequences["/ILobbyService/LobbyEnter_Lite"].front();
   auto liteLobby = eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
   liteLobby.lobbyEvent = AutumnEvent();

@@ -24,6 +24,8 @@
 #include "engine/core/template_registry.h"
 #include "engine/input/clipboard.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/core/object.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/text/label.h"
@@ -34,6 +36,7 @@
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
+#include "tournaments/results/prizes_ranking_popup_templates.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "tournaments/results/tests/results_fixture.h"
@@ -112,24 +115,9 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       guide->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
       return root;
     });
-    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_Entry_Popup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>();
-      popup->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      popup->GemIcon = eng::SceneObject::Create("GemIcon", root);
-      popup->CashIcon = eng::SceneObject::Create("CashIcon", root);
-      return root;
-    });
-    Template("g-last", "UI_Event_PrizesRanking_LastRanking", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LastRanking");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>();
-      popup->RankText = eng::SceneObject::Create("Rank", root)->AddComponent<eng::Label>();
-      popup->GemBg = eng::SceneObject::Create("GemBg", root);
-      popup->CashBg = eng::SceneObject::Create("CashBg", root);
-      return root;
-    });
+    // The announcement as the client ships it.
+    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", &Corvel::UI::Popup::Templates::PrizesRankingEntryPopup);
+    Template("g-last", "UI_Event_PrizesRanking_LastRanking", &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
     for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
@@ -433,8 +421,14 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
   auto* entry = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>("g-entry", eUILayer::BASE, &params);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->TitleText->Text(), "prizes_ranking_entry_popup_gem_title");
+  EXPECT_EQ(entry->DescText->Text(), "prizes_ranking_entry_popup_gem_desc_text");
   EXPECT_TRUE(entry->GemIcon->ActiveSelf());
   EXPECT_FALSE(entry->CashIcon->ActiveSelf());
+  EXPECT_FALSE(entry->CashBgImage->ActiveSelf());
+  // Its close button closes it from inside its own press.
+  const eng::ObjPtr<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry> held(entry);
+  entry->GetSceneObject()->Find("Button_PrizesRanking_Close")->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return !held || !held->IsOpened(); }, 20.0)) << "the announcement closes";
 
   Tour(true, S::ENTRY_FEE_TYPE::CASH);
   auto& events = *Corvel::Outgame::Event::Manager_Event::Instance();
@@ -444,7 +438,10 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
   EXPECT_EQ(last->RankText->Text(), "7");
   EXPECT_TRUE(last->CashBg->ActiveSelf());
   EXPECT_FALSE(last->GemBg->ActiveSelf());
-  last->OnClickCollect();
+  EXPECT_TRUE(last->CashIcon->ActiveSelf());
+  EXPECT_FALSE(last->GemTitle->ActiveSelf());
+  // Its collect button, pressed as a player does, closes it from inside its own press.
+  last->GetSceneObject()->Find("Button_PrizesRanking_Collect")->GetComponent<eng::Button>()->Press();
   driver_.Tick(3);
   auto stored = events.Stored();
   ASSERT_FALSE(stored.empty()) << "the leaderboard is queued once the popup has gone";
